@@ -1,0 +1,153 @@
+// The whole state of a game: the 35 cities, the nations, the sea grid and the
+// global values of the turn engine. One instance, `game`, read and written
+// directly by every part of the program.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+constexpr int kCityCount = 35;
+constexpr int kNationCount = 5;
+constexpr int16_t kPlayerNation = 4;
+constexpr int kSeaRows = 15;
+constexpr int kSeaCols = 40;
+constexpr int kSeaCells = kSeaRows * kSeaCols;
+constexpr int kHistoryPoints = 13;
+constexpr int kTextSize = 256;
+constexpr int kPathSize = 260;
+
+// Rectangles in a city record are stored top, left, bottom, right.
+struct MapRect {
+    int16_t top, left, bottom, right;
+};
+
+// One city, 76 bytes, laid out exactly as in the scenario resource and in
+// save files (where the 16-bit fields are big-endian).
+struct CityRecord {
+    MapRect markerRect;       // 0-7
+    MapRect labelRect;        // 8-15
+    int16_t neighborCount;    // 16-17
+    int16_t neighbors[5];     // 18-27
+    int16_t owner;            // 28-29
+    int16_t mark;             // 30-31: 0 dimmed, 1 normal/eligible, 2 highlighted
+    int16_t pollution;        // 32-33
+    int16_t budget;           // 34-35
+    int16_t goods;            // 36-37
+    int16_t economy;          // 38-39
+    int16_t population;       // 40-41
+    int16_t troops;           // 42-43
+    int16_t armament;         // 44-45
+    int16_t nuclearMaterial;  // 46-47
+    int16_t nuclearWeapons;   // 48-49
+    int16_t nuclearTech;      // 50-51
+    int16_t ore;              // 52-53
+    int16_t uranium;          // 54-55
+    uint8_t hasPort;          // 56
+    uint8_t portRow;          // 57
+    uint8_t portCol;          // 58
+    uint8_t hasMissileSub;    // 59
+    uint8_t missileSubRow;    // 60
+    uint8_t missileSubCol;    // 61
+    int16_t missileSubLoad;   // 62-63
+    uint8_t hasAttackSub;     // 64
+    uint8_t attackSubRow;     // 65
+    uint8_t attackSubCol;     // 66
+    uint8_t spied;            // 67
+    uint8_t reserved[8];      // 68-75: kept as they are
+};
+static_assert(sizeof(CityRecord) == 76);
+static_assert(offsetof(CityRecord, neighborCount) == 16);
+static_assert(offsetof(CityRecord, owner) == 28);
+static_assert(offsetof(CityRecord, uranium) == 54);
+static_assert(offsetof(CityRecord, hasPort) == 56);
+static_assert(offsetof(CityRecord, missileSubLoad) == 62);
+static_assert(offsetof(CityRecord, hasAttackSub) == 64);
+static_assert(offsetof(CityRecord, spied) == 67);
+
+using CityTable = std::array<CityRecord, kCityCount>;
+static_assert(sizeof(CityTable) == 2660);
+
+// open, close, high, low of one monthly price point
+struct PricePoint {
+    int16_t open, close, high, low;
+};
+enum PriceSeries { kGoodsSeries = 0, kNuclearMaterialSeries = 1 };
+
+// What mouse and keyboard input means now.
+enum InputMode : int16_t {
+    kInputTitle = 0,
+    kInputOpening = 1,
+    kInputIdle = 2,
+    kInputCity = 3,
+    kInputAmount = 4,
+    kInputYesNo = 5,
+    kInputSeaCell = 6,
+    kInputNuclearTarget = 7,
+    kInputBattle = 8,
+    kInputBattleCity = 9,
+    kInputBattleAmount = 10,
+    kInputBattleYesNo = 11,
+    kInputUnification = 12,
+    kInputDestruction = 13,
+};
+
+struct GameState {
+    // World and turn state
+    int16_t year;
+    int16_t month;
+    CityTable cities;
+    char nationNames[kNationCount][kTextSize];  // UTF-8, NUL-terminated
+    int16_t prices[4];  // goods, nuclear material, acting city's soldier and weapon cost
+    int16_t turnOrder[kCityCount];
+    int16_t turnIndex;
+    int16_t actingCity;
+    uint8_t missileSubOrdered;
+    uint8_t attackSubOrdered;
+    PricePoint priceHistory[2][kHistoryPoints];
+    uint32_t randomSeed;
+
+    // Turn engine and display state
+    int16_t phase;
+    int16_t phaseStep;
+    int16_t inputMode;
+    int16_t focusCity;
+    char messageText[kTextSize];
+    char commandTitle[kTextSize];
+    uint8_t dirty;
+    char currentFilePath[kPathSize];
+    uint32_t resumeTime;
+    uint32_t engineTimer;  // identifier of the running engine timer, 0 = none
+
+    // Options
+    uint8_t musicOn;
+    uint8_t soundOn;
+    uint8_t tenKeyShown;
+    uint8_t cityListShown;
+    uint8_t marketShown;
+    int16_t waitSetting;
+
+    // Selection and resolution hand-over
+    int16_t selectedCity;
+    int16_t selectedCell;
+    int16_t attackingTroops;
+    uint8_t confirmAnswer;
+    int16_t enteredAmount;
+
+    int16_t& goodsPrice() { return prices[0]; }
+    int16_t& nuclearMaterialPrice() { return prices[1]; }
+    char* playerNationName() { return nationNames[kPlayerNation]; }
+};
+
+extern GameState game;
+
+// Puts every global to its value at program start (scenario loaded, names
+// from the string table, options on). The random seed is left as it is.
+void resetGameState();
+
+// The sea grid: 1 for a sea cell, 0 for land, row by row.
+extern const uint8_t SeaGrid[kSeaCells];
+inline bool isSeaCell(int row, int col) {
+    return row >= 0 && row < kSeaRows && col >= 0 && col < kSeaCols &&
+           SeaGrid[row * kSeaCols + col];
+}

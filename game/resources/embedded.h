@@ -1,0 +1,23 @@
+// Files compiled into the program (art, sounds, data), looked up by name or
+// by the resource number their name starts with ("101-world-map.bmp").
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+struct EmbeddedFile {
+    const char* name;
+    const unsigned char* data;
+    std::size_t size;
+};
+
+// The table of all embedded files, ended by an entry whose name is null.
+const EmbeddedFile* embeddedFiles();
+
+// The bytes of the embedded file called `name`; empty when there is none.
+std::span<const unsigned char> embeddedFile(std::string_view name);
+
+// The bytes of the embedded file whose name starts with "<id>-" and ends with
+// `extension` (".bmp", ".wav", ".bin"); empty when there is none.
+std::span<const unsigned char> resourceData(int id, std::string_view extension);

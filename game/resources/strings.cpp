@@ -1,0 +1,5 @@
+#include "resources/strings.h"
+
+const char* loadString(int) {
+    return "";
+}
