@@ -27,13 +27,14 @@ std::array<QRgb, 256> buildTable() {
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
             for (int b = 0; b < 6; ++b) t[cubeIndex(r, g, b)] = qRgb(51 * r, 51 * g, 51 * b);
-    // Extra tones: greys between the cube's steps, then sea and land.
+    // Extra tones: greys between the cube's steps for bevels and shading, six
+    // sea depths for the map, seven land tones for its relief.
     const QRgb extra[20] = {
-        qRgb(17, 17, 17),    qRgb(34, 34, 34),    qRgb(68, 68, 68),    qRgb(85, 85, 85),
-        qRgb(119, 119, 119), qRgb(136, 136, 136), qRgb(170, 170, 170), qRgb(187, 187, 187),
-        qRgb(221, 221, 221), qRgb(238, 238, 238), qRgb(16, 40, 88),    qRgb(24, 60, 116),
-        qRgb(36, 82, 146),   qRgb(56, 108, 174),  qRgb(84, 136, 198),  qRgb(92, 124, 60),
-        qRgb(126, 150, 84),  qRgb(164, 160, 108), qRgb(198, 180, 132), qRgb(118, 92, 62)};
+        qRgb(85, 85, 85),    qRgb(119, 119, 119), qRgb(136, 136, 136), qRgb(170, 170, 170),
+        qRgb(187, 187, 187), qRgb(221, 221, 221), qRgb(238, 238, 238), qRgb(14, 36, 82),
+        qRgb(20, 54, 108),   qRgb(30, 74, 136),   qRgb(44, 98, 162),   qRgb(66, 124, 186),
+        qRgb(104, 156, 206), qRgb(60, 96, 48),    qRgb(92, 124, 60),   qRgb(130, 150, 84),
+        qRgb(176, 164, 112), qRgb(204, 184, 136), qRgb(128, 96, 64),   qRgb(88, 64, 44)};
     for (int i = 0; i < 6; ++i) t[10 + i] = extra[i];
     for (int i = 6; i < 20; ++i) t[232 + i - 6] = extra[i];
     return t;
