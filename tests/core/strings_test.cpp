@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <climits>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "resources/strings.h"
+
+namespace {
+
+// The numbers the game computes from a city, nation, phase, menu entry or button: every one of
+// them must have a text, or some city, command or button would show nothing.
+struct NumberRange {
+    const char* what;
+    int first;
+    int last;
+};
+
+constexpr NumberRange kComputedRanges[] = {
+    {"city name, 48 + city", 48, 82},
+    {"nation name, 96 + nation, and the unnamed player's nation", 96, 100},
+    {"command title, 122 + phase 6..28", 128, 150},
+    {"missing resource, 155 + transport phase, 151 + export phase", 161, 163},
+    {"demand report ending, 246 + kind", 246, 247},
+    {"city list heading", 272, 285},
+    {"city description, 336 + city", 336, 370},
+    {"menu description, 389 + entry 11..44", 400, 433},
+    {"button hover title 447 + button, hover text 454 + button", 448, 461},
+};
+
+TEST(Strings, ComputedRangesAreComplete) {
+    for (const NumberRange& range : kComputedRanges) {
+        for (int id = range.first; id <= range.last; ++id) {
+            EXPECT_STRNE(loadString(id), "") << range.what << ": string " << id;
+        }
+    }
+}
+
+TEST(Strings, EveryCityHasItsOwnNameAndDescription) {
+    std::set<std::string> names;
+    std::set<std::string> descriptions;
+    for (int city = 0; city < 35; ++city) {
+        names.insert(loadString(48 + city));
+        descriptions.insert(loadString(336 + city));
+    }
+    EXPECT_EQ(names.size(), 35u);
+    EXPECT_EQ(descriptions.size(), 35u);
+}
+
+struct SpotCheck {
+    int id;
+    const char* text;
+};
+
+// Both ends of the computed ranges, texts with line breaks, leading, trailing and inner blanks,
+// half-width and full-width characters, taken from every part of the game.
+constexpr SpotCheck kSpotChecks[] = {
+    {5, "KORVANE エラー"},
+    {8, "データファイルが壊れているので開くことができませんでした。"},
+    {10,
+     "このファイルは古いバージョンのデータファイルです。\n新しいデータ形式に自動的に変換します。"},
+    {12,
+     "フルスクリーンモード（640×480ピクセル）で起動しますか？\n（あとで変更することも可能です）"},
+    {14, "都市リスト"},
+    {33, "でよろしければ「決定」ボタンを押してください。"},
+    {36, "時は2010年1月..."},
+    {48, "ホノルル"},
+    {82, "オークランド"},
+    {96, "レッド国"},
+    {99, "ブルー国"},
+    {100, "パープル国"},
+    {128, "経済≫輸送≫予算"},
+    {142, "原潜≫原潜製造≫ミサイル原潜"},
+    {150, "外交≫スパイ派遣"},
+    {151, "≫"},
+    {160, "命令を選択してください"},
+    {168, "(1..."},
+    {169, ")"},
+    {178, "経済力が "},
+    {179, " 増えました"},
+    {193, "に向けて発射しますがよろしいですか？"},
+    {219, "その都市を脅迫することはできません"},
+    {244, "国籍不明のミサイル原潜が核を発射しました！"},
+    {247, "に対し兵力の撤退を要求しました。"},
+    {257, "    守備側の損失："},
+    {264, "1ヶ月が経過しました"},
+    {272, "都市名"},
+    {285, "原潜"},
+    {293, "歴史の１ページに名を残すこととなるだろう"},
+    {294, "KORVANE     THE END"},
+    {306, "は滅亡した..."},
+    {336,
+     "太平洋の中心に浮かぶハワイ諸島オアフ島の中心。前世紀の太平洋戦争の口火を切った真珠湾を抱"
+     "える。太平洋を制圧する上で重要な拠点。"},
+    {370,
+     "南太平洋のニュージーランド北島に位置する。農業中心で鉱工業は小規模、資源も少ない。反核政"
+     "策を表明している。"},
+    {384, "KORVANE ﾃﾞｰﾀ ﾌｧｲﾙ"},
+    {400, "都市の経済活動に関する命令です"},
+    {433, "脅迫して都市の明け渡しを要求します"},
+    {448, "兵力情報"},
+    {461, "テンキーウィンドウの表示のオン／オフを切り替えます"},
+};
+
+TEST(Strings, TextsAreExactlyAsWritten) {
+    for (const SpotCheck& check : kSpotChecks) {
+        EXPECT_STREQ(loadString(check.id), check.text) << "string " << check.id;
+    }
+}
+
+// The same comparison in bytes, so that a compiler that re-encoded the table's source would show.
+TEST(Strings, TextsAreStoredAsUtf8) {
+    EXPECT_STREQ(loadString(35), "\xE5\x9B\xBD");  // 国
+    EXPECT_STREQ(loadString(384),
+                 "KORVANE \xEF\xBE\x83\xEF\xBE\x9E"                    // ﾃﾞ
+                 "\xEF\xBD\xB0\xEF\xBE\x80 "                           // ｰﾀ
+                 "\xEF\xBE\x8C\xEF\xBD\xA7\xEF\xBD\xB2\xEF\xBE\x99");  // ﾌｧｲﾙ
+}
+
+// Whether iconv takes the whole text from UTF-8 into `charset`.
+bool convertsFromUtf8(const char* charset, const char* text) {
+    iconv_t converter = iconv_open(charset, "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        ADD_FAILURE() << "iconv cannot convert to " << charset;
+        return false;
+    }
+    std::string input(text);
+    std::string output(input.size() * 4 + 4, '\0');
+    char* in = input.data();
+    size_t inLeft = input.size();
+    char* out = output.data();
+    size_t outLeft = output.size();
+    const bool converted =
+        iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1) && inLeft == 0;
+    iconv_close(converter);
+    return converted;
+}
+
+// Texts are built in 256-byte buffers, and the game's characters are those a Japanese Windows
+// program of its time could show, which is what Shift-JIS (CP932) holds.
+TEST(Strings, EveryTextIsUtf8AndFitsTheTextBuffers) {
+    int texts = 0;
+    for (int id = 0; id < 4096; ++id) {
+        const char* text = loadString(id);
+        if (*text == '\0') continue;
+        ++texts;
+        EXPECT_TRUE(convertsFromUtf8("UTF-32LE", text)) << "string " << id << " is not UTF-8";
+        EXPECT_TRUE(convertsFromUtf8("CP932", text)) << "string " << id << " has no Shift-JIS form";
+        EXPECT_LT(std::strlen(text), 256u) << "string " << id;
+    }
+    EXPECT_GT(texts, 250);
+}
+
+TEST(Strings, UnknownNumbersHaveNoText) {
+    for (int id : {INT_MIN, -1, 0, 4, 47, 83, 101, 199, 207, 371, 399, 434, 462, 999, INT_MAX}) {
+        EXPECT_STREQ(loadString(id), "") << "string " << id;
+    }
+}
+
+}  // namespace
