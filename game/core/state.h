@@ -15,7 +15,12 @@ constexpr int kSeaCols = 40;
 constexpr int kSeaCells = kSeaRows * kSeaCols;
 constexpr int kHistoryPoints = 13;
 constexpr int kTextSize = 256;
-constexpr int kPathSize = 260;
+// A nation name is stored as UTF-8 but must fit 255 bytes of Shift-JIS in a
+// save file; a Shift-JIS byte can take up to three bytes of UTF-8.
+constexpr int kNameSize = 768;
+// Long enough for any path the platform gives us: a cut path would make Save
+// write somewhere else.
+constexpr int kPathSize = 4096;
 
 // Rectangles in a city record are stored top, left, bottom, right.
 struct MapRect {
@@ -97,7 +102,7 @@ struct GameState {
     int16_t year;
     int16_t month;
     CityTable cities;
-    char nationNames[kNationCount][kTextSize];  // UTF-8, NUL-terminated
+    char nationNames[kNationCount][kNameSize];  // UTF-8, NUL-terminated
     int16_t prices[4];  // goods, nuclear material, acting city's soldier and weapon cost
     int16_t turnOrder[kCityCount];
     int16_t turnIndex;

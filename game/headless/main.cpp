@@ -1,6 +1,9 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::fprintf(stderr, "korvane-sim: not built yet\n");
-    return 2;
+#include "headless/sim.h"
+
+int main(int argc, char** argv) {
+    return runSim(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

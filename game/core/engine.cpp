@@ -1,0 +1,27 @@
+#include "core/engine.h"
+
+#include "core/state.h"
+#include "host/host.h"
+
+int armStepDelay() {
+    game.resumeTime = host().tickCount() + uint32_t(game.waitSetting + 1) * 833u;
+    return game.waitSetting + 1;
+}
+
+void armTickDelay(int n) {
+    game.resumeTime = host().tickCount() + uint32_t(n) * kTickMs;
+}
+
+void waitTicks(int n) {
+    const uint32_t start = host().tickCount();
+    const uint32_t length = uint32_t(n) * kTickMs;
+    // Unsigned difference, so that a wrap of the tick count mid-wait is harmless.
+    while (host().tickCount() - start < length) {
+        host().serviceMusicNotification();
+        host().sleep(1);
+    }
+}
+
+void discardMessages(int first, int last) {
+    host().discardMessages(first, last);
+}

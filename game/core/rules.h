@@ -1,0 +1,26 @@
+// The formulas the game's rules share, and the random generator. All
+// arguments are city figures or amounts; results are stored back as int16.
+#pragma once
+
+#include <cstdint>
+
+int clampValue(int v);
+int minValue(int a, int b);
+
+int nextRandom();
+void setRandomSeed(uint32_t seed);
+void swapValues(int16_t& a, int16_t& b);
+
+int soldierCost(int economy, int population);
+int nuclearWeaponCost(int nuclearTech);
+int cityRating(int economy, int population, int troops, int ore, int uranium);
+int decayPollution(int pollution);
+int pollutionPopulationLoss(int population, int pollution);
+int pollutionTroopLoss(int troops, int pollution);
+int growPopulationYearly(int population);
+int investmentGain(int value, int investment);
+int armamentGain(int troops, int armament, int investment);
+int weightedAverage(int a, int b, int c, int d);
+int quarterShare(int total, int month);
+int randomRatioTest(int a, int b);
+int excessRoot(int v);

@@ -1,0 +1,55 @@
+#include "core/scenario.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
+#include "resources/embedded.h"
+
+const uint8_t SeaGrid[kSeaCells] = {
+#define R(...) __VA_ARGS__,
+    // clang-format off
+    R(1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,1,1,1)
+    R(1,1,0,0,0,0,0,0,0,0,1,1,1,1,0,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0)
+    R(1,1,1,1,1,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,1,1)
+    R(1,1,1,1,1,1,0,0,0,0,0,0,0,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1)
+    R(1,1,1,1,1,1,1,0,0,0,0,0,1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1)
+    R(1,1,1,1,1,1,1,0,0,1,1,1,1,1,1,1,1,1,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1,1)
+    R(1,1,1,1,1,1,1,1,0,0,0,1,1,1,1,1,1,1,0,0,0,0,0,0,1,0,1,1,0,1,0,0,1,1,1,1,1,1,1,1)
+    R(1,1,1,1,1,1,1,1,1,1,1,0,0,1,1,1,1,1,0,0,0,0,0,0,0,1,1,1,0,1,1,1,1,1,1,1,1,1,1,1)
+    R(1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,1,1,1,1,1,1,0,0,0,0,1,1,1,1,1,1,1,0,1,1,1,1,1,1,1)
+    R(1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0,1,1,1,1,1,0,0,0,0,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1)
+    R(1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,1,1,1,1,1,0,0,0,1,0,1,1,1,1,1,1,1,1,0,0,1,1,1,1)
+    R(1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,1,1,1,1,1,1,0,0,0,1,1,1,1,1,1,1,1,1,0,0,0,0,1,1,1)
+    R(1,1,1,1,1,1,1,1,1,1,1,1,0,0,1,1,1,1,1,1,1,1,0,0,1,1,1,1,1,1,1,1,1,0,1,0,0,1,1,1)
+    R(1,1,1,1,1,1,1,1,1,1,1,1,0,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1)
+    R(1,1,1,1,1,1,1,1,1,1,1,1,0,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1)
+// clang-format on
+#undef R
+};
+
+namespace {
+constexpr int kScenarioResource = 136;
+
+void swap16(unsigned char* p) {
+    std::swap(p[0], p[1]);
+}
+}  // namespace
+
+void loadScenario() {
+    // Always convert a fresh copy of the resource, never the converted table.
+    auto data = resourceData(kScenarioResource, ".bin");
+    if (data.size() != sizeof(CityTable)) return;
+    std::memcpy(game.cities.data(), data.data(), sizeof(CityTable));
+    swapCityTable(game.cities);
+}
+
+void swapCityTable(CityTable& table) {
+    if constexpr (std::endian::native == std::endian::big) return;
+    for (CityRecord& city : table) {
+        auto* bytes = reinterpret_cast<unsigned char*>(&city);
+        for (int offset = 0; offset < 56; offset += 2) swap16(bytes + offset);
+        swap16(bytes + offsetof(CityRecord, missileSubLoad));
+    }
+}

@@ -1,0 +1,66 @@
+// The host without a screen: a virtual clock that pauses and waits advance
+// instead of sleeping, windows and menus as plain records, audio as a log.
+// Tests and korvane-sim drive the engine through it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+class HeadlessHost : public Host {
+  public:
+    struct ShownMessage {
+        std::string caption, text;
+        MessageIcon icon;
+    };
+
+    uint32_t tickCount() override { return now; }
+    void sleep(uint32_t ms) override { now += ms; }
+    uint32_t createEngineTimer(uint32_t periodMs) override;
+    void destroyEngineTimer(uint32_t id) override;
+    bool serviceMusicNotification() override { return false; }
+    void discardMessages(int, int) override {}
+
+    void showWindow(WindowId window, bool show) override { shown[window] = show; }
+    void invalidateWindow(WindowId window) override { ++invalidations[window]; }
+    void enableToolWindows(bool enable) override { toolWindowsEnabled = enable; }
+    void setMenuChecked(int itemId, bool checked) override { menuChecked[itemId] = checked; }
+    void setMenuEnabled(int itemId, bool enabled) override { menuEnabled[itemId] = enabled; }
+    MessageAnswer messageBox(const std::string& caption, const std::string& text, MessageIcon icon,
+                             MessageButtons buttons) override;
+
+    WindowRecords measureWindowRecords() override { return windowRecords; }
+    void applyWindowRecords(const WindowRecords& records, bool withMarket) override;
+    bool fullScreen() override { return fullScreenMode; }
+
+    void playTune(int tune, bool loop) override { tunes.push_back(loop ? tune : -tune); }
+    void stopTune() override { ++tuneStops; }
+    void playEffect(int id) override { effects.push_back(id); }
+    void stopEffect() override {}
+
+    // Delivers one engine timer tick, advancing the clock to when it is due.
+    // False when no engine timer is running.
+    bool tick();
+
+    uint32_t now = 1000;
+    uint32_t timerId = 0;  // the running engine timer, 0 = none
+    uint32_t timerDue = 0;
+    uint32_t timerPeriod = 0;
+    uint32_t nextTimerId = 1;
+    bool toolWindowsEnabled = true;
+    bool fullScreenMode = false;
+    std::map<WindowId, bool> shown;
+    std::map<WindowId, int> invalidations;
+    std::map<int, bool> menuChecked, menuEnabled;
+    std::vector<ShownMessage> messages;
+    MessageAnswer answer = MessageAnswer::No;  // how yes/no questions are answered
+    WindowRecords windowRecords{};             // what "measuring" the windows gives
+    WindowRecords appliedRecords{};
+    bool appliedWithMarket = false;
+    int applyCount = 0;
+    std::vector<int> tunes;  // tune numbers played; negative = played once
+    int tuneStops = 0;
+    std::vector<int> effects;
+};

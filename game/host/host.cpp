@@ -1,0 +1,12 @@
+#include "host/host.h"
+
+namespace {
+Host* current = nullptr;
+}
+
+Host& host() {
+    return *current;
+}
+void setHost(Host* h) {
+    current = h;
+}
