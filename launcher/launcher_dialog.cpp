@@ -1,0 +1,140 @@
+#include "launcher_dialog.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "profile.h"
+#include "starter.h"
+
+namespace {
+
+const QString settingsFileName = QStringLiteral("Zezeveva.ini");
+const QString notFound = QStringLiteral("not found");
+const QString iconResource = QStringLiteral(":/icons/128-plazora.png");
+
+// The five settings in the order they are read, with the button each one belongs to.
+struct Setting {
+    int id;
+    const char* key;
+    bool isProgram;  // a command line to run, otherwise a document or address to open
+};
+constexpr Setting settings[] = {
+    {LauncherDialog::Game, "GAME", true},  {LauncherDialog::Install, "INST", true},
+    {LauncherDialog::Help, "HELP", false}, {LauncherDialog::Catalogue, "CAT", false},
+    {LauncherDialog::Faq, "FAQ", false},
+};
+
+// The dialog template, in dialog units.
+constexpr int dialogWidth = 127, dialogHeight = 197;
+struct Control {
+    int id;
+    const char* text;
+    int x, y, width, height;
+};
+constexpr Control heading = {-1, "お好きなメニューをお選びください", 7, 16, 113, 8};
+constexpr Control buttonControls[] = {
+    {LauncherDialog::Game, "ゲーム開始", 7, 28, 114, 23},
+    {LauncherDialog::Install, "ゲームインストール", 7, 54, 114, 23},
+    {LauncherDialog::Help, "ヘルプ表示", 7, 80, 114, 23},
+    {LauncherDialog::Catalogue, "カタログ表示(ブラウザ必須)", 7, 106, 114, 23},
+    {LauncherDialog::Faq, "FAQ(ブラウザ必須)", 7, 132, 114, 23},
+    {LauncherDialog::Quit, "終  了", 7, 167, 114, 23},
+};
+
+// A horizontal dialog unit is a quarter of the font's average character width, a vertical one
+// an eighth of its height; the average width is taken over the 52 Latin letters, rounded.
+class DialogUnits {
+  public:
+    explicit DialogUnits(const QFont& font) {
+        const QFontMetrics metrics(font);
+        const int letters = metrics.horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        baseX_ = (letters / 26 + 1) / 2;
+        baseY_ = metrics.height();
+    }
+    int x(int units) const { return (units * baseX_ + 2) / 4; }
+    int y(int units) const { return (units * baseY_ + 4) / 8; }
+    QRect rect(const Control& c) const { return QRect(x(c.x), y(c.y), x(c.width), y(c.height)); }
+
+  private:
+    int baseX_ = 0, baseY_ = 0;
+};
+
+}  // namespace
+
+QFont LauncherDialog::menuFont() {
+    // The template asks for the proportional MS P Gothic; IPA P Gothic is its free counterpart
+    // with the same proportions, so the heading fits its line as it did there.
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                      QStringLiteral("IPAPGothic")});
+    font.setPointSize(9);
+    return font;
+}
+
+LauncherDialog::LauncherDialog(Starter& starter, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      starter_(starter),
+      buttons_(new QButtonGroup(this)) {
+    setWindowTitle(QStringLiteral("PLAZORA起動メニュー"));
+    setFont(menuFont());
+    const DialogUnits units(font());
+    setFixedSize(units.x(dialogWidth), units.y(dialogHeight));
+
+    auto* label = new QLabel(QString::fromUtf8(heading.text), this);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(units.rect(heading));
+
+    for (const Control& control : buttonControls) {
+        auto* button = new QPushButton(QString::fromUtf8(control.text), this);
+        button->setGeometry(units.rect(control));
+        buttons_->addButton(button, control.id);
+    }
+    connect(buttons_, &QButtonGroup::idClicked, this, &LauncherDialog::press);
+
+    if (QFile::exists(iconResource)) setWindowIcon(QIcon(iconResource));
+
+    const QString path = QDir::current().filePath(settingsFileName);
+    for (size_t i = 0; i < values_.size(); ++i)
+        values_[i] = readProfileString(path, QStringLiteral("MAIN"),
+                                       QString::fromLatin1(settings[i].key), notFound);
+}
+
+QAbstractButton* LauncherDialog::button(int id) const {
+    return buttons_->button(id);
+}
+
+void LauncherDialog::press(int id) {
+    if (id == Quit) {
+        reject();
+        return;
+    }
+    for (size_t i = 0; i < values_.size(); ++i) {
+        const Setting& setting = settings[i];
+        if (setting.id != id) continue;
+        const QString& value = values_[i];
+        const bool started =
+            setting.isProgram ? starter_.runCommandLine(value) : starter_.openDocument(value);
+        if (started) return;
+        const QString key = QString::fromLatin1(setting.key);
+        QString text;
+        if (value == notFound)
+            text = QStringLiteral("%1 に %2 の設定が見つかりません。").arg(settingsFileName, key);
+        else
+            text =
+                (setting.isProgram ? QStringLiteral("「%1」を起動できませんでした。")
+                                   : QStringLiteral("「%1」を開けませんでした。"))
+                    .arg(value) +
+                QStringLiteral("\n%1 の %2 の設定を確かめてください。").arg(settingsFileName, key);
+        QMessageBox::warning(this, windowTitle(), text);
+        return;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QAbstractButton;
+class QButtonGroup;
+class Starter;
+
+// The launcher's menu: one line of text and six buttons, laid out in dialog units of the menu
+// font as the Windows dialog manager lays out a dialog template.
+class LauncherDialog : public QDialog {
+  public:
+    // Command ids of the buttons, top to bottom: game, install, help, catalogue, FAQ, quit.
+    enum ButtonId { Game = 3, Install = 4, Help = 6, Catalogue = 5, Faq = 7, Quit = 2 };
+
+    // Reads the settings from Zezeveva.ini in the current directory; they are kept as read for
+    // the dialog's lifetime.
+    explicit LauncherDialog(Starter& starter, QWidget* parent = nullptr);
+
+    QAbstractButton* button(int id) const;
+
+    // The 9-point Japanese dialog font the layout is measured in.
+    static QFont menuFont();
+
+  private:
+    void press(int id);
+
+    Starter& starter_;
+    QButtonGroup* buttons_;
+    std::array<QString, 5> values_;
+};

@@ -1,0 +1,53 @@
+// plazora: the menu that starts KORVANE, its installer and its documents, as named in
+// Zezeveva.ini in the current directory.
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "launcher_dialog.h"
+#include "starter.h"
+
+namespace {
+
+// The raised grey look of Windows dialogs of the game's time.
+void useClassicLook(QApplication& app) {
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) app.setStyle(style);
+    const QColor face(192, 192, 192);
+    QPalette palette(Qt::black, face, Qt::white, QColor(128, 128, 128), QColor(160, 160, 160),
+                     Qt::black, Qt::white, Qt::white, face);
+    palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    app.setPalette(palette);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("plazora"));
+    app.setApplicationDisplayName(QStringLiteral("PLAZORA"));
+
+    // Everything the player reads is Japanese, the standard buttons of message boxes included.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
+
+    useClassicLook(app);
+    // Message boxes are windows of their own and take the application's font, not the dialog's.
+    app.setFont(LauncherDialog::menuFont());
+
+    DesktopStarter starter;
+    LauncherDialog dialog(starter);
+    dialog.exec();
+    return 0;
+}

@@ -1,0 +1,216 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "launcher_dialog.h"
+#include "starter.h"
+
+namespace {
+
+// Records what the buttons ask for instead of starting anything.
+struct RecordingStarter final : Starter {
+    QStringList calls;
+    bool succeeds = true;
+    bool runCommandLine(const QString& commandLine) override {
+        calls << "run " + commandLine;
+        return succeeds;
+    }
+    bool openDocument(const QString& document) override {
+        calls << "open " + document;
+        return succeeds;
+    }
+};
+
+const QByteArray fullSettings =
+    "[MAIN]\n"
+    "GAME=\"/opt/My Games/korvane\" \"セーブ 1.kvd\"\n"
+    "INST=./setup --lang ja\n"
+    "HELP=ヘルプ/説明書.html\n"
+    "CAT=https://www.example.com/catalog.html\n"
+    "FAQ=https://www.example.com/faq.html\n";
+
+}  // namespace
+
+class DialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        QVERIFY(directory_.isValid());
+        QVERIFY(QDir::setCurrent(directory_.path()));
+        QFile::remove(directory_.filePath("Zezeveva.ini"));
+    }
+    void cleanup() { QDir::setCurrent(originalDirectory_); }
+
+    void showsTheMenu() {
+        RecordingStarter starter;
+        LauncherDialog dialog(starter);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("PLAZORA起動メニュー"));
+        const auto labels = dialog.findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0]->text(), QStringLiteral("お好きなメニューをお選びください"));
+        QVERIFY(labels[0]->alignment() & Qt::AlignHCenter);
+
+        const QList<std::pair<int, QString>> expected = {
+            {3, "ゲーム開始"},        {4, "ゲームインストール"},
+            {6, "ヘルプ表示"},        {5, "カタログ表示(ブラウザ必須)"},
+            {7, "FAQ(ブラウザ必須)"}, {2, "終  了"},
+        };
+        int lastBottom = labels[0]->geometry().bottom();
+        for (const auto& [id, text] : expected) {
+            QAbstractButton* button = dialog.button(id);
+            QVERIFY2(button, qPrintable(QString::number(id)));
+            QCOMPARE(button->text(), text);
+            QVERIFY2(button->y() > lastBottom, qPrintable(text));  // top to bottom, no overlap
+            lastBottom = button->geometry().bottom();
+        }
+        QVERIFY(lastBottom < dialog.height());
+    }
+
+    // Every text must fit on one line of its control in the font the dialog is measured in.
+    void textsFitTheirControls() {
+        RecordingStarter starter;
+        LauncherDialog dialog(starter);
+        const QFontMetrics metrics(dialog.font());
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            QString text;
+            int margin = 0;
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                text = label->text();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                text = button->text();
+                margin = 8;  // bevel and focus frame on both sides
+            } else {
+                continue;
+            }
+            QVERIFY2(metrics.horizontalAdvance(text) + margin <= control->width(),
+                     qPrintable(text));
+            QVERIFY2(metrics.height() <= control->height(), qPrintable(text));
+            QVERIFY2(QRect(QPoint(), dialog.size()).contains(control->geometry()),
+                     qPrintable(text));
+        }
+    }
+
+    void buttonsStartTheirSettings_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("game") << 3 << "run \"/opt/My Games/korvane\" \"セーブ 1.kvd\"";
+        QTest::newRow("install") << 4 << "run ./setup --lang ja";
+        QTest::newRow("help") << 6 << "open ヘルプ/説明書.html";
+        QTest::newRow("catalogue") << 5 << "open https://www.example.com/catalog.html";
+        QTest::newRow("faq") << 7 << "open https://www.example.com/faq.html";
+    }
+
+    void buttonsStartTheirSettings() {
+        QFETCH(int, id);
+        QFETCH(QString, call);
+        writeSettings(fullSettings);
+        RecordingStarter starter;
+        LauncherDialog dialog(starter);
+        dialog.show();
+        QTest::mouseClick(dialog.button(id), Qt::LeftButton);
+        QCOMPARE(starter.calls, QStringList{call});
+        QVERIFY(dialog.isVisible());  // the menu stays open
+        // Pressing again starts a second copy.
+        QTest::mouseClick(dialog.button(id), Qt::LeftButton);
+        QCOMPARE(starter.calls, (QStringList{call, call}));
+    }
+
+    void settingsAreReadWhenTheDialogOpens() {
+        writeSettings(fullSettings);
+        RecordingStarter starter;
+        LauncherDialog dialog(starter);
+        writeSettings("[MAIN]\nGAME=./changed\n");
+        dialog.show();
+        QTest::mouseClick(dialog.button(LauncherDialog::Game), Qt::LeftButton);
+        QCOMPARE(starter.calls, QStringList{"run \"/opt/My Games/korvane\" \"セーブ 1.kvd\""});
+    }
+
+    void withoutSettingsFileEveryValueIsNotFound() {
+        RecordingStarter starter;
+        LauncherDialog dialog(starter);
+        dialog.show();
+        for (int id : {3, 4, 6, 5, 7}) QTest::mouseClick(dialog.button(id), Qt::LeftButton);
+        QCOMPARE(starter.calls, (QStringList{"run not found", "run not found", "open not found",
+                                             "open not found", "open not found"}));
+    }
+
+    void failureIsReported_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QStringList>("mentions");
+        QTest::newRow("program") << fullSettings << 3
+                                 << QStringList{"/opt/My Games/korvane", "GAME", "起動できません"};
+        QTest::newRow("document") << fullSettings << 6
+                                  << QStringList{"ヘルプ/説明書.html", "HELP", "開けません"};
+        QTest::newRow("missing setting")
+            << QByteArray("[MAIN]\nGAME=./korvane\n") << 7 << QStringList{"Zezeveva.ini", "FAQ"};
+    }
+
+    void failureIsReported() {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, id);
+        QFETCH(QStringList, mentions);
+        writeSettings(settings);
+        RecordingStarter starter;
+        starter.succeeds = false;
+        LauncherDialog dialog(starter);
+        dialog.show();
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->windowTitle() + "\n" + box->text();
+                box->accept();
+            }
+        });
+        QTest::mouseClick(dialog.button(id), Qt::LeftButton);
+        QVERIFY2(shown.startsWith("PLAZORA起動メニュー\n"), qPrintable(shown));
+        for (const QString& mention : mentions)
+            QVERIFY2(shown.contains(mention), qPrintable(shown));
+        QVERIFY(dialog.isVisible());
+    }
+
+    void closes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("quit button") << "quit";
+        QTest::newRow("close box") << "close";
+    }
+
+    void closes() {
+        QFETCH(QString, how);
+        RecordingStarter starter;
+        LauncherDialog dialog(starter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (how == "escape")
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else if (how == "quit")
+            QTest::mouseClick(dialog.button(LauncherDialog::Quit), Qt::LeftButton);
+        else
+            QVERIFY(dialog.close());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(starter.calls.isEmpty());
+    }
+
+  private:
+    void writeSettings(const QByteArray& contents) {
+        QFile file(directory_.filePath("Zezeveva.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+    }
+
+    QTemporaryDir directory_;
+    const QString originalDirectory_ = QDir::currentPath();
+};
+
+int runDialogTests(int argc, char** argv) {
+    DialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "dialog_test.moc"
