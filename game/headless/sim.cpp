@@ -76,6 +76,9 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     HeadlessHost h;
     setHost(&h);
+    struct Detach {
+        ~Detach() { setHost(nullptr); }
+    } detach;
     setRandomSeed(o->seed);
     resetGameState();
     startEngineTimer();
@@ -101,6 +104,5 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::snprintf(month, sizeof month, "%02d", game.month % 100);
     out << "ended: months=0 year=" << game.year << " month=" << month
         << " player_cities=" << playerCities() << " reason=loaded\n";
-    setHost(nullptr);
     return 0;
 }

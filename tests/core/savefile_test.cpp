@@ -1,0 +1,400 @@
+#include "core/savefile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "core/scenario.h"
+#include "core/shift_jis.h"
+#include "core/text.h"
+#include "resources/embedded.h"
+#include "resources/strings.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void put16(std::vector<uint8_t>& b, std::size_t at, int v) {
+    b[at] = uint8_t(uint16_t(v) >> 8);
+    b[at + 1] = uint8_t(v);
+}
+
+int get16(const std::vector<uint8_t>& b, std::size_t at) {
+    return int16_t(uint16_t(b[at] << 8 | b[at + 1]));
+}
+
+void fixChecksum(std::vector<uint8_t>& b) {
+    unsigned sum = 0;
+    for (std::size_t i = 0; i + 1 < b.size(); ++i) sum += b[i];
+    b.back() = uint8_t((sum & 0xFF) ^ 0x55);
+}
+
+const WindowRecords kRecords{26, 3, 30, 541, 45, 6, 191, 224, 65, 26};
+
+}  // namespace
+
+class SaveFileTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        dir = fs::temp_directory_path() /
+              ("korvane-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        // A game in the middle of its third year.
+        copyText(game.playerNationName(), "テスト国", kNameSize);
+        game.year = 2012;
+        game.month = 7;
+        game.cities[4].owner = kPlayerNation;
+        game.cities[4].hasMissileSub = 1;
+        game.cities[4].missileSubLoad = 2;
+        game.cities[4].missileSubRow = 5;
+        game.cities[4].missileSubCol = 7;
+        game.cities[4].reserved[3] = 0x5A;
+        game.cities[9].troops = 12000;  // figures above 9999 occur in real games
+        const int16_t prices[4] = {9, 24, 97, 550};
+        std::copy(prices, prices + 4, game.prices);
+        for (int i = 0; i < kCityCount; ++i) game.turnOrder[i] = int16_t(34 - i);
+        game.turnIndex = 4;
+        game.missileSubOrdered = 1;
+        game.tenKeyShown = 0;
+        game.musicOn = 0;
+        game.waitSetting = 2;
+        for (int s = 0; s < 2; ++s)
+            for (int k = 0; k < kHistoryPoints; ++k)
+                game.priceHistory[s][k] = {int16_t(s * 100 + k), int16_t(k + 1), int16_t(k + 2),
+                                           int16_t(-k)};
+        game.marketShown = 0;
+        host.windowRecords = kRecords;
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        GameTest::TearDown();
+    }
+    fs::path dir;
+};
+
+TEST_F(SaveFileTest, WritesTheDocumentedBytes) {
+    const std::vector<uint8_t> b = encodeSaveFile(kRecords);
+    ASSERT_EQ(b.size(), kSaveSize);
+    EXPECT_EQ(get16(b, 0), 258);
+    EXPECT_EQ(get16(b, 2), 2012);
+    EXPECT_EQ(get16(b, 4), 7);
+    const std::vector<uint8_t> name = {8, 0x83, 0x65, 0x83, 0x58, 0x83, 0x67, 0x8D, 0x91};
+    EXPECT_TRUE(std::equal(name.begin(), name.end(), b.begin() + 6));
+    EXPECT_TRUE(std::all_of(b.begin() + 15, b.begin() + 262, [](uint8_t v) { return v == 0; }));
+
+    // The city table is the scenario's big-endian image but for what changed.
+    auto scenario = resourceData(136, ".bin");
+    ASSERT_EQ(scenario.size(), 2660u);
+    for (std::size_t i = 0; i < 2660; ++i) {
+        const std::size_t record = i / 76;
+        if (record == 4 || record == 9) continue;
+        ASSERT_EQ(b[262 + i], scenario[i]) << "byte " << i;
+    }
+    const std::size_t c4 = 262 + 4 * 76;
+    EXPECT_EQ(get16(b, c4 + 28), 4);
+    EXPECT_EQ(b[c4 + 59], 1);
+    EXPECT_EQ(b[c4 + 60], 5);
+    EXPECT_EQ(b[c4 + 61], 7);
+    EXPECT_EQ(get16(b, c4 + 62), 2);
+    EXPECT_EQ(b[c4 + 71], 0x5A);
+    EXPECT_EQ(get16(b, 262 + 9 * 76 + 42), 12000);
+
+    const int prices[4] = {9, 24, 97, 550};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(get16(b, 2922 + 2 * i), prices[i]);
+    for (int i = 0; i < kCityCount; ++i) EXPECT_EQ(get16(b, 2930 + 2 * i), 34 - i);
+    EXPECT_EQ(get16(b, 3000), 4);
+    const std::vector<uint8_t> flags = {1, 0, 0, 1, 0, 1};  // subs, ten-key, list, music, sound
+    EXPECT_TRUE(std::equal(flags.begin(), flags.end(), b.begin() + 3002));
+    EXPECT_EQ(get16(b, 3008), 2);
+    const int records[8] = {26, 3, 30, 541, 45, 6, 191, 224};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(get16(b, 3010 + 2 * i), records[i]);
+    EXPECT_EQ(get16(b, 3026), 0);                 // goods point 0 open
+    EXPECT_EQ(get16(b, 3026 + 2), 1);             // its close
+    EXPECT_EQ(get16(b, 3026 + 12 * 8 + 6), -12);  // goods point 12 low
+    EXPECT_EQ(get16(b, 3026 + 104), 100);         // nuclear material point 0 open
+    EXPECT_EQ(b[3234], 0);
+    EXPECT_EQ(get16(b, 3235), 65);
+    EXPECT_EQ(get16(b, 3237), 26);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < 3239; ++i) sum += b[i];
+    EXPECT_EQ(b[3239], uint8_t((sum % 256) ^ 0x55));
+}
+
+TEST_F(SaveFileTest, SaveAndLoadGiveTheGameBack) {
+    const fs::path file = dir / "game.kvd";
+    ASSERT_TRUE(saveGame(file.c_str()));
+    EXPECT_EQ(game.dirty, 0);
+    EXPECT_EQ(fs::file_size(file), kSaveSize);
+    const std::vector<uint8_t> expected = encodeSaveFile(kRecords);
+
+    resetGameState();
+    ASSERT_EQ(loadGame(file.c_str()), LoadResult::Loaded);
+    EXPECT_EQ(encodeSaveFile(kRecords), expected);
+    EXPECT_STREQ(game.playerNationName(), "テスト国");
+    EXPECT_STREQ(game.currentFilePath, file.c_str());
+    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phaseStep, 1);
+    EXPECT_EQ(game.inputMode, kInputIdle);
+    EXPECT_EQ(game.dirty, 0);
+    EXPECT_EQ(game.resumeTime, host.now);
+    EXPECT_EQ(game.actingCity, game.turnOrder[4]);
+    EXPECT_EQ(game.focusCity, game.turnOrder[4]);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(host.shown[WindowId::TitleDialog]);
+    EXPECT_TRUE(host.shown[WindowId::CityList]);
+    EXPECT_FALSE(host.shown[WindowId::Market]);
+    EXPECT_FALSE(host.shown[WindowId::TenKey]);
+    EXPECT_FALSE(host.menuChecked[40006]);
+    EXPECT_TRUE(host.menuChecked[40007]);
+    EXPECT_TRUE(host.menuChecked[40010]);  // wait setting 2
+    EXPECT_FALSE(host.menuChecked[40011]);
+    EXPECT_EQ(host.applyCount, 1);
+    EXPECT_TRUE(host.appliedWithMarket);
+    EXPECT_EQ(host.appliedRecords.listWidthValue, 224);
+    EXPECT_EQ(host.appliedRecords.marketTop, 65);
+    EXPECT_GE(host.invalidations[WindowId::Main], 1);
+    EXPECT_GE(host.tuneStops, 1);
+    EXPECT_TRUE(host.tunes.empty());  // music is off in this game
+}
+
+TEST_F(SaveFileTest, FullScreenLoadMovesNoWindow) {
+    const fs::path file = dir / "game.kvd";
+    ASSERT_TRUE(saveGame(file.c_str()));
+    host.fullScreenMode = true;
+    ASSERT_EQ(loadGame(file.c_str()), LoadResult::Loaded);
+    EXPECT_EQ(host.applyCount, 0);
+}
+
+TEST_F(SaveFileTest, NamesRoundTripThroughShiftJis) {
+    const fs::path file = dir / "game.kvd";
+    const struct {
+        std::string name, expected;
+    } cases[] = {
+        {"", ""},
+        {"C:\\国~", "C:\\国~"},  // CP932 keeps the backslash
+        // 300 half-width katakana: one byte each in Shift-JIS, cut to 255.
+        {[] {
+             std::string s;
+             for (int i = 0; i < 300; ++i) s += "ｱ";
+             return s;
+         }(),
+         [] {
+             std::string s;
+             for (int i = 0; i < 255; ++i) s += "ｱ";
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        copyText(game.playerNationName(), c.name.c_str(), kNameSize);
+        ASSERT_TRUE(saveGame(file.c_str()));
+        EXPECT_EQ(readFile(file)[6], utf8ToShiftJis(c.expected, 255).size());
+        game.playerNationName()[0] = 'x';
+        ASSERT_EQ(loadGame(file.c_str()), LoadResult::Loaded);
+        EXPECT_EQ(std::string(game.playerNationName()), c.expected);
+    }
+}
+
+TEST_F(SaveFileTest, Version256LoadsWithANewHistoryAndIsSavedAs258) {
+    std::vector<uint8_t> b = encodeSaveFile(kRecords);
+    b.resize(kSaveSize256);
+    put16(b, 0, 256);
+    fixChecksum(b);
+    const fs::path old = dir / "old.kvd";
+    writeFile(old, b);
+    resetGameState();
+    ASSERT_EQ(loadGame(old.c_str()), LoadResult::Loaded);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].caption, loadString(9));
+    EXPECT_EQ(host.messages[0].text, loadString(10));
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(host.toolWindowsEnabled);
+    EXPECT_EQ(game.marketShown, 1);
+    EXPECT_TRUE(host.shown[WindowId::Market]);
+    EXPECT_FALSE(host.appliedWithMarket);
+    for (int s = 0; s < 2; ++s) {
+        for (int k = 0; k < 12; ++k) EXPECT_EQ(game.priceHistory[s][k].close, 0);
+        const PricePoint p = game.priceHistory[s][12];
+        const int price = s == 0 ? 9 : 24;
+        EXPECT_EQ(p.open, price);
+        EXPECT_EQ(p.close, price);
+        EXPECT_EQ(p.high, price);
+        EXPECT_EQ(p.low, price);
+    }
+    EXPECT_EQ(game.year, 2012);
+    EXPECT_EQ(game.cities[4].missileSubLoad, 2);
+    // The file itself is left alone; the next save writes the new version.
+    EXPECT_EQ(readFile(old), b);
+    const fs::path again = dir / "again.kvd";
+    ASSERT_TRUE(saveGame(again.c_str()));
+    const std::vector<uint8_t> saved = readFile(again);
+    EXPECT_EQ(saved.size(), kSaveSize);
+    EXPECT_EQ(get16(saved, 0), 258);
+}
+
+TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
+    const std::vector<uint8_t> good = encodeSaveFile(kRecords);
+    const std::size_t city0 = 262, city7 = 262 + 7 * 76;
+    using Edit = std::function<void(std::vector<uint8_t>&)>;
+    const struct {
+        const char* what;
+        Edit edit;
+        bool keepChecksum;
+    } cases[] = {
+        {"wrong checksum", [](auto& b) { b.back() ^= 1; }, true},
+        {"empty file", [](auto& b) { b.clear(); }, true},
+        {"one byte", [](auto& b) { b.assign(1, 0x55); }, true},
+        {"too short", [](auto& b) { b.pop_back(); }, false},
+        {"too long", [](auto& b) { b.push_back(0); }, false},
+        {"version 255", [](auto& b) { put16(b, 0, 255); }, false},
+        {"version 259", [](auto& b) { put16(b, 0, 259); }, false},
+        {"version 256 at full length", [](auto& b) { put16(b, 0, 256); }, false},
+        {"version 258 at old length", [](auto& b) { b.resize(kSaveSize256); }, false},
+        {"owner 5", [=](auto& b) { put16(b, city7 + 28, 5); }, false},
+        {"owner -1", [=](auto& b) { put16(b, city7 + 28, -1); }, false},
+        {"neighborCount 6", [=](auto& b) { put16(b, city7 + 16, 6); }, false},
+        {"neighborCount -1", [=](auto& b) { put16(b, city7 + 16, -1); }, false},
+        {"neighbour 35", [=](auto& b) { put16(b, city0 + 18, 35); }, false},
+        {"neighbour -2", [=](auto& b) { put16(b, city0 + 24, -2); }, false},
+        {"port row 15", [=](auto& b) { b[city0 + 57] = 15; }, false},
+        {"port column 40", [=](auto& b) { b[city0 + 58] = 40; }, false},
+        {"missile sub row 15", [=](auto& b) { b[city0 + 60] = 15; }, false},
+        {"missile sub column 200", [=](auto& b) { b[city0 + 61] = 200; }, false},
+        {"attack sub row 99", [=](auto& b) { b[city0 + 65] = 99; }, false},
+        {"attack sub column 40", [=](auto& b) { b[city0 + 66] = 40; }, false},
+        {"missile load 3", [=](auto& b) { put16(b, city0 + 62, 3); }, false},
+        {"missile load -1", [=](auto& b) { put16(b, city0 + 62, -1); }, false},
+        {"hasPort 2", [=](auto& b) { b[city0 + 56] = 2; }, false},
+        {"hasMissileSub 2", [=](auto& b) { b[city0 + 59] = 2; }, false},
+        {"hasAttackSub 255", [=](auto& b) { b[city0 + 64] = 255; }, false},
+        {"spied 2", [=](auto& b) { b[city0 + 67] = 2; }, false},
+        {"turn order repeats a city", [](auto& b) { put16(b, 2930, get16(b, 2932)); }, false},
+        {"turn order holds 35", [](auto& b) { put16(b, 2930, 35); }, false},
+        {"turnIndex 35", [](auto& b) { put16(b, 3000, 35); }, false},
+        {"turnIndex -1", [](auto& b) { put16(b, 3000, -1); }, false},
+        {"month 0", [](auto& b) { put16(b, 4, 0); }, false},
+        {"month 13", [](auto& b) { put16(b, 4, 13); }, false},
+        {"waitSetting 0", [](auto& b) { put16(b, 3008, 0); }, false},
+        {"waitSetting 6", [](auto& b) { put16(b, 3008, 6); }, false},
+        {"missile order flag 2", [](auto& b) { b[3002] = 2; }, false},
+        {"attack order flag 2", [](auto& b) { b[3003] = 2; }, false},
+        {"ten-key flag 2", [](auto& b) { b[3004] = 2; }, false},
+        {"city list flag 2", [](auto& b) { b[3005] = 2; }, false},
+        {"music flag 2", [](auto& b) { b[3006] = 2; }, false},
+        {"sound flag 2", [](auto& b) { b[3007] = 2; }, false},
+        {"market flag 2", [](auto& b) { b[3234] = 2; }, false},
+        {"name cut inside a character",
+         [](auto& b) {
+             b[6] = 1;
+             b[7] = 0x83;
+         },
+         false},
+        {"name with an invalid byte pair",
+         [](auto& b) {
+             b[6] = 2;
+             b[7] = 0x81;
+             b[8] = 0x20;
+         },
+         false},
+    };
+    const fs::path file = dir / "bad.kvd";
+    for (const auto& c : cases) {
+        std::vector<uint8_t> b = good;
+        c.edit(b);
+        if (!c.keepChecksum) fixChecksum(b);
+        writeFile(file, b);
+        resetGameState();
+        game.phase = 0;
+        copyText(game.currentFilePath, "previous.kvd", kPathSize);
+        const std::vector<uint8_t> before = encodeSaveFile({});
+        host.messages.clear();
+        EXPECT_EQ(loadGame(file.c_str()), LoadResult::Damaged) << c.what;
+        ASSERT_EQ(host.messages.size(), 1u) << c.what;
+        EXPECT_EQ(host.messages[0].caption, loadString(7));
+        EXPECT_EQ(host.messages[0].text, loadString(8));
+        EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(host.toolWindowsEnabled);
+        EXPECT_EQ(encodeSaveFile({}), before) << c.what;
+        EXPECT_EQ(game.phase, 0) << c.what;
+        EXPECT_STREQ(game.currentFilePath, "previous.kvd");
+    }
+}
+
+TEST_F(SaveFileTest, AnySingleChangedByteIsNoticed) {
+    const std::vector<uint8_t> good = encodeSaveFile(kRecords);
+    const fs::path file = dir / "bad.kvd";
+    for (std::size_t at = 0; at < good.size(); at += 13) {
+        std::vector<uint8_t> b = good;
+        b[at] = uint8_t(b[at] + 1);
+        writeFile(file, b);
+        EXPECT_EQ(loadGame(file.c_str()), LoadResult::Damaged) << "byte " << at;
+    }
+}
+
+TEST_F(SaveFileTest, OddButValidValuesAreAccepted) {
+    std::vector<uint8_t> b = encodeSaveFile(kRecords);
+    put16(b, 262 + 3 * 76 + 34, 20000);  // a budget beyond 9999
+    put16(b, 2, 1990);                   // any year
+    b[262 + 5 * 76 + 70] = 0xFF;         // reserved bytes are kept as they are
+    fixChecksum(b);
+    const fs::path file = dir / "odd.kvd";
+    writeFile(file, b);
+    ASSERT_EQ(loadGame(file.c_str()), LoadResult::Loaded);
+    EXPECT_EQ(game.cities[3].budget, 20000);
+    EXPECT_EQ(game.year, 1990);
+    EXPECT_EQ(game.cities[5].reserved[2], 0xFF);
+}
+
+TEST_F(SaveFileTest, MissingFileChangesNothingSilently) {
+    const std::vector<uint8_t> before = encodeSaveFile({});
+    EXPECT_EQ(loadGame((dir / "none.kvd").c_str()), LoadResult::Unreadable);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(encodeSaveFile({}), before);
+}
+
+TEST_F(SaveFileTest, FailedSaveIsReportedAndKeepsEverything) {
+    // A folder stands where the file should go: the rename over it fails.
+    const fs::path blocked = dir / "blocked.kvd";
+    fs::create_directory(blocked);
+    game.dirty = 1;
+    copyText(game.currentFilePath, "earlier.kvd", kPathSize);
+    EXPECT_FALSE(saveGame(blocked.c_str()));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].caption, loadString(7));
+    EXPECT_EQ(host.messages[0].text, loadString(1000));
+    EXPECT_NE(std::string(loadString(1000)), "");
+    EXPECT_TRUE(host.toolWindowsEnabled);
+    EXPECT_EQ(game.dirty, 1);
+    EXPECT_STREQ(game.currentFilePath, "earlier.kvd");
+    EXPECT_TRUE(fs::is_directory(blocked));
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    EXPECT_FALSE(saveGame((dir / "no-such-folder" / "x.kvd").c_str()));
+    EXPECT_EQ(host.messages.size(), 2u);
+}
+
+TEST_F(SaveFileTest, SavingReplacesTheOldFileWhole) {
+    const fs::path file = dir / "game.kvd";
+    writeFile(file, std::vector<uint8_t>(5000, 0xEE));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(saveGame(file.c_str()));
+    EXPECT_EQ(readFile(file), encodeSaveFile(kRecords));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
