@@ -75,6 +75,7 @@ QFont LauncherDialog::menuFont() {
     font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                       QStringLiteral("IPAPGothic")});
     font.setPointSize(9);
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

@@ -33,7 +33,6 @@ void useClassicLook(QApplication& app) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("plazora"));
-    app.setApplicationDisplayName(QStringLiteral("PLAZORA"));
 
     // Everything the player reads is Japanese, the standard buttons of message boxes included.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
