@@ -35,6 +35,25 @@ class HeadlessHost : public Host {
     void applyWindowRecords(const WindowRecords& records, bool withMarket) override;
     bool fullScreen() override { return fullScreenMode; }
 
+    void present(WindowId window) override { ++presents[window]; }
+    void setGamePalette(const uint32_t (&rgb)[256]) override;
+    void drawText(uint8_t* pixels, int width, int height, int stride, int x, int y,
+                  const std::string& utf8, int pixelHeight, uint8_t index) override;
+    int textWidth(const std::string& utf8, int pixelHeight) override;
+
+    PointerState pollPointer(WindowId) override { return pointer; }
+    void setCursor(CursorShape shape) override { cursor = shape; }
+    uint32_t caretBlinkTime() override { return 530; }
+    uint32_t doubleClickTime() override { return 500; }
+
+    MessageAnswer askAbandon(AbandonQuestion question) override;
+    std::string openFileDialog() override { return openPath; }
+    std::string saveFileDialog(const std::string& initialPath) override;
+    std::string nationNameDialog() override { return nationName; }
+    void aboutDialog() override { ++aboutShown; }
+    void showHelp() override { ++helpShown; }
+    std::string programDirectory() override { return directory; }
+
     void playTune(int tune, bool loop) override { tunes.push_back(loop ? tune : -tune); }
     void stopTune() override { ++tuneStops; }
     void playEffect(int id) override { effects.push_back(id); }
@@ -63,4 +82,16 @@ class HeadlessHost : public Host {
     std::vector<int> tunes;  // tune numbers played; negative = played once
     int tuneStops = 0;
     std::vector<int> effects;
+    std::map<WindowId, int> presents;
+    uint32_t palette[256] = {};
+    PointerState pointer;
+    CursorShape cursor = CursorShape::Arrow;
+    std::vector<AbandonQuestion> abandonQuestions;
+    MessageAnswer abandonAnswer = MessageAnswer::Ok;  // Ok/Yes: go on
+    std::string openPath;                             // what the open dialog returns ("" = cancel)
+    std::string savePath;                             // what the save dialog returns ("" = cancel)
+    std::string saveDialogInitial;
+    std::string nationName;  // what the player types in the name dialog
+    int aboutShown = 0, helpShown = 0;
+    std::string directory = ".";
 };

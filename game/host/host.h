@@ -9,6 +9,15 @@
 enum class WindowId { Main, CityList, Market, TenKey, Date, Report, TitleDialog };
 
 enum class MessageIcon { Information, Warning, Error, Question };
+enum class CursorShape { Arrow, Game };  // Game: the program's own pointer (cursor 155)
+// The two questions asked before a game in progress is left.
+enum class AbandonQuestion { SaveBeforeLeaving, LoseTheGame };
+
+// The pointer as a tracking loop sees it, in the window's client coordinates.
+struct PointerState {
+    int x = 0, y = 0;
+    bool leftDown = false;
+};
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
@@ -41,6 +50,7 @@ class Host {
     virtual void discardMessages(int first, int last) = 0;
 
     // Windows.
+    // Tool windows are shown without being activated.
     virtual void showWindow(WindowId window, bool show) = 0;
     virtual void invalidateWindow(WindowId window) = 0;
     virtual void enableToolWindows(bool enable) = 0;
@@ -59,6 +69,45 @@ class Host {
     virtual void applyWindowRecords(const WindowRecords& records, bool withMarket) = 0;
     // True while the game runs full screen (windows are not moved then).
     virtual bool fullScreen() = 0;
+
+    // Presentation. Every game window draws into its own 8-bit surface of
+    // palette indices (the view owns them); present() shows the window's
+    // surface through the game palette now, invalidateWindow() asks for the
+    // window to be painted anew later (the host then calls paintWindow()).
+    virtual void present(WindowId window) = 0;
+    // The 256 colours (0xRRGGBB) through which surfaces are shown.
+    virtual void setGamePalette(const uint32_t (&rgb)[256]) = 0;
+
+    // Text, rasterized without anti-aliasing into an 8-bit surface (row
+    // `stride` bytes apart) in one palette index, clipped to the surface;
+    // (x, y) is the top-left of the text's cell. `pixelHeight` is 12 for the
+    // panels, 11 for the map's figures, 9 for the city list, 18 for the
+    // introduction.
+    virtual void drawText(uint8_t* pixels, int width, int height, int stride, int x, int y,
+                          const std::string& utf8, int pixelHeight, uint8_t index) = 0;
+    virtual int textWidth(const std::string& utf8, int pixelHeight) = 0;
+
+    // Tracking loops: the pointer now (pending input is taken in and swallowed).
+    virtual PointerState pollPointer(WindowId window) = 0;
+    virtual void setCursor(CursorShape shape) = 0;
+    virtual uint32_t caretBlinkTime() = 0;
+    virtual uint32_t doubleClickTime() = 0;
+
+    // Modal dialogs; the caller surrounds them with enableToolWindows.
+    // askAbandon answers Yes/No/Cancel to the first question, Ok/Cancel to
+    // the second.
+    virtual MessageAnswer askAbandon(AbandonQuestion question) = 0;
+    // The file chosen in the platform's open or save dialog (".kvd" files),
+    // or an empty text when the player cancels.
+    virtual std::string openFileDialog() = 0;
+    virtual std::string saveFileDialog(const std::string& initialPath) = 0;
+    // The nation-name dialog: modal, no cancel; returns what the player typed.
+    virtual std::string nationNameDialog() = 0;
+    virtual void aboutDialog() = 0;
+    virtual void showHelp() = 0;
+
+    // The directory of the running program, without a trailing separator.
+    virtual std::string programDirectory() = 0;
 
     // Music and sound effects (the device side; the game decides what and when).
     virtual void playTune(int tune, bool loop) = 0;
