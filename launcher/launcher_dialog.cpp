@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -16,7 +15,6 @@ namespace {
 
 const QString settingsFileName = QStringLiteral("Zezeveva.ini");
 const QString notFound = QStringLiteral("not found");
-const QString iconResource = QStringLiteral(":/icons/128-plazora.png");
 
 // The five settings in the order they are read, with the button each one belongs to.
 struct Setting {
@@ -101,7 +99,11 @@ LauncherDialog::LauncherDialog(Starter& starter, QWidget* parent)
     }
     connect(buttons_, &QButtonGroup::idClicked, this, &LauncherDialog::press);
 
-    if (QFile::exists(iconResource)) setWindowIcon(QIcon(iconResource));
+    // Icon 128, in every size its artwork comes in, for the caption and the task bar alike.
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"), QStringLiteral("128-*"));
+    for (const QString& file : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(file));
+    if (!icon.isNull()) setWindowIcon(icon);
 
     const QString path = QDir::current().filePath(settingsFileName);
     for (size_t i = 0; i < values_.size(); ++i)
