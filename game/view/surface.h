@@ -1,0 +1,25 @@
+// The 8-bit pictures the game draws into: every pixel is an index into the
+// one game palette. Each game window owns one surface; the host shows it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/host.h"
+
+struct Surface {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;  // top-down rows of `width` bytes
+
+    Surface() = default;
+    Surface(int w, int h, uint8_t fill = 0) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
+    uint8_t* row(int y) { return pixels.data() + std::size_t(y) * width; }
+    const uint8_t* row(int y) const { return pixels.data() + std::size_t(y) * width; }
+};
+
+// The surface of a game window (main 640 x 442, ten-key 91 x 91, date 176 x
+// 48, report 320 x 112, city list and market as large as their clients).
+Surface& windowSurface(WindowId window);
+
+// The game palette as 0xRRGGBB, built from the world map's colour table.
+const uint32_t (&gamePaletteColours())[256];
