@@ -127,16 +127,15 @@ void LauncherDialog::press(int id) {
         const bool started =
             setting.isProgram ? starter_.runCommandLine(value) : starter_.openDocument(value);
         if (started) return;
+        // Name the value and where it came from, so the player knows what to put right.
         const QString key = QString::fromLatin1(setting.key);
-        QString text;
-        if (value == notFound)
-            text = QStringLiteral("%1 に %2 の設定が見つかりません。").arg(settingsFileName, key);
-        else
-            text =
-                (setting.isProgram ? QStringLiteral("「%1」を起動できませんでした。")
-                                   : QStringLiteral("「%1」を開けませんでした。"))
-                    .arg(value) +
-                QStringLiteral("\n%1 の %2 の設定を確かめてください。").arg(settingsFileName, key);
+        const QString text =
+            value == notFound
+                ? QStringLiteral("%1 に %2 の設定が見つかりません。").arg(settingsFileName, key)
+                : (setting.isProgram ? QStringLiteral("「%1」を起動できませんでした。")
+                                     : QStringLiteral("「%1」を開けませんでした。"))
+                          .arg(value) +
+                      QStringLiteral("\n(%1 の %2)").arg(settingsFileName, key);
         QMessageBox::warning(this, windowTitle(), text);
         return;
     }
