@@ -67,8 +67,9 @@ class DialogUnits {
 }  // namespace
 
 QFont LauncherDialog::menuFont() {
-    // The template asks for the proportional MS P Gothic; IPA P Gothic is its free counterpart
-    // with the same proportions, so the heading fits its line as it did there.
+    // The template asks for the proportional MS P Gothic; where it is missing, IPA P Gothic is the
+    // closest free proportional gothic, narrow enough for the heading to fit its line. Outlines
+    // are drawn without smoothing, like the bitmap strikes of that time.
     QFont font;
     font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                       QStringLiteral("IPAPGothic")});
