@@ -1,6 +1,7 @@
 #include "starter.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
