@@ -35,6 +35,20 @@ def ring_points(arcs, ring):
     return pts
 
 
+def unwrap(pts):
+    """Rings that cross the date line jump from -180 to 180 degrees; keep
+    them continuous instead (longitudes may then pass 180)."""
+    out = [pts[0]]
+    for x, y in pts[1:]:
+        px = out[-1][0]
+        while x - px > 18000:
+            x -= 36000
+        while px - x > 18000:
+            x += 36000
+        out.append((x, y))
+    return out
+
+
 def simplify(pts, tol):
     if len(pts) < 4:
         return pts
@@ -67,7 +81,9 @@ def main():
         polys = geom["arcs"] if geom["type"] == "MultiPolygon" else [geom["arcs"]]
         for poly in polys:
             for ring in poly:
-                pts = [(round(x * 100), round(y * 100)) for x, y in ring_points(arcs, ring)]
+                pts = unwrap([(round(x * 100), round(y * 100)) for x, y in ring_points(arcs, ring)])
+                if max(y for x, y in pts) < -6000:
+                    continue  # Antarctica lies below the map
                 dedup = [p for i, p in enumerate(pts) if i == 0 or p != pts[i - 1]]
                 simple = simplify(dedup, TOLERANCE)
                 if len(simple) >= 4:

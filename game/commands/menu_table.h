@@ -1,0 +1,31 @@
+// The command menu and the panel's buttons: where each control lies on the
+// main window, where its image lies in the parts bitmap, and the menu tree.
+#pragma once
+
+#include <cstdint>
+
+struct MenuRect {
+    int32_t left, top, right, bottom;
+};
+
+struct MenuEntry {
+    MenuRect screenRect;  // client coordinates of the main window
+    MenuRect imageRect;   // normal image in the parts bitmap; +148 rows pressed, +296 dimmed
+    int32_t childCount;   // 0 for a command and for a button
+    int32_t firstChild;   // sub-entries are consecutive
+    int32_t parent;       // -1 for the root, 0 for the buttons 1..10
+};
+
+constexpr int kMenuEntryCount = 45;
+constexpr int kMenuPressedShift = 148;  // rows from a normal image to its pressed one
+constexpr int kMenuDimmedShift = 296;   // rows from a normal image to its dimmed one
+
+extern const MenuEntry menuTable[kMenuEntryCount];
+
+// The caption that each entry's image shows (UTF-8; "▶" marks an entry that
+// opens a further column). Entries 0 and 1..7 show pictures, not captions;
+// 8..10 show the captions of their normal faces.
+extern const char* const menuCaptions[kMenuEntryCount];
+
+// The phase a command (a leaf of the menu) starts; 0 for every other entry.
+extern const int16_t menuCommandPhase[kMenuEntryCount];

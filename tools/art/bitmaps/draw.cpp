@@ -1,0 +1,93 @@
+#include "draw.h"
+
+namespace bitmaps {
+
+QImage canvas(int w, int h, const QColor& fill) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(fill);
+    return img;
+}
+
+QFont uiFont(int pixelSize, bool bold) {
+    QFont f(QStringLiteral("IPAGothic"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+void bevel(QPainter& p, const QRect& r, bool sunken) {
+    const QColor tl1 = sunken ? kShadow : kWhite, br1 = sunken ? kWhite : kDark;
+    const QColor tl2 = sunken ? kDark : kLight, br2 = sunken ? kLight : kShadow;
+    auto frame = [&](const QRect& q, const QColor& tl, const QColor& br) {
+        p.setPen(tl);
+        p.drawLine(q.left(), q.top(), q.right() - 1, q.top());
+        p.drawLine(q.left(), q.top(), q.left(), q.bottom() - 1);
+        p.setPen(br);
+        p.drawLine(q.left(), q.bottom(), q.right(), q.bottom());
+        p.drawLine(q.right(), q.top(), q.right(), q.bottom());
+    };
+    frame(r, tl1, br1);
+    frame(r.adjusted(1, 1, -1, -1), tl2, br2);
+}
+
+void buttonTile(QPainter& p, const QRect& r, Face face) {
+    p.setPen(kBlack);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect inner = r.adjusted(1, 1, -1, -1);
+    switch (face) {
+        case Face::Normal:
+        case Face::Dimmed:
+            p.fillRect(inner, kPanel);
+            bevel(p, inner, false);
+            break;
+        case Face::Pressed:
+            p.fillRect(inner, kPanel);
+            bevel(p, inner, true);
+            break;
+        case Face::Highlight:
+            p.fillRect(inner, kNavy);
+            p.setPen(QColor(0, 0, 255));
+            p.drawRect(inner.adjusted(0, 0, -1, -1));
+            break;
+    }
+}
+
+void text(QPainter& p, const QRect& r, const QString& s, const QColor& colour, int pixelSize,
+          int flags, bool bold) {
+    p.setFont(uiFont(pixelSize, bold));
+    p.setPen(colour);
+    p.drawText(r, flags, s);
+}
+
+void caption(QPainter& p, const QRect& r, const QString& s, Face face, int pixelSize) {
+    switch (face) {
+        case Face::Normal:
+            text(p, r, s, kBlack, pixelSize);
+            break;
+        case Face::Pressed:
+            text(p, r.translated(1, 1), s, kBlack, pixelSize);
+            break;
+        case Face::Highlight:
+            text(p, r, s, kWhite, pixelSize);
+            break;
+        case Face::Dimmed:
+            text(p, r.translated(1, 1), s, kWhite, pixelSize);
+            text(p, r, s, kShadow, pixelSize);
+            break;
+    }
+}
+
+QImage textMask(int w, int h, const QString& s, const QFont& font, int flags) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, w, h), flags, s);
+    return img;
+}
+
+}  // namespace bitmaps

@@ -1,0 +1,88 @@
+// City names: the 128 x 16 name images of the panels (104) and the small
+// white-on-black map labels with their silhouettes (105).
+#include <algorithm>
+
+#include "bitmaps.h"
+#include "draw.h"
+#include "resources/strings.h"
+#include "world.h"
+
+namespace bitmaps {
+
+namespace {
+
+QString cityName(int city) {
+    return QString::fromUtf8(loadString(48 + city));
+}
+
+// One character of a map label, 8 x 11: the crisp 12-pixel glyph of the
+// screen font, condensed to 8 columns by or-ing the columns that fall
+// together, so that no stroke is lost (the labels give 8 pixels to a
+// character).
+constexpr int kGlyphTop = 0;
+QImage labelGlyph(QChar c) {
+    QImage full(12, 12, QImage::Format_Grayscale8);
+    full.fill(0);
+    {
+        QPainter p(&full);
+        p.setFont(uiFont(12));
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, 12, 12), Qt::AlignCenter, QString(c));
+    }
+    QImage small(8, 11, QImage::Format_Grayscale8);
+    small.fill(0);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 12; ++x)
+            if (full.constScanLine(y)[x] >= 128) small.scanLine(y)[x * 8 / 12] = 255;
+    return small;
+}
+
+}  // namespace
+
+QImage cityNameStrip() {
+    QImage img = canvas(128, 16 * kCityCount);
+    QPainter p(&img);
+    for (int c = 0; c < kCityCount; ++c)
+        text(p, QRect(2, 16 * c + 2, 126, 13), cityName(c), kBlack, 12,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    return img;
+}
+
+QImage labelMasks() {
+    // Columns 0..67 the letters (white = 1), 68..135 the silhouette
+    // (black = 0 inside): the letters grown by one pixel, within the label.
+    const CityTable& table = art::scenarioCities();
+    QImage img(136, 12 * kCityCount, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    for (int c = 0; c < kCityCount; ++c) {
+        const int w = table[c].labelRect.right - table[c].labelRect.left;
+        const QString name = cityName(c);
+        QImage letters(w, 12, QImage::Format_Grayscale8);
+        letters.fill(0);
+        const int textWidth = 8 * int(name.size());
+        const int x0 = std::max(0, (w - textWidth) / 2);
+        for (int i = 0; i < name.size(); ++i) {
+            const QImage g = labelGlyph(name[i]);
+            for (int y = 0; y < 11; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (g.constScanLine(y)[x] && x0 + 8 * i + x < w)
+                        letters.scanLine(y + kGlyphTop)[x0 + 8 * i + x] = 255;
+        }
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 68; ++x) {
+                bool ink = x < w && letters.constScanLine(y)[x];
+                bool inside = false;
+                for (int dy = -1; dy <= 1 && !inside && x < w; ++dy)
+                    for (int dx = -1; dx <= 1 && !inside; ++dx) {
+                        const int yy = y + dy, xx = x + dx;
+                        inside = yy >= 0 && yy < 12 && xx >= 0 && xx < w &&
+                                 letters.constScanLine(yy)[xx];
+                    }
+                img.setPixel(x, 12 * c + y, ink ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+                img.setPixel(68 + x, 12 * c + y, inside ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            }
+    }
+    return img;
+}
+
+}  // namespace bitmaps
