@@ -70,6 +70,7 @@ int growPopulationYearly(int population) {
 }
 
 int investmentGain(int value, int investment) {
+    if (investment < 0) investment = 0;  // nothing invested, nothing gained
     return clampValue(value + 2 * int(std::sqrt(double(investment))));
 }
 

@@ -3,11 +3,14 @@
 #include "core/month.h"
 #include "core/state.h"
 #include "host/host.h"
+#include "resolution/computer_player.h"
 
 PhaseHandler phaseHandlers[kPhaseCount] = {
-    nullptr,     // 0 title screen
-    nullptr,     // 1 opening
-    monthPhase,  // 2 month cycle
+    nullptr,       // 0 title screen
+    nullptr,       // 1 opening
+    monthPhase,    // 2 month cycle
+    nullptr,       // 3 a city of the player
+    computerTurn,  // 4 a city of a computer power
 };
 
 void startEngineTimer() {
