@@ -59,10 +59,12 @@ QImage labelMasks() {
         const QString name = cityName(c);
         QImage letters(w, 12, QImage::Format_Grayscale8);
         letters.fill(0);
-        const int textWidth = 8 * int(name.size());
-        const int x0 = std::max(0, (w - textWidth) / 2);
+        // Characters spread evenly over the label (8 pixels each when the
+        // label was sized for the name, wider apart when it has room).
+        const int n = int(name.size());
         for (int i = 0; i < name.size(); ++i) {
             const QImage g = labelGlyph(name[i]);
+            const int x0 = 2 + (i * (w - 4)) / n + ((w - 4) / n - 8) / 2 - 8 * i;
             for (int y = 0; y < 11; ++y)
                 for (int x = 0; x < 8; ++x)
                     if (g.constScanLine(y)[x] && x0 + 8 * i + x < w)
