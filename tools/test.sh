@@ -16,5 +16,17 @@ run_suite() {
 
 bash tools/check-layers.sh
 if command -v clang-format >/dev/null; then bash tools/check-format.sh; fi
+# A short fuzzing run of the save-file reader (clang's libFuzzer).
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON \
+      -DKORVANE_TOOLS=OFF -DKORVANE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz --target savefile_fuzz -j "$jobs"
+scratch=$(mktemp -d)
+if ! build-fuzz/tests/fuzz/savefile_fuzz -max_total_time=20 -artifact_prefix="$scratch/" \
+       "$scratch" tests/fuzz/corpus >"$scratch.log" 2>&1; then
+  cat "$scratch.log"; echo "fuzzing found a failing input"; exit 1
+fi
+tail -n 1 "$scratch.log"
+rm -rf "$scratch" "$scratch.log"
+
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCHMARKS=OFF
