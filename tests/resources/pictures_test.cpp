@@ -1,0 +1,126 @@
+// The drawn pictures (battle, reports, title, endings, about box, cities)
+// against what the game relies on: the sizes it draws them at, the shared
+// colour table whose indices it copies, one distinct picture per city, and
+// that the generator reproduces the committed files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "palette.h"
+
+namespace {
+
+const QString kArt = QStringLiteral(KORVANE_SOURCE_DIR "/game/resources/art/");
+
+struct Expected {
+    const char* file;
+    int width, height;
+};
+const Expected kPictures[] = {
+    {"107-battle.bmp", 190, 93},
+    {"113-mushroom-cloud.bmp", 96, 96},
+    {"114-missile-in-flight.bmp", 96, 96},
+    {"115-tank.bmp", 96, 96},
+    {"116-soldiers-with-flag.bmp", 96, 96},
+    {"117-explosion-flash.bmp", 96, 96},
+    {"118-surfaced-submarine.bmp", 96, 96},
+    {"119-missile-from-sea.bmp", 96, 96},
+    {"120-conference.bmp", 96, 96},
+    {"121-handshake.bmp", 96, 96},
+    {"122-title.bmp", 400, 180},
+    {"123-unification.bmp", 222, 224},
+    {"124-destruction.bmp", 224, 224},
+    {"125-about.bmp", 288, 140},
+};
+
+// The city picture of city c (resource 201 + c), found by its id prefix.
+QString cityFile(int city) {
+    const QStringList found =
+        QDir(kArt).entryList({QString("%1-*.bmp").arg(201 + city)}, QDir::Files);
+    return found.size() == 1 ? found[0] : QString();
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void expectIndexedPicture(const QString& file, int width, int height) {
+    SCOPED_TRACE(file.toStdString());
+    const QImage img = art::readBmp(kArt + file);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.width(), width);
+    EXPECT_EQ(img.height(), height);
+    ASSERT_EQ(img.format(), QImage::Format_Indexed8);
+    const auto& table = art::colourTable();
+    ASSERT_EQ(img.colorTable().size(), 256);
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(img.colorTable()[i], table[size_t(i)]) << "entry " << i;
+}
+
+class Pictures : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!QGuiApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "pictures_test";
+            static char* argv[] = {name, nullptr};
+            new QGuiApplication(argc, argv);
+        }
+    }
+};
+
+TEST_F(Pictures, SizesDepthAndTheSharedColourTable) {
+    for (const Expected& e : kPictures) expectIndexedPicture(e.file, e.width, e.height);
+    for (int c = 0; c < 35; ++c) {
+        const QString file = cityFile(c);
+        ASSERT_FALSE(file.isEmpty()) << "no picture for city " << c;
+        expectIndexedPicture(file, 70, 70);
+    }
+}
+
+// Every city has its own picture, not one template, and shows the city
+// marked in its middle (the red dot in a white ring).
+TEST_F(Pictures, EachCityHasItsOwnMarkedPicture) {
+    std::vector<QByteArray> pixels;
+    const uint8_t red = art::nearestIndex(qRgb(255, 0, 0)),
+                  white = art::nearestIndex(qRgb(255, 255, 255));
+    for (int c = 0; c < 35; ++c) {
+        const QImage img = art::readBmp(kArt + cityFile(c));
+        ASSERT_EQ(img.format(), QImage::Format_Indexed8) << "city " << c;
+        EXPECT_EQ(img.pixelIndex(35, 35), red) << "city " << c;
+        EXPECT_EQ(img.pixelIndex(35, 33), white) << "city " << c;
+        pixels.emplace_back(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes()));
+    }
+    for (int a = 0; a < 35; ++a)
+        for (int b = a + 1; b < 35; ++b) {
+            int same = 0;
+            for (int i = 0; i < pixels[size_t(a)].size(); ++i)
+                same += pixels[size_t(a)][i] == pixels[size_t(b)][i];
+            // Beyond the shared marker, two maps agree on no more than open sea.
+            EXPECT_LT(same, pixels[size_t(a)].size() * 9 / 10) << "cities " << a << " and " << b;
+        }
+}
+
+TEST_F(Pictures, GeneratorReproducesTheCommittedFiles) {
+    const QString tool = QStringLiteral(KORVANE_BINARY_DIR "/tools/art/pictures/make-pictures");
+    if (!QFile::exists(tool)) GTEST_SKIP() << "make-pictures is not built";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess run;
+    run.start(tool, {QStringLiteral(KORVANE_SOURCE_DIR "/tools/art/pictures/data"), dir.path()});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    QStringList files;
+    for (const Expected& e : kPictures) files << e.file;
+    for (int c = 0; c < 35; ++c) files << cityFile(c);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), files.size());
+    for (const QString& f : files)
+        EXPECT_TRUE(fileBytes(dir.filePath(f)) == fileBytes(kArt + f))
+            << f.toStdString() << " differs";
+}
+
+}  // namespace

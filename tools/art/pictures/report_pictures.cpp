@@ -1,0 +1,616 @@
+// The nine pictures of the report window (96 x 96): what just happened, seen
+// at a glance beside the report's text.
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "paint.h"
+
+namespace pictures {
+
+namespace {
+
+constexpr int kSize = 96;
+
+void sky(QPainter& p, QColor top, QColor bottom, double horizon = kSize) {
+    QLinearGradient g(0, 0, 0, horizon);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(QRectF(0, 0, kSize, horizon), g);
+}
+
+void frame(QImage& img) {
+    for (int i = 0; i < kSize; ++i) {
+        img.setPixel(i, 0, qRgb(24, 24, 24));
+        img.setPixel(i, kSize - 1, qRgb(24, 24, 24));
+        img.setPixel(0, i, qRgb(24, 24, 24));
+        img.setPixel(kSize - 1, i, qRgb(24, 24, 24));
+    }
+}
+
+QImage framed(Supersampled& s) {
+    QImage img = s.result();
+    frame(img);
+    return img;
+}
+
+QImage mushroomCloud() {
+    Supersampled s(kSize, kSize, Qt::black);
+    QPainter& p = s.painter();
+    sky(p, QColor(40, 10, 20), QColor(230, 110, 40), 78);
+    glow(p, {48, 76}, 46, QColor(255, 200, 90, 200));
+    // Scorched plain with the shock wave running out over it.
+    QLinearGradient ground(0, 76, 0, 96);
+    ground.setColorAt(0, QColor(90, 50, 30));
+    ground.setColorAt(1, QColor(30, 16, 10));
+    p.fillRect(QRectF(0, 76, 96, 20), ground);
+    p.setBrush(QColor(255, 220, 140, 160));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(48, 78), 40, 3.5);
+    // Stem, rising from a fiery base.
+    QLinearGradient stem(38, 0, 58, 0);
+    stem.setColorAt(0, QColor(110, 60, 40));
+    stem.setColorAt(0.45, QColor(240, 170, 90));
+    stem.setColorAt(1, QColor(90, 40, 30));
+    QPainterPath column;
+    column.moveTo(40, 78);
+    column.cubicTo(44, 60, 42, 48, 44, 36);
+    column.lineTo(53, 36);
+    column.cubicTo(55, 48, 52, 60, 57, 78);
+    column.closeSubpath();
+    p.setBrush(stem);
+    p.drawPath(column);
+    billow(p, {48, 75}, 16, 4, 4.5, QColor(255, 210, 120), QColor(140, 60, 30), 11, 26);
+    // Condensation ring round the stem.
+    p.setBrush(QColor(230, 200, 170, 170));
+    p.drawEllipse(QPointF(48, 52), 15, 2.6);
+    // The cap: a rolling dome, glowing from beneath, dark at the top.
+    billow(p, {48, 30}, 24, 11, 6.5, QColor(255, 200, 120), QColor(100, 40, 30), 3, 48);
+    billow(p, {48, 21}, 16, 7, 5.5, QColor(230, 160, 110), QColor(90, 40, 34), 5, 24);
+    glow(p, {48, 39}, 12, QColor(255, 240, 160, 130));
+    return framed(s);
+}
+
+QPainterPath missileBody(double length, double radius) {
+    // Along +x, nose at x = length.
+    QPainterPath body;
+    body.moveTo(0, -radius);
+    body.lineTo(length * 0.74, -radius);
+    body.cubicTo(length * 0.9, -radius, length, -radius * 0.3, length, 0);
+    body.cubicTo(length, radius * 0.3, length * 0.9, radius, length * 0.74, radius);
+    body.lineTo(0, radius);
+    body.closeSubpath();
+    return body;
+}
+
+void missile(QPainter& p, QPointF tail, double angleDeg, double length, double radius) {
+    p.save();
+    p.translate(tail);
+    p.rotate(angleDeg);
+    // Fins behind.
+    p.setPen(QPen(QColor(30, 30, 40), 0.4));
+    p.setBrush(QColor(150, 30, 30));
+    QPolygonF fin;
+    fin << QPointF(0, -radius) << QPointF(-length * 0.06, -radius * 2.4)
+        << QPointF(length * 0.18, -radius);
+    p.drawPolygon(fin);
+    QPolygonF fin2;
+    fin2 << QPointF(0, radius) << QPointF(-length * 0.06, radius * 2.4)
+         << QPointF(length * 0.18, radius);
+    p.drawPolygon(fin2);
+    QLinearGradient metal(0, -radius, 0, radius);
+    metal.setColorAt(0, QColor(255, 255, 255));
+    metal.setColorAt(0.45, QColor(210, 214, 222));
+    metal.setColorAt(1, QColor(100, 104, 120));
+    p.setBrush(metal);
+    p.drawPath(missileBody(length, radius));
+    // Red band behind the warhead, black ring at the tail.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 20, 20));
+    p.drawRect(QRectF(length * 0.62, -radius, length * 0.06, radius * 2));
+    p.setBrush(QColor(40, 40, 50));
+    p.drawRect(QRectF(0, -radius, length * 0.04, radius * 2));
+    p.restore();
+}
+
+void flame(QPainter& p, QPointF tail, double angleDeg, double length, double radius) {
+    p.save();
+    p.translate(tail);
+    p.rotate(angleDeg);
+    p.setPen(Qt::NoPen);
+    QPainterPath outer;
+    outer.moveTo(0, -radius * 1.1);
+    outer.cubicTo(-length * 0.4, -radius * 1.5, -length * 0.8, -radius * 0.5, -length, 0);
+    outer.cubicTo(-length * 0.8, radius * 0.5, -length * 0.4, radius * 1.5, 0, radius * 1.1);
+    outer.closeSubpath();
+    QLinearGradient g(0, 0, -length, 0);
+    g.setColorAt(0, QColor(255, 250, 210));
+    g.setColorAt(0.35, QColor(255, 190, 60));
+    g.setColorAt(1, QColor(220, 60, 20, 0));
+    p.setBrush(g);
+    p.drawPath(outer);
+    p.restore();
+}
+
+QImage missileInFlight() {
+    Supersampled s(kSize, kSize, Qt::black);
+    QPainter& p = s.painter();
+    sky(p, QColor(10, 20, 60), QColor(80, 130, 200));
+    // Cloud deck far below.
+    for (int i = 0; i < 6; ++i)
+        cloud(p, {double(i * 20 - 4), 90.0 + (i % 2) * 4}, 16, QColor(250, 250, 255),
+              QColor(150, 170, 200), 40 + i, 7);
+    // Smoke trail arcing up from the lower left.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 26; ++i) {
+        const double t = i / 25.0;
+        const QPointF c(4 + t * 46, 88 - t * 50 - std::sin(t * 3.1) * 6);
+        const int a = int(60 + 150 * t);
+        p.setBrush(QColor(235, 235, 240, a));
+        p.drawEllipse(c, 2.5 + (1 - t) * 4, 2.5 + (1 - t) * 4);
+    }
+    flame(p, {52, 40}, -40, 18, 3.2);
+    missile(p, {52, 40}, -40, 40, 3.6);
+    return framed(s);
+}
+
+void wheelRow(QPainter& p, double x0, double x1, double y, double r) {
+    for (double x = x0; x <= x1 + 0.01; x += (x1 - x0) / 4) {
+        QRadialGradient g(QPointF(x - r * 0.3, y - r * 0.3), r * 1.2);
+        g.setColorAt(0, QColor(110, 110, 90));
+        g.setColorAt(1, QColor(30, 30, 24));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(20, 20, 16), 0.5));
+        p.drawEllipse(QPointF(x, y), r, r);
+        p.setBrush(QColor(60, 60, 50));
+        p.drawEllipse(QPointF(x, y), r * 0.35, r * 0.35);
+    }
+}
+
+QImage tank() {
+    Supersampled s(kSize, kSize, Qt::black);
+    QPainter& p = s.painter();
+    sky(p, QColor(110, 120, 130), QColor(220, 190, 140), 64);
+    cloud(p, {78, 34}, 16, QColor(120, 110, 100), QColor(60, 56, 54), 71, 8);
+    glow(p, {80, 50}, 12, QColor(255, 150, 60, 150));
+    QLinearGradient ground(0, 60, 0, 96);
+    ground.setColorAt(0, QColor(160, 130, 90));
+    ground.setColorAt(1, QColor(90, 70, 46));
+    p.fillRect(QRectF(0, 60, 96, 36), ground);
+    for (int i = 0; i < 40; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 52, 34, 120));
+        p.drawEllipse(QPointF(noise(i, 1, 9) * 96, 64 + noise(i, 2, 9) * 30), 1.6, 0.7);
+    }
+    // Hull and tracks.
+    const QColor olive(96, 110, 52), dark(52, 60, 30), light(150, 160, 90);
+    p.setPen(QPen(QColor(26, 30, 14), 0.6));
+    QPainterPath track;
+    track.addRoundedRect(QRectF(10, 66, 74, 16), 8, 8);
+    p.setBrush(QColor(44, 44, 36));
+    p.drawPath(track);
+    wheelRow(p, 19, 75, 74, 5);
+    QPolygonF hull;
+    hull << QPointF(6, 66) << QPointF(14, 56) << QPointF(80, 56) << QPointF(90, 64)
+         << QPointF(86, 68) << QPointF(8, 68);
+    QLinearGradient hg(0, 56, 0, 68);
+    hg.setColorAt(0, light);
+    hg.setColorAt(0.4, olive);
+    hg.setColorAt(1, dark);
+    p.setBrush(hg);
+    p.drawPolygon(hull);
+    // Turret and gun, pointing right.
+    QPainterPath turret;
+    turret.moveTo(28, 56);
+    turret.lineTo(32, 44);
+    turret.lineTo(58, 42);
+    turret.lineTo(66, 48);
+    turret.lineTo(64, 56);
+    turret.closeSubpath();
+    QLinearGradient tg(0, 42, 0, 56);
+    tg.setColorAt(0, light);
+    tg.setColorAt(0.5, olive);
+    tg.setColorAt(1, dark);
+    p.setBrush(tg);
+    p.drawPath(turret);
+    p.setBrush(QColor(80, 90, 44));
+    p.drawRect(QRectF(64, 46.5, 28, 3));
+    p.drawRect(QRectF(84, 45.8, 5, 4.4));
+    p.setBrush(QColor(60, 66, 36));
+    p.drawRect(QRectF(40, 39, 10, 4));
+    // Muzzle flash.
+    glow(p, {93, 48}, 7, QColor(255, 240, 170, 230));
+    // A white star on the turret.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 240, 220));
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -1.5708 + i * 0.6283, r = i % 2 ? 1.4 : 3.4;
+        star << QPointF(46 + std::cos(a) * r, 50 + std::sin(a) * r);
+    }
+    p.drawPolygon(star);
+    return framed(s);
+}
+
+void soldier(QPainter& p, QPointF feet, double h, double lean, bool rifle) {
+    p.save();
+    p.translate(feet);
+    p.scale(h / 40, h / 40);
+    p.rotate(lean);
+    const QColor c(26, 20, 24);
+    p.setPen(QPen(c, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(-3, 0), QPointF(-1, -14));  // legs
+    p.drawLine(QPointF(5, 0), QPointF(2, -14));
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(-4.5, -30, 10, 18), 3, 3);  // body with pack
+    p.drawEllipse(QPointF(0.5, -34), 3.6, 3.6);          // head
+    p.drawChord(QRectF(-4.5, -40, 10, 9), 0, 180 * 16);  // helmet
+    p.drawRect(QRectF(-5.5, -36.2, 12, 1.2));
+    if (rifle) {
+        p.setPen(QPen(c, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(-6, -10), QPointF(9, -40));
+        p.setPen(QPen(c, 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3, -26), QPointF(0, -18));
+    }
+    p.restore();
+}
+
+QImage soldiersWithFlag() {
+    Supersampled s(kSize, kSize, Qt::black);
+    QPainter& p = s.painter();
+    sky(p, QColor(60, 40, 90), QColor(250, 170, 80), 80);
+    glow(p, {30, 70}, 26, QColor(255, 230, 150, 220));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 240, 190));
+    p.drawEllipse(QPointF(30, 70), 8, 8);
+    // Hill in silhouette.
+    QPainterPath hill;
+    hill.moveTo(0, 96);
+    hill.lineTo(0, 80);
+    hill.cubicTo(20, 74, 40, 66, 62, 68);
+    hill.cubicTo(80, 70, 90, 76, 96, 78);
+    hill.lineTo(96, 96);
+    hill.closeSubpath();
+    p.setBrush(QColor(30, 22, 26));
+    p.drawPath(hill);
+    // The flag on its pole, waving.
+    p.setPen(QPen(QColor(30, 22, 26), 1.4));
+    p.drawLine(QPointF(58, 68), QPointF(64, 14));
+    QPainterPath flag;
+    flag.moveTo(63.6, 16);
+    flag.cubicTo(72, 12, 78, 22, 90, 17);
+    flag.lineTo(88, 35);
+    flag.cubicTo(78, 40, 72, 30, 62, 34);
+    flag.closeSubpath();
+    QLinearGradient fg(62, 0, 90, 0);
+    fg.setColorAt(0, QColor(130, 0, 20));
+    fg.setColorAt(0.4, QColor(220, 30, 40));
+    fg.setColorAt(0.7, QColor(160, 10, 30));
+    fg.setColorAt(1, QColor(210, 30, 40));
+    p.setPen(QPen(QColor(60, 0, 10), 0.5));
+    p.setBrush(fg);
+    p.drawPath(flag);
+    // A gold border stripe along the fly, following the wave.
+    p.setPen(QPen(QColor(255, 214, 80), 1.6));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath stripe;
+    stripe.moveTo(63.8, 23);
+    stripe.cubicTo(72, 19, 78, 29, 89, 24.5);
+    p.drawPath(stripe);
+    soldier(p, {58, 69}, 34, 4, false);
+    // The soldier's arm holding the pole.
+    p.setPen(QPen(QColor(26, 20, 24), 2.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(59, 52), QPointF(61.5, 42));
+    soldier(p, {38, 71}, 30, -6, true);
+    soldier(p, {20, 76}, 28, -10, true);
+    soldier(p, {79, 72}, 28, 8, true);
+    return framed(s);
+}
+
+QImage explosionFlash() {
+    Supersampled s(kSize, kSize, Qt::black);
+    QPainter& p = s.painter();
+    QRadialGradient bg(QPointF(48, 50), 70);
+    bg.setColorAt(0, QColor(120, 40, 20));
+    bg.setColorAt(1, QColor(10, 4, 8));
+    p.fillRect(QRectF(0, 0, 96, 96), bg);
+    // Rays.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 22; ++i) {
+        const double a = i * 0.2856 + noise(i, 0, 4) * 0.2;
+        const double len = 34 + 24 * noise(i, 1, 4);
+        QPolygonF ray;
+        ray << QPointF(48 + std::cos(a - 0.08) * 6, 50 + std::sin(a - 0.08) * 6)
+            << QPointF(48 + std::cos(a) * len, 50 + std::sin(a) * len)
+            << QPointF(48 + std::cos(a + 0.08) * 6, 50 + std::sin(a + 0.08) * 6);
+        p.setBrush(QColor(255, 210, 110, 170));
+        p.drawPolygon(ray);
+    }
+    // Fireball with a white-hot core.
+    billow(p, {48, 50}, 20, 18, 7, QColor(255, 210, 90), QColor(190, 50, 20), 22, 40);
+    glow(p, {48, 50}, 26, QColor(255, 250, 200, 255));
+    glow(p, {48, 50}, 12, QColor(255, 255, 255, 255));
+    // Debris flung outwards.
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 0.449 + noise(i, 5, 6);
+        const double r0 = 24 + 14 * noise(i, 6, 6);
+        const QPointF a0(48 + std::cos(a) * r0, 50 + std::sin(a) * r0);
+        p.setPen(QPen(QColor(255, 180, 60), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a0, a0 + QPointF(std::cos(a) * 6, std::sin(a) * 6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(50, 30, 20));
+        p.drawEllipse(a0 + QPointF(std::cos(a) * 7, std::sin(a) * 7), 1.3, 1.1);
+    }
+    return framed(s);
+}
+
+void sea(QPainter& p, double top, QColor near, QColor far, uint32_t seed) {
+    QLinearGradient g(0, top, 0, 96);
+    g.setColorAt(0, far);
+    g.setColorAt(1, near);
+    p.fillRect(QRectF(0, top, 96, 96 - top), g);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 70; ++i) {
+        const double y = top + 2 + std::pow(noise(i, 0, seed), 1.6) * (94 - top);
+        const double x = noise(i, 1, seed) * 100 - 2;
+        const double w = 2 + (y - top) * 0.18;
+        p.setBrush(QColor(200, 225, 245, 110));
+        p.drawEllipse(QPointF(x, y), w, 0.35 + (y - top) * 0.012);
+    }
+}
+
+QImage surfacedSubmarine() {
+    Supersampled s(kSize, kSize, Qt::black);
+    QPainter& p = s.painter();
+    sky(p, QColor(30, 50, 90), QColor(190, 170, 170), 50);
+    cloud(p, {20, 26}, 14, QColor(200, 190, 200), QColor(110, 110, 140), 81, 8);
+    cloud(p, {80, 18}, 12, QColor(200, 190, 200), QColor(110, 110, 140), 82, 7);
+    sea(p, 50, QColor(20, 50, 90), QColor(70, 110, 150), 5);
+    // Hull on the surface, bow to the left, with its wake.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 240, 250, 200));
+    p.drawEllipse(QPointF(12, 64), 8, 2.5);
+    p.drawEllipse(QPointF(86, 63), 12, 2);
+    QPainterPath hull;
+    hull.moveTo(8, 63);
+    hull.cubicTo(12, 57, 24, 56, 40, 56);
+    hull.lineTo(82, 57);
+    hull.cubicTo(88, 58, 92, 61, 94, 63);
+    hull.closeSubpath();
+    QLinearGradient hg(0, 56, 0, 63);
+    hg.setColorAt(0, QColor(120, 128, 140));
+    hg.setColorAt(1, QColor(40, 44, 54));
+    p.setPen(QPen(QColor(20, 22, 28), 0.5));
+    p.setBrush(hg);
+    p.drawPath(hull);
+    // The sail with its planes and masts.
+    QPainterPath sail;
+    sail.moveTo(34, 57);
+    sail.lineTo(36, 40);
+    sail.cubicTo(38, 38, 48, 38, 51, 40);
+    sail.lineTo(53, 57);
+    sail.closeSubpath();
+    QLinearGradient sg(34, 0, 53, 0);
+    sg.setColorAt(0, QColor(150, 158, 170));
+    sg.setColorAt(1, QColor(50, 54, 64));
+    p.setBrush(sg);
+    p.drawPath(sail);
+    p.drawRect(QRectF(30, 46, 27, 2));
+    p.setPen(QPen(QColor(40, 44, 54), 0.9));
+    p.drawLine(QPointF(41, 38.5), QPointF(41, 30));
+    p.drawLine(QPointF(45, 38.5), QPointF(45, 33));
+    p.drawLine(QPointF(39, 31.5), QPointF(43, 31.5));
+    // Hull number.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 230, 230));
+    p.drawRect(QRectF(43, 43, 1.2, 4));
+    p.drawRect(QRectF(45.5, 43, 1.2, 4));
+    // Waterline foam.
+    p.setBrush(QColor(230, 240, 250, 220));
+    for (int i = 0; i < 12; ++i)
+        p.drawEllipse(QPointF(10 + i * 7.4, 63.4 + noise(i, 0, 3)), 4.5, 1.1);
+    return framed(s);
+}
+
+QImage missileFromSea() {
+    Supersampled s(kSize, kSize, Qt::black);
+    QPainter& p = s.painter();
+    sky(p, QColor(20, 40, 90), QColor(150, 180, 210), 66);
+    sea(p, 66, QColor(20, 50, 90), QColor(60, 110, 160), 8);
+    // Steam and spray where the missile broke the surface.
+    cloud(p, {40, 70}, 16, QColor(255, 255, 255), QColor(160, 180, 200), 91, 9);
+    cloud(p, {58, 72}, 14, QColor(255, 255, 255), QColor(160, 180, 200), 92, 8);
+    cloud(p, {48, 64}, 12, QColor(255, 250, 240), QColor(190, 180, 170), 93, 7);
+    glow(p, {48, 58}, 10, QColor(255, 220, 120, 230));
+    flame(p, {48, 55}, -90, 16, 3.6);
+    missile(p, {48, 55}, -90, 46, 4.2);
+    // Spray drops.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 248, 255, 220));
+    for (int i = 0; i < 18; ++i)
+        p.drawEllipse(QPointF(30 + noise(i, 1, 17) * 36, 50 + noise(i, 2, 17) * 16), 0.9, 1.3);
+    return framed(s);
+}
+
+void person(QPainter& p, QPointF at, double scale, QColor suit, bool back) {
+    p.save();
+    p.translate(at);
+    p.scale(scale, scale);
+    p.setPen(QPen(QColor(20, 16, 20), 0.5));
+    QLinearGradient g(-8, 0, 8, 0);
+    g.setColorAt(0, suit.lighter(140));
+    g.setColorAt(1, suit.darker(150));
+    p.setBrush(g);
+    QPainterPath body;
+    body.moveTo(-8, 10);
+    body.cubicTo(-8, 1, -6, -1, 0, -1);
+    body.cubicTo(6, -1, 8, 1, 8, 10);
+    body.closeSubpath();
+    p.drawPath(body);
+    if (!back) {
+        p.setBrush(QColor(240, 240, 240));
+        QPolygonF shirt;
+        shirt << QPointF(-2, -1) << QPointF(2, -1) << QPointF(0, 5);
+        p.drawPolygon(shirt);
+        p.setBrush(QColor(160, 20, 30));
+        p.drawRect(QRectF(-0.5, 0, 1, 4));
+    }
+    p.setBrush(QColor(222, 176, 140));
+    p.drawEllipse(QPointF(0, -5), 4, 4.6);
+    p.setBrush(QColor(50, 36, 30));
+    if (back)
+        p.drawEllipse(QPointF(0, -5.5), 4, 4.2);
+    else
+        p.drawChord(QRectF(-4, -10, 8, 7), 0, 180 * 16);
+    p.restore();
+}
+
+QImage conference() {
+    Supersampled s(kSize, kSize, Qt::black);
+    QPainter& p = s.painter();
+    // Panelled hall with two flags on the back wall.
+    QLinearGradient wall(0, 0, 0, 40);
+    wall.setColorAt(0, QColor(120, 90, 60));
+    wall.setColorAt(1, QColor(180, 150, 110));
+    p.fillRect(QRectF(0, 0, 96, 40), wall);
+    p.setPen(QPen(QColor(100, 70, 44), 0.6));
+    for (int x = 8; x < 96; x += 16) p.drawLine(QPointF(x, 0), QPointF(x, 40));
+    p.fillRect(QRectF(0, 40, 96, 56), QColor(120, 30, 36));
+    auto banner = [&](double x, QColor a, QColor b) {
+        p.setPen(QPen(QColor(200, 180, 90), 0.8));
+        p.drawLine(QPointF(x, 6), QPointF(x, 38));
+        p.setPen(Qt::NoPen);
+        p.setBrush(a);
+        p.drawRect(QRectF(x + 0.5, 7, 14, 5));
+        p.setBrush(b);
+        p.drawRect(QRectF(x + 0.5, 12, 14, 5));
+    };
+    banner(14, QColor(204, 0, 255), QColor(240, 240, 240));
+    banner(68, QColor(255, 0, 0), QColor(255, 230, 60));
+    // The long table seen in depth, delegations on both sides.
+    person(p, {36, 30}, 0.8, QColor(60, 60, 70), false);
+    person(p, {48, 29}, 0.8, QColor(80, 70, 60), false);
+    person(p, {60, 30}, 0.8, QColor(50, 60, 80), false);
+    QPolygonF table;
+    table << QPointF(30, 36) << QPointF(66, 36) << QPointF(92, 92) << QPointF(4, 92);
+    QLinearGradient tg(0, 36, 0, 92);
+    tg.setColorAt(0, QColor(110, 70, 40));
+    tg.setColorAt(1, QColor(170, 110, 60));
+    p.setPen(QPen(QColor(60, 34, 20), 0.6));
+    p.setBrush(tg);
+    p.drawPolygon(table);
+    // Papers and small flags on the table.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(245, 245, 235));
+    for (int i = 0; i < 3; ++i) {
+        const double y = 46 + i * 14, half = 6 + i * 4;
+        p.drawRect(QRectF(48 - half - 4, y, 5, 3.5));
+        p.drawRect(QRectF(48 + half - 1, y, 5, 3.5));
+    }
+    p.setPen(QPen(QColor(200, 200, 200), 0.5));
+    p.drawLine(QPointF(48, 56), QPointF(48, 47));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(204, 0, 255));
+    p.drawRect(QRectF(44, 47, 4, 3));
+    p.setBrush(QColor(255, 0, 0));
+    p.drawRect(QRectF(48, 47, 4, 3));
+    // Delegates along both sides, the nearest seen from behind.
+    person(p, {20, 58}, 1.15, QColor(50, 50, 60), false);
+    person(p, {76, 58}, 1.15, QColor(60, 50, 50), false);
+    person(p, {12, 80}, 1.5, QColor(40, 40, 54), true);
+    person(p, {84, 80}, 1.5, QColor(70, 60, 50), true);
+    return framed(s);
+}
+
+QImage handshake() {
+    Supersampled s(kSize, kSize, Qt::black);
+    QPainter& p = s.painter();
+    QRadialGradient bg(QPointF(48, 40), 70);
+    bg.setColorAt(0, QColor(250, 240, 200));
+    bg.setColorAt(1, QColor(150, 120, 80));
+    p.fillRect(QRectF(0, 0, 96, 96), bg);
+    // Laurel-like rays of light behind.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * 0.3927;
+        QPolygonF ray;
+        ray << QPointF(48, 48)
+            << QPointF(48 + std::cos(a - 0.09) * 80, 48 + std::sin(a - 0.09) * 80)
+            << QPointF(48 + std::cos(a + 0.09) * 80, 48 + std::sin(a + 0.09) * 80);
+        p.setBrush(QColor(255, 255, 240, 70));
+        p.drawPolygon(ray);
+    }
+    const QColor skin(228, 180, 140), skinDark(170, 120, 90);
+    auto sleeve = [&](bool left) {
+        p.save();
+        if (!left) {
+            p.translate(96, 0);
+            p.scale(-1, 1);
+        }
+        QPainterPath arm;
+        arm.moveTo(-4, 70);
+        arm.lineTo(26, 46);
+        arm.lineTo(36, 60);
+        arm.lineTo(0, 92);
+        arm.closeSubpath();
+        QLinearGradient g(0, 40, 20, 90);
+        const QColor suit = left ? QColor(40, 50, 100) : QColor(80, 80, 86);
+        g.setColorAt(0, suit.lighter(150));
+        g.setColorAt(1, suit.darker(160));
+        p.setPen(QPen(QColor(20, 20, 30), 0.6));
+        p.setBrush(g);
+        p.drawPath(arm);
+        // Shirt cuff.
+        QPolygonF cuff;
+        cuff << QPointF(25, 45) << QPointF(30, 42) << QPointF(40, 56) << QPointF(35.5, 60);
+        p.setBrush(QColor(245, 245, 250));
+        p.drawPolygon(cuff);
+        p.setBrush(QColor(220, 190, 80));
+        p.drawEllipse(QPointF(33, 53), 1.1, 1.1);
+        p.restore();
+    };
+    sleeve(true);
+    sleeve(false);
+    // The clasped hands: the right one's back, the left one's thumb over it.
+    QLinearGradient hg(40, 40, 56, 62);
+    hg.setColorAt(0, skin.lighter(110));
+    hg.setColorAt(1, skinDark);
+    p.setPen(QPen(QColor(120, 70, 50), 0.6));
+    p.setBrush(hg);
+    QPainterPath hand;
+    hand.moveTo(34, 46);
+    hand.cubicTo(42, 40, 54, 40, 62, 44);
+    hand.cubicTo(66, 48, 64, 58, 58, 60);
+    hand.cubicTo(50, 62, 42, 62, 37, 58);
+    hand.closeSubpath();
+    p.drawPath(hand);
+    p.setPen(QPen(QColor(150, 90, 60), 0.7));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(46 + i * 4.5, 44 + i * 0.3), QPointF(48 + i * 4.5, 58));
+    QPainterPath thumb;
+    thumb.moveTo(38, 46);
+    thumb.cubicTo(44, 42, 50, 40, 56, 42);
+    thumb.cubicTo(57, 44, 52, 46, 46, 48);
+    thumb.closeSubpath();
+    p.setPen(QPen(QColor(120, 70, 50), 0.6));
+    p.setBrush(skin);
+    p.drawPath(thumb);
+    return framed(s);
+}
+
+}  // namespace
+
+std::vector<Picture> reportPictures() {
+    return {finish(113, "mushroom-cloud", mushroomCloud(), true),
+            finish(114, "missile-in-flight", missileInFlight(), true),
+            finish(115, "tank", tank(), true),
+            finish(116, "soldiers-with-flag", soldiersWithFlag(), true),
+            finish(117, "explosion-flash", explosionFlash(), true),
+            finish(118, "surfaced-submarine", surfacedSubmarine(), true),
+            finish(119, "missile-from-sea", missileFromSea(), true),
+            finish(120, "conference", conference(), true),
+            finish(121, "handshake", handshake(), true)};
+}
+
+}  // namespace pictures
