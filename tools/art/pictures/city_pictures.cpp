@@ -202,7 +202,7 @@ class CityMap {
                 const QPointF p((x + 0.5) / kScale, (y + 0.5) / kScale);
                 const double inland = std::min(toSea[size_t(y * kWork + x)] / kScale, 40.0);
                 double v = 0.16 * (1 - std::exp(-inland / 5.0));
-                v += (fbm(p.x() / 10.0, p.y() / 10.0, seed, 3) - 0.45) * 0.24 * look_.rough;
+                v += (fbm(p.x() / 12.0, p.y() / 12.0, seed, 2) - 0.45) * 0.2 * look_.rough;
                 // Mountains: a warped band round each ridge line, broken up
                 // into spurs and valleys by ridged noise.
                 const QPointF warped(p.x() + (fbm(p.x() / 6, p.y() / 6, seed + 31) - 0.5) * 5,

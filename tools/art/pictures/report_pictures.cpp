@@ -171,7 +171,7 @@ QImage tank() {
     Supersampled s(kSize, kSize, Qt::black);
     QPainter& p = s.painter();
     sky(p, QColor(110, 120, 130), QColor(220, 190, 140), 64);
-    cloud(p, {78, 34}, 16, QColor(120, 110, 100), QColor(60, 56, 54), 71, 8);
+    billow(p, {78, 32}, 14, 10, 5, QColor(130, 120, 110), QColor(56, 52, 50), 71, 26);
     glow(p, {80, 50}, 12, QColor(255, 150, 60, 150));
     QLinearGradient ground(0, 60, 0, 96);
     ground.setColorAt(0, QColor(160, 130, 90));
@@ -364,8 +364,8 @@ QImage surfacedSubmarine() {
     Supersampled s(kSize, kSize, Qt::black);
     QPainter& p = s.painter();
     sky(p, QColor(30, 50, 90), QColor(190, 170, 170), 50);
-    cloud(p, {20, 26}, 14, QColor(200, 190, 200), QColor(110, 110, 140), 81, 8);
-    cloud(p, {80, 18}, 12, QColor(200, 190, 200), QColor(110, 110, 140), 82, 7);
+    billow(p, {20, 26}, 14, 5, 4.5, QColor(220, 200, 210), QColor(110, 110, 140), 81, 20);
+    billow(p, {80, 18}, 12, 4, 4, QColor(220, 200, 210), QColor(110, 110, 140), 82, 16);
     sea(p, 50, QColor(20, 50, 90), QColor(70, 110, 150), 5);
     // Hull on the surface, bow to the left, with its wake.
     p.setPen(Qt::NoPen);
@@ -572,30 +572,33 @@ QImage handshake() {
     };
     sleeve(true);
     sleeve(false);
-    // The clasped hands: the right one's back, the left one's thumb over it.
-    QLinearGradient hg(40, 40, 56, 62);
-    hg.setColorAt(0, skin.lighter(110));
-    hg.setColorAt(1, skinDark);
-    p.setPen(QPen(QColor(120, 70, 50), 0.6));
-    p.setBrush(hg);
-    QPainterPath hand;
-    hand.moveTo(34, 46);
-    hand.cubicTo(42, 40, 54, 40, 62, 44);
-    hand.cubicTo(66, 48, 64, 58, 58, 60);
-    hand.cubicTo(50, 62, 42, 62, 37, 58);
-    hand.closeSubpath();
-    p.drawPath(hand);
-    p.setPen(QPen(QColor(150, 90, 60), 0.7));
+    // The clasped hands: the back of the right hand, its fingers wrapped
+    // round the left palm, and the left thumb lying across it.
+    const QPen outline(QColor(110, 64, 44), 0.6);
+    auto finger = [&](QPointF from, QPointF to, double width, QColor colour) {
+        p.setPen(QPen(QColor(110, 64, 44), width + 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(from, to);
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(from, to);
+    };
+    p.setPen(outline);
+    p.setBrush(skinDark);
+    p.drawRoundedRect(QRectF(31, 44, 20, 19), 6, 6);
+    QLinearGradient back(50, 40, 58, 62);
+    back.setColorAt(0, skin.lighter(112));
+    back.setColorAt(1, skin.darker(115));
+    p.setBrush(back);
+    p.setPen(outline);
+    p.drawPath(curve(
+        {{64, 43}, {52, 40.5}, {44.5, 42.5}, {43, 50}, {44.5, 58.5}, {52, 61.5}, {64, 60}}, true));
+    for (int i = 0; i < 4; ++i) {
+        const double y = 44.5 + i * 4.6;
+        finger({45.5, y}, {35.5 + i * 0.6, y + 2.2}, 3.6, mix(skin, skinDark, 0.15 * i));
+    }
+    finger({36, 45.5}, {53, 40.5}, 3.6, skin.lighter(106));
+    p.setPen(QPen(QColor(170, 110, 80), 0.6));
     for (int i = 0; i < 3; ++i)
-        p.drawLine(QPointF(46 + i * 4.5, 44 + i * 0.3), QPointF(48 + i * 4.5, 58));
-    QPainterPath thumb;
-    thumb.moveTo(38, 46);
-    thumb.cubicTo(44, 42, 50, 40, 56, 42);
-    thumb.cubicTo(57, 44, 52, 46, 46, 48);
-    thumb.closeSubpath();
-    p.setPen(QPen(QColor(120, 70, 50), 0.6));
-    p.setBrush(skin);
-    p.drawPath(thumb);
+        p.drawLine(QPointF(49 + i * 4, 47 + i * 0.8), QPointF(55 + i * 3, 50 + i * 1.6));
     return framed(s);
 }
 
