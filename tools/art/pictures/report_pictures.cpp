@@ -53,14 +53,15 @@ QImage mushroomCloud() {
     stem.setColorAt(0.45, QColor(240, 170, 90));
     stem.setColorAt(1, QColor(90, 40, 30));
     QPainterPath column;
-    column.moveTo(40, 78);
-    column.cubicTo(44, 60, 42, 48, 44, 36);
+    column.moveTo(30, 79);
+    column.cubicTo(42, 72, 43, 50, 44, 36);
     column.lineTo(53, 36);
-    column.cubicTo(55, 48, 52, 60, 57, 78);
+    column.cubicTo(54, 50, 55, 72, 67, 79);
     column.closeSubpath();
     p.setBrush(stem);
     p.drawPath(column);
-    billow(p, {48, 75}, 16, 4, 4.5, QColor(255, 210, 120), QColor(140, 60, 30), 11, 26);
+    // The dust skirt spreading low over the ground.
+    billow(p, {48, 77.5}, 30, 2.2, 3, QColor(240, 190, 120), QColor(130, 64, 36), 11, 44);
     // Condensation ring round the stem.
     p.setBrush(QColor(230, 200, 170, 170));
     p.drawEllipse(QPointF(48, 52), 15, 2.6);
