@@ -13,6 +13,7 @@
 #include "commands/menu_table.h"
 #include "core/scenario.h"
 #include "core/state.h"
+#include "land.h"
 #include "palette.h"
 
 namespace {
@@ -220,7 +221,7 @@ TEST_F(Bitmaps, CityNamesAndMapLabels) {
             }
         EXPECT_GT(letters, 15);
         EXPECT_GT(silhouette, letters);
-        EXPECT_GE(rightmost, w - 6) << "the label fills its width";
+        EXPECT_GE(rightmost, w - 8) << "the label fills its width";
     }
     EXPECT_EQ(seen.size(), size_t(kCityCount));
 }
@@ -325,6 +326,25 @@ TEST_F(Bitmaps, EverySeaCellsMarkerSquareLiesOnSea) {
             landish += n > 128;
         }
     EXPECT_GT(landish * 10, landCells * 7);
+}
+
+TEST(WorldMapProjection, EveryCityMarkerCoversItsRealPlace) {
+    // Latitude and longitude of the 35 cities, in city-id order.
+    const double places[kCityCount][2] = {
+        {21.31, -157.86}, {-17.54, -149.57}, {61.22, -149.90}, {47.61, -122.33}, {34.05, -118.24},
+        {8.98, -79.52},   {-12.05, -77.04},  {40.71, -74.01},  {-34.60, -58.38}, {-22.91, -43.17},
+        {64.15, -21.94},  {14.72, -17.47},   {51.51, -0.13},   {6.52, 3.38},     {52.52, 13.40},
+        {41.90, 12.50},   {-33.92, 18.42},   {30.04, 31.24},   {55.76, 37.62},   {-1.29, 36.82},
+        {-18.88, 47.51},  {35.69, 51.39},    {28.61, 77.21},   {55.01, 82.93},   {1.35, 103.82},
+        {22.32, 114.17},  {39.90, 116.41},   {-31.95, 115.86}, {62.03, 129.73},  {35.68, 139.69},
+        {-9.44, 147.18},  {59.56, 150.80},   {-33.87, 151.21}, {1.45, 173.00},   {-36.85, 174.76}};
+    loadScenario();
+    for (int c = 0; c < kCityCount; ++c) {
+        const MapRect m = game.cities[c].markerRect;
+        const QPointF p = art::mapPoint(places[c][1], places[c][0]);
+        EXPECT_TRUE(p.x() >= m.left && p.x() <= m.right && p.y() >= m.top && p.y() <= m.bottom)
+            << "city " << c << " drawn at " << p.x() << "," << p.y();
+    }
 }
 
 TEST_F(Bitmaps, GeneratorReproducesTheCommittedFiles) {

@@ -59,12 +59,14 @@ QImage labelMasks() {
         const QString name = cityName(c);
         QImage letters(w, 12, QImage::Format_Grayscale8);
         letters.fill(0);
-        // Characters spread evenly over the label (8 pixels each when the
-        // label was sized for the name, wider apart when it has room).
+        // Characters 8 pixels apart when the label was sized for the name;
+        // a label with room to spare spaces them a little wider, centred.
         const int n = int(name.size());
+        const int pitch = std::min(9, (w - 4) / n);
+        const int start = (w - pitch * n) / 2 + (pitch - 8) / 2;
         for (int i = 0; i < name.size(); ++i) {
             const QImage g = labelGlyph(name[i]);
-            const int x0 = 2 + (i * (w - 4)) / n + ((w - 4) / n - 8) / 2 - 8 * i;
+            const int x0 = start + (pitch - 8) * i;
             for (int y = 0; y < 11; ++y)
                 for (int x = 0; x < 8; ++x)
                     if (g.constScanLine(y)[x] && x0 + 8 * i + x < w)

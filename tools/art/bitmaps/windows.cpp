@@ -161,7 +161,7 @@ QImage openingPanel() {
     QImage img = panelBase();
     QPainter p(&img);
     // The world situation, string 320, in (52,304) 198 x 64.
-    groupBox(p, QRect(40, Y(288), 222, 96), QStringLiteral("世界情勢"));
+    groupBox(p, QRect(40, Y(286), 222, 98), QStringLiteral("世界情勢"));
     p.fillRect(48, Y(300), 206, 72, kPaper);
     bevel(p, QRect(46, Y(298), 210, 76), true);
 
