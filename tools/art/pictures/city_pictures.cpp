@@ -213,9 +213,11 @@ class CityMap {
                         polylineDistance(ridgeLines[i].size() == 1 ? p : warped, ridgeLines[i]) /
                         r.width;
                     if (d > 3) continue;
+                    const double massif = noise(p.x() / 7.0, p.y() / 7.0, seed + 23);
                     const double ridged =
                         1 - std::abs(2 * fbm(p.x() / 3.0, p.y() / 3.0, seed + 17, 3) - 1);
-                    v += r.height * std::exp(-d * d) * (0.35 + 0.85 * ridged);
+                    v += r.height * std::exp(-d * d) * (0.35 + 0.85 * ridged) *
+                         (0.65 + 0.6 * massif);
                 }
                 h[size_t(y * kWork + x)] = v;
             }
