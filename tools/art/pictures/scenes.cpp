@@ -26,8 +26,9 @@ void stars(QPainter& p, QRectF area, int count, uint32_t seed) {
     }
 }
 
-// Fades the picture's edges into black, where it meets the black screen.
-void vignette(QPainter& p, QRectF area, double margin) {
+// Fades the picture's left and right edges (and with `allSides` also top and
+// bottom) into black, where it meets the black screen.
+void vignette(QPainter& p, QRectF area, double margin, bool allSides = false) {
     const QColor clear(0, 0, 0, 0), black(0, 0, 0, 255);
     QLinearGradient l(area.left(), 0, area.left() + margin, 0);
     l.setColorAt(0, black);
@@ -37,6 +38,15 @@ void vignette(QPainter& p, QRectF area, double margin) {
     r.setColorAt(0, black);
     r.setColorAt(1, clear);
     p.fillRect(QRectF(area.right() - margin, area.top(), margin, area.height()), r);
+    if (!allSides) return;
+    QLinearGradient t(0, area.top(), 0, area.top() + margin);
+    t.setColorAt(0, black);
+    t.setColorAt(1, clear);
+    p.fillRect(QRectF(area.left(), area.top(), area.width(), margin), t);
+    QLinearGradient b(0, area.bottom(), 0, area.bottom() - margin);
+    b.setColorAt(0, black);
+    b.setColorAt(1, clear);
+    p.fillRect(QRectF(area.left(), area.bottom() - margin, area.width(), margin), b);
 }
 
 // A trail of a missile in flight, with a glowing head.
@@ -310,6 +320,7 @@ QImage unification() {
     p.setPen(QPen(QColor(120, 80, 10), 0.7));
     p.setBrush(sg);
     p.drawPolygon(star);
+    vignette(p, QRectF(0, 0, 222, 224), 14, true);
     return s.result();
 }
 
@@ -388,6 +399,7 @@ QImage destruction() {
         p.setBrush(QColor(200, 180, 170, int(60 + 100 * noise(i, 9, 86))));
         p.drawEllipse(QPointF(noise(i, 10, 86) * 224, noise(i, 11, 86) * 224), 0.5, 0.5);
     }
+    vignette(p, QRectF(0, 0, 224, 224), 14, true);
     return s.result();
 }
 
