@@ -210,7 +210,7 @@ QImage marketChart() {
     for (int v = 5; v <= 45; v += 5) {
         const int y = 151 - 3 * v;
         p.fillRect(plot.left(), y, plot.width(), 1,
-                   v % 10 ? QColor(238, 238, 238) : QColor(204, 204, 255));
+                   v % 10 ? QColor(204, 204, 255) : QColor(238, 238, 238));
     }
     for (int v = 5; v <= 45; v += 10) {
         const int y = 151 - 3 * v;
@@ -218,6 +218,11 @@ QImage marketChart() {
              Qt::AlignRight | Qt::AlignVCenter);
         p.fillRect(25, y, 3, 1, kBlack);
     }
+    // Legend: goods are drawn in blue, nuclear material in red.
+    p.fillRect(128, 3, 7, 7, QColor(0, 0, 255));
+    text(p, QRect(137, 0, 40, 13), QStringLiteral("物資"), kBlack, 11, Qt::AlignLeft | Qt::AlignVCenter);
+    p.fillRect(168, 3, 7, 7, QColor(255, 0, 0));
+    text(p, QRect(177, 0, 50, 13), QStringLiteral("核物資"), kBlack, 11, Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(kBlack);
     p.drawLine(plot.left(), 0, plot.left(), 148);
     p.drawLine(plot.left(), 148, plot.right(), 148);
