@@ -220,9 +220,11 @@ QImage marketChart() {
     }
     // Legend: goods are drawn in blue, nuclear material in red.
     p.fillRect(128, 3, 7, 7, QColor(0, 0, 255));
-    text(p, QRect(137, 0, 40, 13), QStringLiteral("物資"), kBlack, 11, Qt::AlignLeft | Qt::AlignVCenter);
+    text(p, QRect(137, 0, 40, 13), QStringLiteral("物資"), kBlack, 11,
+         Qt::AlignLeft | Qt::AlignVCenter);
     p.fillRect(168, 3, 7, 7, QColor(255, 0, 0));
-    text(p, QRect(177, 0, 50, 13), QStringLiteral("核物資"), kBlack, 11, Qt::AlignLeft | Qt::AlignVCenter);
+    text(p, QRect(177, 0, 50, 13), QStringLiteral("核物資"), kBlack, 11,
+         Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(kBlack);
     p.drawLine(plot.left(), 0, plot.left(), 148);
     p.drawLine(plot.left(), 148, plot.right(), 148);
