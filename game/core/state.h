@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 constexpr int kCityCount = 35;
 constexpr int kNationCount = 5;
@@ -97,6 +98,13 @@ enum InputMode : int16_t {
     kInputDestruction = 13,
 };
 
+// A rectangle of the main window's client area: left and top inside, right
+// and bottom just outside.
+struct ScreenRect {
+    int left, top, right, bottom;
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
 struct GameState {
     // World and turn state
     int16_t year;
@@ -138,6 +146,19 @@ struct GameState {
     int16_t attackingTroops;
     uint8_t confirmAnswer;
     int16_t enteredAmount;
+    int16_t maxAmount;   // the largest amount the open entry accepts
+    int16_t digitCount;  // digits typed into the open entry
+
+    // Map and panel (not saved)
+    int16_t infoMode;    // overlay: 0 none, 1 troops, 2 ore and uranium, 3 subs, 4 pollution
+    uint32_t blinkDue;   // tick count of the next blink of the focused city
+    uint8_t blinkPhase;  // which half of the blink comes next
+    std::vector<ScreenRect> pickRegion;  // where a click is accepted now
+
+    // The battle on display
+    int16_t battleRound;
+    int16_t startAttackers;
+    int16_t startDefenders;
 
     int16_t& goodsPrice() { return prices[0]; }
     int16_t& nuclearMaterialPrice() { return prices[1]; }

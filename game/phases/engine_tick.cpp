@@ -4,6 +4,8 @@
 #include "core/state.h"
 #include "host/host.h"
 #include "resolution/computer_player.h"
+#include "view/blink.h"
+#include "view/surface.h"
 
 PhaseHandler phaseHandlers[kPhaseCount] = {
     nullptr,       // 0 title screen
@@ -28,6 +30,7 @@ void engineTick(uint32_t timerId) {
     if (host().tickCount() < game.resumeTime) return;
     // No tick may re-enter while handlers pump messages in waits and dialogs.
     stopEngineTimer();
+    blinkStep(windowSurface(WindowId::Main));
     // Computer turns and the month's hand-over run on within one tick.
     do {
         PhaseHandler handler =

@@ -1,5 +1,6 @@
 // The 8-bit pictures the game draws into: every pixel is an index into the
 // one game palette. Each game window owns one surface; the host shows it.
+// Monochrome masks are surfaces too, with pixels 0 and 1.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +13,19 @@ struct Surface {
     std::vector<uint8_t> pixels;  // top-down rows of `width` bytes
 
     Surface() = default;
-    Surface(int w, int h, uint8_t fill = 0) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
+    Surface(int w, int h, uint8_t fill = 0)
+        : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
     uint8_t* row(int y) { return pixels.data() + std::size_t(y) * width; }
     const uint8_t* row(int y) const { return pixels.data() + std::size_t(y) * width; }
+    uint8_t at(int x, int y) const { return row(y)[x]; }
+    bool empty() const { return pixels.empty(); }
 };
 
 // The surface of a game window (main 640 x 442, ten-key 91 x 91, date 176 x
-// 48, report 320 x 112, city list and market as large as their clients).
+// 48, report 320 x 112, market 232 x 165, city list as large as its client).
 Surface& windowSurface(WindowId window);
+// A window whose client changes size (the city list) gets a new surface.
+void resizeWindowSurface(WindowId window, int width, int height);
 
 // The game palette as 0xRRGGBB, built from the world map's colour table.
 const uint32_t (&gamePaletteColours())[256];

@@ -1,0 +1,43 @@
+#include "phases/paint.h"
+
+#include "core/state.h"
+#include "view/floating_windows.h"
+#include "view/main_window.h"
+#include "view/surface.h"
+#include "view/title_screen.h"
+
+namespace {
+
+void paintMainWindow(Surface& dc) {
+    switch (game.phase) {
+        case 0:
+            drawTitleScreen(dc);
+            break;
+        case 1:
+            drawOpeningScreen(dc);
+            break;
+        default:
+            redrawMainWindow(dc);
+            break;
+    }
+}
+
+}  // namespace
+
+void paintWindow(WindowId window) {
+    Surface& dc = windowSurface(window);
+    switch (window) {
+        case WindowId::Main:
+            paintMainWindow(dc);
+            break;
+        case WindowId::Date:
+            drawDateWindow(dc);
+            break;
+        case WindowId::TenKey:
+            drawTenKeyWindow(dc);
+            break;
+        default:
+            return;
+    }
+    host().present(window);
+}

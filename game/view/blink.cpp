@@ -1,0 +1,42 @@
+#include "view/blink.h"
+
+#include "core/state.h"
+#include "view/graphics.h"
+#include "view/map_view.h"
+#include "view/palette.h"
+#include "view/raster.h"
+
+void blinkStep(Surface& dc) {
+    const uint32_t now = host().tickCount();
+    if (now < game.blinkDue || game.focusCity == -1) return;
+    const int focus = game.focusCity;
+    const int c = focus % kCityCount;
+    const CityRecord& city = game.cities[c];
+    const bool own = city.owner == kPlayerNation;
+
+    // The submarines blink while the command menu waits (the player's own,
+    // or a spied city's) and while a submarine takes an order.
+    const bool subs =
+        (game.phase == 3 && game.phaseStep == 2 &&
+         ((game.infoMode == 0 && (own || city.spied)) || (game.infoMode == 3 && own))) ||
+        (game.phase >= 22 && game.phase <= 25);
+    const bool label =
+        (game.phase == 1 && game.phaseStep == 3) ||
+        (game.phase >= 2 && game.phase <= 32 && focus < kCityCount && game.infoMode != 3);
+    const bool cursor = game.inputMode == kInputAmount || game.inputMode == kInputBattleAmount;
+    const int cursorX = 534 + 8 * game.digitCount;
+
+    if (game.blinkPhase == 1) {
+        if (subs) drawCitySubs(dc, c, false);
+        if (label) drawCity(dc, focus, focus == game.actingCity ? 2 : 1);
+        if (cursor) fillRect(dc, cursorX, 418, 7, 2, kBlack);
+        game.blinkPhase = 0;
+    } else {
+        if (label) drawCity(dc, focus, 0);
+        if (subs) drawCitySubs(dc, c, true);
+        if (cursor) fillPanelColour(dc, cursorX, 418, 7, 2);
+        game.blinkPhase = 1;
+    }
+    game.blinkDue = now + host().caretBlinkTime();
+    if (subs || label || cursor) host().present(WindowId::Main);
+}

@@ -1,0 +1,66 @@
+#include "view/title_screen.h"
+
+#include <string>
+
+#include "core/state.h"
+#include "resources/strings.h"
+#include "view/drawing.h"
+#include "view/graphics.h"
+#include "view/map_view.h"
+#include "view/message_area.h"
+#include "view/palette.h"
+#include "view/panel_buttons.h"
+#include "view/raster.h"
+
+namespace {
+
+constexpr int kTitleMapTop = 180;
+constexpr int kStringIntroduction = 36;
+constexpr int kStringIndependence = 37;
+constexpr int kStringWorldSituation = 320;
+constexpr int kStringFirstDescription = 336;
+
+void drawCentredLine(Surface& dc, int y, const std::string& text) {
+    drawText(dc, 320 - textWidth(text, kIntroductionFont) / 2, y, text, kWhite, kIntroductionFont);
+}
+
+}  // namespace
+
+void drawTitleScreen(Surface& dc) {
+    fillRect(dc, 0, 0, 640, 442, kBlack);
+    drawBitmapResource(dc, kTitleBitmap, 120, 0, 400, 180);
+    drawBitmapResource(dc, kWorldMapBitmap, 0, kTitleMapTop, kMapWidth, kMapHeight);
+    for (int id = 0; id < kCityCount; ++id) {
+        const CityRecord& c = game.cities[id];
+        drawOwnerSquare(dc, c.owner, c.markerRect.left, c.markerRect.top + kTitleMapTop);
+        const int x = c.labelRect.left, y = c.labelRect.top + kTitleMapTop;
+        const int w = c.labelRect.right - c.labelRect.left;
+        blitMask(dc, x, y, graphics.labelMasks, 68, 12 * id, w, 12, Rop::And);
+        blitMask(dc, x, y, graphics.labelMasks, 0, 12 * id, w, 12, Rop::Paint);
+    }
+}
+
+void drawOpeningScreen(Surface& dc) {
+    showMap(dc, game.focusCity);
+    if (game.phaseStep > 5) {
+        fillRect(dc, 0, kPanelTop, 640, 202, kBlack);
+        if (game.phaseStep > 6) drawCentredLine(dc, 300, loadString(kStringIntroduction));
+        if (game.phaseStep == 8)
+            drawCentredLine(dc, 350,
+                            std::string(game.playerNationName()) + loadString(kStringIndependence));
+        return;
+    }
+    drawBitmapResource(dc, kOpeningPanelBitmap, 0, kPanelTop, 640, 202);
+    drawWrappedText(dc, {52, 304, 52 + 198, 304 + 64}, loadString(kStringWorldSituation));
+    const int city = game.actingCity;
+    if (game.phaseStep > 2 && city >= 0 && city < kCityCount) {
+        drawOwnerSquare(dc, game.cities[city].owner, 310, 271);
+        drawCityName(dc, city, 322, 267);
+        drawRatingStars(dc, city, 538, 267);
+        drawBitmapResource(dc, kFirstCityPicture + city, 304, 300, 70, 70);
+        drawWrappedText(dc, {390, 304, 390 + 198, 304 + 64},
+                        loadString(kStringFirstDescription + city));
+    }
+    drawMessageArea(dc);
+    drawPanelButtons(dc);
+}

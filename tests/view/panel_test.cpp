@@ -1,0 +1,207 @@
+// The lower panel: status and battle panels, buttons, message area.
+#include <cstdio>
+#include <tuple>
+
+#include "commands/menu_table.h"
+#include "core/rules.h"
+#include "core/text.h"
+#include "view/drawing.h"
+#include "view/message_area.h"
+#include "view/palette.h"
+#include "view/panel_buttons.h"
+#include "view/raster.h"
+#include "view/status_panel.h"
+#include "view_support.h"
+
+namespace {
+
+class PanelTest : public ViewTest {
+  protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        drawBitmapResource(screen(), kPlayPanelBitmap, 0, kPanelTop, 640, 202);
+        game.goodsPrice() = 123;
+        game.nuclearMaterialPrice() = 25;
+        CityRecord& c = game.cities[4];  // Los Angeles
+        c.budget = 1500, c.goods = 830, c.economy = 120, c.population = 4500;
+        c.troops = 0, c.armament = 77, c.nuclearMaterial = 12, c.nuclearWeapons = 3;
+        c.nuclearTech = 640, c.ore = 15, c.uranium = 7, c.pollution = 60;
+        c.hasMissileSub = 1, c.missileSubLoad = 2, c.hasAttackSub = 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(PanelTest, PlayersCityShowsEveryFigure) {
+    game.cities[4].owner = kPlayerNation;
+    drawStatusPanel(screen(), 4);
+    expectGolden("status-panel-visible", screen(), 0, 240, 640, 160);
+    EXPECT_EQ(readNumber(screen(), 24, 291, 4), "2010");
+    EXPECT_EQ(readNumber(screen(), 88, 315, 4), "1500");
+    EXPECT_EQ(readNumber(screen(), 208, 315, 4), "4500");
+    EXPECT_EQ(readNumber(screen(), 208, 363, 4), "   0");  // no troops, so no armament
+    EXPECT_EQ(readNumber(screen(), 328, 363, 4), " 640");
+    EXPECT_EQ(readNumber(screen(), 480, 315, 2), "15");
+    EXPECT_EQ(readSmallNumber(screen(), 584, 310, 1), " 12.3");
+    char cost[8];
+    std::snprintf(cost, sizeof cost, "%4d", nuclearWeaponCost(640));
+    EXPECT_EQ(readSmallNumber(screen(), 584, 364, 0), cost);  // shown whole
+    // Missile submarine, its two warheads, the attack submarine.
+    auto iconAt = [&](int x, int sx, int w) {
+        Surface expected(w, 16, panelColour());
+        blitMask(expected, 0, 0, graphics.iconMaskBitmap, sx, 0, w, 16, Rop::And);
+        blit(expected, 0, 0, graphics.iconBitmap, sx, 0, w, 16, Rop::Paint);
+        return sameBlock(screen(), x, 363, expected, 0, 0, w, 16);
+    };
+    EXPECT_TRUE(iconAt(448, 288, 16));
+    EXPECT_TRUE(iconAt(464, 320, 8));
+    EXPECT_TRUE(iconAt(472, 320, 8));
+    EXPECT_TRUE(iconAt(480, 304, 16));
+}
+
+TEST_F(PanelTest, HiddenCityShowsAsterisks) {
+    game.cities[4].owner = 0;
+    game.cities[4].spied = 0;
+    drawStatusPanel(screen(), 4);
+    expectGolden("status-panel-hidden", screen(), 0, 240, 640, 160);
+    EXPECT_EQ(readNumber(screen(), 24, 291, 4), "2010");
+    for (int x : {88, 208, 328})
+        for (int y : {315, 339, 363})
+            EXPECT_EQ(readNumber(screen(), x, y, 4), "****") << x << "," << y;
+    EXPECT_EQ(readNumber(screen(), 480, 315, 2), "15");
+    EXPECT_EQ(readNumber(screen(), 480, 339, 2), " 7");
+    EXPECT_EQ(readNumber(screen(), 448, 363, 6), "******");
+    EXPECT_EQ(readSmallNumber(screen(), 584, 310, 1), " 12.3");
+    EXPECT_EQ(readSmallNumber(screen(), 584, 328, 1), "  2.5");
+    EXPECT_EQ(readSmallNumber(screen(), 584, 346, 1), "***.*");
+    EXPECT_EQ(readSmallNumber(screen(), 584, 364, 0), "****");
+    // A spied city shows everything again.
+    game.cities[4].spied = 1;
+    drawStatusPanel(screen(), 4);
+    EXPECT_EQ(readNumber(screen(), 88, 315, 4), "1500");
+}
+
+TEST_F(PanelTest, BattlePanelShowsBothSidesAndLossRates) {
+    drawBitmapResource(screen(), kBattlePanelBitmap, 0, kPanelTop, 640, 202);
+    game.actingCity = 4;  // attacking from Los Angeles (nation 0)
+    game.cities[4].armament = 40;
+    CityRecord& d = game.cities[7];  // New York defends
+    d.troops = 150, d.armament = 33, d.owner = kPlayerNation;
+    copyText(game.playerNationName(), "テスト国", kNameSize);
+    game.battleRound = 12;
+    game.attackingTroops = 75;
+    game.startAttackers = 100;
+    game.startDefenders = 200;
+    drawBattlePanel(screen(), 7);
+    expectGolden("battle-panel", screen(), 0, 240, 640, 160);
+    EXPECT_EQ(readNumber(screen(), 120, 256, 2), "12");
+    EXPECT_EQ(readNumber(screen(), 152, 315, 4), "  75");
+    EXPECT_EQ(readNumber(screen(), 152, 339, 4), "  40");
+    EXPECT_EQ(readNumber(screen(), 144, 363, 3), " 25");
+    EXPECT_EQ(readNumber(screen(), 568, 315, 4), " 150");
+    EXPECT_EQ(readNumber(screen(), 560, 363, 3), " 25");
+
+    // A battle that started without attackers: no loss rate, no armament.
+    game.attackingTroops = 0;
+    game.startAttackers = 0;
+    drawBattlePanel(screen(), 7);
+    EXPECT_EQ(readNumber(screen(), 144, 363, 3), "***");
+    EXPECT_EQ(readNumber(screen(), 152, 339, 4), "   0");
+}
+
+TEST_F(PanelTest, ActionButtonFollowsTheInputMode) {
+    struct Case {
+        int16_t inputMode, phase, infoMode, focus;
+        int faceX, faceY;
+    };
+    const Case cases[] = {
+        {kInputIdle, 3, 0, 4, 0, 0},        // 何もしない
+        {kInputIdle, 3, 0, 7, 0, 296},      // another city on display: dimmed
+        {kInputIdle, 3, 2, 4, 0, 296},      // an overlay on: dimmed
+        {kInputCity, 6, 0, 4, 108, 0},      // キャンセル
+        {kInputSeaCell, 22, 0, 4, 108, 0},  //
+        {kInputYesNo, 26, 0, 4, 216, 0},    // いいえ はい
+        {kInputBattle, 5, 0, 4, 324, 0},    // 退却 戦闘
+        {kInputBattleYesNo, 5, 0, 4, 324, 0}, {kInputOpening, 1, 0, 4, 432, 0},  // 決定
+    };
+    game.actingCity = 4;
+    for (const Case& c : cases) {
+        game.inputMode = c.inputMode, game.phase = c.phase, game.infoMode = c.infoMode;
+        game.focusCity = c.focus;
+        game.phaseStep = 3;
+        drawPanelButtons(screen());
+        EXPECT_TRUE(sameBlock(screen(), 518, 396, graphics.partsBitmap, c.faceX, c.faceY, 108, 32))
+            << "input mode " << c.inputMode << " focus " << c.focus;
+    }
+}
+
+TEST_F(PanelTest, ButtonsShowPressedAndDimmedFaces) {
+    auto faceOf = [&](int entry, int shift) {
+        const MenuRect& i = menuTable[entry].imageRect;
+        const MenuRect& s = menuTable[entry].screenRect;
+        return sameBlock(screen(), s.left, s.top, graphics.partsBitmap, i.left, i.top + shift,
+                         i.right - i.left, i.bottom - i.top);
+    };
+    game.actingCity = game.focusCity = 4;
+    game.phase = 3;
+    game.inputMode = kInputIdle;
+    game.infoMode = 2;
+    game.cityListShown = 1, game.marketShown = 0, game.tenKeyShown = 1;
+    drawPanelButtons(screen());
+    EXPECT_TRUE(faceOf(0, kMenuDimmedShift));  // the menu cannot open with an overlay on
+    EXPECT_TRUE(faceOf(1, 0));
+    EXPECT_TRUE(faceOf(2, kMenuPressedShift));
+    EXPECT_TRUE(faceOf(5, kMenuPressedShift));
+    EXPECT_TRUE(faceOf(6, 0));
+    EXPECT_TRUE(faceOf(7, kMenuPressedShift));
+
+    game.infoMode = 0;
+    game.inputMode = kInputAmount;
+    game.enteredAmount = 250;
+    game.digitCount = 3;
+    drawPanelButtons(screen());
+    EXPECT_TRUE(faceOf(0, kMenuDimmedShift));
+    EXPECT_TRUE(faceOf(1, kMenuDimmedShift));
+    EXPECT_EQ(readNumber(screen(), 534, 404, 3), "250");
+    EXPECT_EQ(screen().at(534 + 24, 410), panelColour());  // left-aligned, nothing after
+
+    // Nothing at all on the title, in the endings and before a city is chosen.
+    for (auto [mode, phase, step] :
+         {std::tuple{kInputTitle, 0, 0}, {kInputUnification, 33, 0}, {kInputOpening, 1, 1}}) {
+        Surface before = screen();
+        game.inputMode = mode, game.phase = int16_t(phase), game.phaseStep = int16_t(step);
+        drawPanelButtons(screen());
+        EXPECT_EQ(screen().pixels, before.pixels) << mode;
+    }
+}
+
+TEST_F(PanelTest, MessageAreaClearsBothLines) {
+    fillRect(screen(), 16, 396, 489, 30, kBlack);
+    game.commandTitle[0] = 0;
+    copyText(game.messageText, "輸送しました", kTextSize);
+    drawMessageArea(screen());
+    for (int y = 396; y < 412; ++y)
+        for (int x = 16; x < 505; ++x) ASSERT_EQ(screen().at(x, y), panelColour()) << x << "," << y;
+    int black = 0;
+    for (int y = 413; y < 426; ++y)
+        for (int x = 36; x < 36 + 6 * 12; ++x) black += screen().at(x, y) == kBlack;
+    EXPECT_GT(black, 30);
+    expectGolden("message-area", screen(), 16, 396, 489, 30);
+}
+
+TEST_F(PanelTest, WrappedTextBreaksFullWidthLinesAfterSixteenCharacters) {
+    Surface s(300, 100, kWhite);
+    const std::string line = "一二三四五六七八九十一二三四五六七八九十";  // 20 full-width
+    drawWrappedText(s, {10, 10, 10 + 198, 10 + 64}, line);
+    auto inkIn = [&](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += s.at(x, y) == kBlack;
+        return n;
+    };
+    EXPECT_GT(inkIn(10 + 180, 10 + 192, 10, 26), 0);  // 16th character on line one
+    EXPECT_EQ(inkIn(10 + 192, 300, 10, 26), 0);       // nothing after it
+    EXPECT_GT(inkIn(10, 10 + 48, 26, 42), 0);         // four more on line two
+    EXPECT_EQ(inkIn(10 + 48, 300, 26, 42), 0);
+    EXPECT_EQ(inkIn(0, 300, 42, 100), 0);
+}
