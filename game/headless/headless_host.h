@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class HeadlessHost : public Host {
     void discardMessages(int, int) override {}
 
     void showWindow(WindowId window, bool show) override { shown[window] = show; }
+    void showWindowActivated(WindowId window) override {
+        shown[window] = true;
+        activated = window;
+    }
     void invalidateWindow(WindowId window) override { ++invalidations[window]; }
     void enableToolWindows(bool enable) override { toolWindowsEnabled = enable; }
     void setMenuChecked(int itemId, bool checked) override { menuChecked[itemId] = checked; }
@@ -53,6 +58,8 @@ class HeadlessHost : public Host {
     void aboutDialog() override { ++aboutShown; }
     void showHelp() override { ++helpShown; }
     std::string programDirectory() override { return directory; }
+    std::string saveDirectory() override { return saveFolder; }
+    void quitProgram() override { quitRequested = true; }
 
     void playTune(int tune, bool loop) override { tunes.push_back(loop ? tune : -tune); }
     void stopTune() override { ++tuneStops; }
@@ -94,4 +101,7 @@ class HeadlessHost : public Host {
     std::string nationName;  // what the player types in the name dialog
     int aboutShown = 0, helpShown = 0;
     std::string directory = ".";
+    std::string saveFolder = ".";
+    bool quitRequested = false;
+    std::optional<WindowId> activated;  // the window last shown activated
 };

@@ -52,6 +52,8 @@ class Host {
     // Windows.
     // Tool windows are shown without being activated.
     virtual void showWindow(WindowId window, bool show) = 0;
+    // Shows a window and brings it to the front (the player switched it on).
+    virtual void showWindowActivated(WindowId window) = 0;
     virtual void invalidateWindow(WindowId window) = 0;
     virtual void enableToolWindows(bool enable) = 0;
     virtual void setMenuChecked(int itemId, bool checked) = 0;
@@ -108,8 +110,15 @@ class Host {
 
     // The directory of the running program, without a trailing separator.
     virtual std::string programDirectory() = 0;
+    // The folder a new game's first save is proposed in: the program's
+    // directory when the player may write there, else the documents folder.
+    virtual std::string saveDirectory() = 0;
+
+    // Ends the program once the current command has returned (after Exit).
+    virtual void quitProgram() = 0;
 
     // Music and sound effects (the device side; the game decides what and when).
+    // `tune` 1..8 is BGM1.MID .. BGM8.MID beside the program; `id` a sound resource.
     virtual void playTune(int tune, bool loop) = 0;
     virtual void stopTune() = 0;
     virtual void playEffect(int id) = 0;

@@ -2,13 +2,14 @@
 
 #include "core/month.h"
 #include "core/state.h"
+#include "core/title.h"
 #include "host/host.h"
 #include "resolution/computer_player.h"
 #include "view/blink.h"
 #include "view/surface.h"
 
 PhaseHandler phaseHandlers[kPhaseCount] = {
-    nullptr,       // 0 title screen
+    titlePhase,    // 0 title screen
     nullptr,       // 1 opening
     monthPhase,    // 2 month cycle
     nullptr,       // 3 a city of the player

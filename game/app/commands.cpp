@@ -1,0 +1,220 @@
+#include "app/commands.h"
+
+#include "app/menu_ids.h"
+#include "app/save_name.h"
+#include "core/savefile.h"
+#include "core/state.h"
+#include "host/host.h"
+#include "phases/engine_tick.h"
+#include "sound/music.h"
+#include "view/graphics.h"
+
+namespace {
+
+// Runs a modal dialog with the tool windows disabled, as every dialog is.
+template <class F>
+auto withToolWindowsDisabled(F dialog) {
+    host().enableToolWindows(false);
+    auto result = dialog();
+    host().enableToolWindows(true);
+    return result;
+}
+
+bool inPlay() {
+    return game.phase >= 2 && game.phase <= 32;
+}
+
+// The three window switches share one behaviour; only the city list and the
+// market come to the front when switched on.
+void switchToolWindow(uint8_t& flag, WindowId window, int item, bool activate) {
+    if (flag) {
+        host().showWindow(window, false);
+        host().setMenuChecked(item, false);
+        flag = 0;
+    } else {
+        // Before play begins the wish is only recorded; the window comes with
+        // the end of the opening or a load.
+        if (inPlay()) {
+            if (activate)
+                host().showWindowActivated(window);
+            else
+                host().showWindow(window, true);
+        }
+        host().setMenuChecked(item, true);
+        flag = 1;
+    }
+    // The panel's window switches show the same state.
+    host().invalidateWindow(WindowId::Main);
+}
+
+void switchMusic() {
+    if (game.musicOn) {
+        host().setMenuChecked(kMenuMusic, false);
+        game.musicOn = 0;
+        stopMusic();
+    } else {
+        host().setMenuChecked(kMenuMusic, true);
+        game.musicOn = 1;
+        playMusic();
+    }
+}
+
+void switchSound() {
+    if (game.soundOn) {
+        host().setMenuChecked(kMenuSound, false);
+        game.soundOn = 0;
+        host().stopEffect();
+    } else {
+        host().setMenuChecked(kMenuSound, true);
+        game.soundOn = 1;
+    }
+}
+
+void setWait(int id) {
+    host().setMenuChecked(waitMenuItem(game.waitSetting), false);
+    game.waitSetting = int16_t(id - kMenuFullScreen);
+    host().setMenuChecked(waitMenuItem(game.waitSetting), true);
+}
+
+// Ends the program: the engine runs no handler any more, the music stops,
+// and the windows go with the message loop.
+void closeProgram() {
+    game.phase = kPhaseQuit;
+    stopMusic();
+    stopEngineTimer();
+    releaseGraphics();
+    host().quitProgram();
+}
+
+}  // namespace
+
+void setSaveMenuEnabled(bool enabled) {
+    host().setMenuEnabled(kMenuSave, enabled);
+    host().setMenuEnabled(kMenuSaveAs, enabled);
+}
+
+void syncMenuChecks() {
+    host().setMenuChecked(kMenuMusic, game.musicOn);
+    host().setMenuChecked(kMenuSound, game.soundOn);
+    host().setMenuChecked(kMenuFullScreen, host().fullScreen());
+    for (int w = 1; w <= 5; ++w) host().setMenuChecked(waitMenuItem(w), game.waitSetting == w);
+    host().setMenuChecked(kMenuCityList, game.cityListShown);
+    host().setMenuChecked(kMenuMarket, game.marketShown);
+    host().setMenuChecked(kMenuTenKey, game.tenKeyShown);
+}
+
+bool confirmAbandon() {
+    if (game.phase == 3 && game.phaseStep == 2) {
+        // The command menu waits: the only moment a game can be saved.
+        if (game.dirty == 0) return true;
+        const MessageAnswer a = withToolWindowsDisabled(
+            [] { return host().askAbandon(AbandonQuestion::SaveBeforeLeaving); });
+        if (a == MessageAnswer::Cancel) return false;
+        // Leaving goes on even when the player cancels the save dialog.
+        if (a == MessageAnswer::Yes) saveCommand(false);
+        return true;
+    }
+    if (game.phase >= 2 && game.phase <= 32) {
+        const MessageAnswer a =
+            withToolWindowsDisabled([] { return host().askAbandon(AbandonQuestion::LoseTheGame); });
+        return a == MessageAnswer::Ok;
+    }
+    return true;  // title, opening, endings: nothing to lose
+}
+
+void newGameCommand() {
+    if (!confirmAbandon()) return;
+    for (WindowId w : {WindowId::TitleDialog, WindowId::CityList, WindowId::Market,
+                       WindowId::TenKey, WindowId::Date, WindowId::Report})
+        host().showWindow(w, false);
+    setSaveMenuEnabled(false);
+    game.phase = 1;
+    game.phaseStep = 0;
+}
+
+void openCommand(const std::string& path) {
+    if (!confirmAbandon()) return;
+    host().showWindow(WindowId::Date, false);
+    host().showWindow(WindowId::Report, false);
+    std::string chosen = path;
+    if (chosen.empty()) {
+        chosen = withToolWindowsDisabled([] { return host().openFileDialog(); });
+        if (chosen.empty()) return;
+    }
+    loadGame(chosen.c_str());
+}
+
+void saveCommand(bool saveAs) {
+    if (game.currentFilePath[0] != '\0' && !saveAs) {
+        saveGame(game.currentFilePath);
+        return;
+    }
+    const std::string initial =
+        game.currentFilePath[0] != '\0'
+            ? std::string(game.currentFilePath)
+            : proposedSavePath(host().saveDirectory(), game.playerNationName());
+    const std::string chosen =
+        withToolWindowsDisabled([&] { return host().saveFileDialog(initial); });
+    if (chosen.empty()) return;
+    saveGame(chosen.c_str());
+}
+
+void exitCommand() {
+    if (!confirmAbandon()) return;
+    closeProgram();
+}
+
+void onMenuCommand(int id) {
+    // No engine tick may run during a command or its dialogs.
+    stopEngineTimer();
+    switch (id) {
+        case kMenuNewGame:
+            newGameCommand();
+            break;
+        case kMenuOpen:
+            openCommand({});
+            break;
+        case kMenuSave:
+            saveCommand(false);
+            break;
+        case kMenuSaveAs:
+            saveCommand(true);
+            break;
+        case kMenuExit:
+            exitCommand();
+            break;
+        case kMenuMusic:
+            switchMusic();
+            break;
+        case kMenuSound:
+            switchSound();
+            break;
+        case kMenuFullScreen:
+            // Full screen is switched by maximizing the main window, which the
+            // shell does not offer yet; the check mark keeps the real state.
+            host().setMenuChecked(kMenuFullScreen, host().fullScreen());
+            break;
+        case kMenuCityList:
+            switchToolWindow(game.cityListShown, WindowId::CityList, kMenuCityList, true);
+            break;
+        case kMenuMarket:
+            switchToolWindow(game.marketShown, WindowId::Market, kMenuMarket, true);
+            break;
+        case kMenuTenKey:
+            switchToolWindow(game.tenKeyShown, WindowId::TenKey, kMenuTenKey, false);
+            break;
+        case kMenuHelp:
+            host().showHelp();
+            break;
+        case kMenuAbout:
+            withToolWindowsDisabled([] {
+                host().aboutDialog();
+                return 0;
+            });
+            break;
+        default:
+            if (id >= kMenuWaitFirst && id <= kMenuWaitLast) setWait(id);
+            break;
+    }
+    if (game.phase != kPhaseQuit) startEngineTimer();
+}

@@ -1,0 +1,28 @@
+#include "app/startup.h"
+
+#include "app/commands.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "host/host.h"
+#include "phases/engine_tick.h"
+#include "view/graphics.h"
+
+void onCreate() {
+    loadGraphics();
+    setRandomSeed(host().tickCount());
+    // Nation names, the scenario, the turn order, the options and a wait of 3.
+    resetGameState();
+    game.inputMode = kInputTitle;
+    game.phase = 0;
+    game.phaseStep = 0;
+    startEngineTimer();
+    setSaveMenuEnabled(false);
+    syncMenuChecks();
+}
+
+void openFromCommandLine(const std::string& path) {
+    if (path.empty()) return;
+    stopEngineTimer();
+    openCommand(path);
+    startEngineTimer();
+}

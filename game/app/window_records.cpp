@@ -1,0 +1,59 @@
+#include "app/window_records.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The file keeps the city list's top 19 pixels lower than its client's.
+constexpr int kListTopShift = 19;
+
+int16_t fit(int v) {
+    return int16_t(std::clamp(v, int(INT16_MIN), int(INT16_MAX)));
+}
+
+}  // namespace
+
+int listHeightValue(int clientHeight, const FrameMetrics& m) {
+    return (clientHeight - m.cyHScroll - 17) / 12 * 12 + 35;
+}
+
+int listWidthValue(int clientWidth, const FrameMetrics& m) {
+    return (clientWidth - m.cxVScroll - 89) / 30 * 30 + 115;
+}
+
+WindowRecords recordsFromClients(const ClientBoxes& c, const FrameMetrics& m) {
+    WindowRecords r;
+    r.mainTop = fit(c.main.y);
+    r.mainLeft = fit(c.main.x);
+    r.tenKeyTop = fit(c.tenKey.y);
+    r.tenKeyLeft = fit(c.tenKey.x);
+    r.listTop = fit(c.cityList.y + kListTopShift);
+    r.listLeft = fit(c.cityList.x);
+    r.listHeightValue = fit(listHeightValue(c.cityList.height, m));
+    r.listWidthValue = fit(listWidthValue(c.cityList.width, m));
+    r.marketTop = fit(c.market.y);
+    r.marketLeft = fit(c.market.x);
+    return r;
+}
+
+WindowPlacements placementsFromRecords(const WindowRecords& r, bool withMarket,
+                                       const FrameMetrics& m) {
+    WindowPlacements p;
+    p.main.x = r.mainLeft - m.border;
+    p.main.y = r.mainTop - m.cyCaption - m.cyMenu - m.border;
+    p.tenKey.x = r.tenKeyLeft - m.border;
+    p.tenKey.y = r.tenKeyTop - m.cySmCaption - m.border;
+    p.cityList.x = r.listLeft - m.cxFrame;
+    p.cityList.y = r.listTop - m.cyFrame - m.cyCaption - kListTopShift;
+    p.cityList.width = r.listWidthValue + 2 * m.cxFrame + m.cxVScroll - 11;
+    p.cityList.height = r.listHeightValue + m.cyCaption + 2 * m.cyFrame + m.cyHScroll - 12;
+    if (withMarket) {
+        p.market.x = r.marketLeft - m.border;
+        p.market.y = r.marketTop - m.cyCaption - m.border;
+    } else {
+        p.market.x = 1;
+        p.market.y = 19 - m.cyCaption;
+    }
+    return p;
+}

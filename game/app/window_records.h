@@ -1,0 +1,41 @@
+// Where the windows stand, as save files record it: measured from the
+// windows' client areas when saving, turned back into window rectangles with
+// the platform's frame sizes when loading.
+#pragma once
+
+#include "host/host.h"
+
+// The platform's frame sizes in pixels.
+struct FrameMetrics {
+    int border = 3;  // a fixed frame (main, market, ten-key), each side
+    int cyCaption = 19, cyMenu = 19, cySmCaption = 15;
+    int cxFrame = 4, cyFrame = 4;  // the city list's sizing frame
+    int cxVScroll = 16, cyHScroll = 16;
+};
+
+struct ScreenBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Client areas in screen coordinates.
+struct ClientBoxes {
+    ScreenBox main, tenKey, cityList, market;
+};
+
+// Window rectangles (frame included) in screen coordinates. Only the city
+// list changes size on loading; the others keep theirs (width and height 0).
+struct WindowPlacements {
+    ScreenBox main, tenKey, cityList, market;
+};
+
+WindowRecords recordsFromClients(const ClientBoxes& clients, const FrameMetrics& m);
+
+// `withMarket` is false for files without a market record: the market then
+// goes to its default place.
+WindowPlacements placementsFromRecords(const WindowRecords& r, bool withMarket,
+                                       const FrameMetrics& m);
+
+// The client size of the city list as a save file snaps it: whole rows of
+// 12 pixels and whole columns of 30.
+int listHeightValue(int clientHeight, const FrameMetrics& m);
+int listWidthValue(int clientWidth, const FrameMetrics& m);

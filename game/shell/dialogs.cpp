@@ -1,0 +1,198 @@
+#include "shell/dialogs.h"
+
+#include <algorithm>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include "core/shift_jis.h"
+#include "resources/embedded.h"
+#include "resources/strings.h"
+
+namespace {
+
+constexpr int kStringFileKind = 384;
+constexpr int kVersionPicture = 125;
+// A save file keeps the name with "国" (2 bytes) in 255 bytes of Shift-JIS.
+constexpr int kNameShiftJisLimit = 253;
+
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+Qt::WindowFlags fixedDialogFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+// Keeps the nation name to what a save file can hold: Shift-JIS
+// characters only, at most 253 bytes of them.
+class NationNameValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const std::string utf8 = input.toStdString();
+        const std::string sjis = utf8ToShiftJis(utf8, std::size_t(-1));
+        if (sjis.size() > kNameShiftJisLimit) return Invalid;
+        // Characters Shift-JIS lacks come back as '?'.
+        if (std::count(sjis.begin(), sjis.end(), '?') != std::count(utf8.begin(), utf8.end(), '?'))
+            return Invalid;
+        return Acceptable;
+    }
+};
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QPushButton* addAnswer(QMessageBox& box, const char* text, QMessageBox::ButtonRole role,
+                       MessageAnswer answer) {
+    QPushButton* b = box.addButton(QString::fromUtf8(text), role);
+    b->setProperty("answer", int(answer));
+    return b;
+}
+
+}  // namespace
+
+void centreOnDesktop(QWidget& dialog) {
+    dialog.adjustSize();
+    QScreen* screen = dialog.screen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QSize size = dialog.frameGeometry().size();
+    dialog.move(area.x() + (area.width() - size.width()) / 2,
+                area.y() + (area.height() - size.height()) / 2);
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, const std::string& caption,
+                                            const std::string& text, MessageIcon icon,
+                                            MessageButtons buttons) {
+    auto box = std::make_unique<QMessageBox>(boxIcon(icon), qs(caption), qs(text),
+                                             QMessageBox::NoButton, owner);
+    switch (buttons) {
+        case MessageButtons::Ok:
+            box->setDefaultButton(box->addButton(QMessageBox::Ok));
+            box->button(QMessageBox::Ok)->setProperty("answer", int(MessageAnswer::Ok));
+            break;
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoCancel:
+            box->setDefaultButton(box->addButton(QMessageBox::Yes));
+            box->addButton(QMessageBox::No);
+            box->button(QMessageBox::Yes)->setProperty("answer", int(MessageAnswer::Yes));
+            box->button(QMessageBox::No)->setProperty("answer", int(MessageAnswer::No));
+            if (buttons == MessageButtons::YesNoCancel) {
+                box->addButton(QMessageBox::Cancel);
+                box->button(QMessageBox::Cancel)->setProperty("answer", int(MessageAnswer::Cancel));
+            }
+            break;
+    }
+    return box;
+}
+
+std::unique_ptr<QMessageBox> makeAbandonQuestion(QWidget* owner, AbandonQuestion question) {
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setWindowTitle(QStringLiteral("KORVANE"));
+    box->setIcon(QMessageBox::Question);
+    if (question == AbandonQuestion::SaveBeforeLeaving) {
+        box->setText(QStringLiteral("終了する前に現在の状態を保存しますか？"));
+        box->setDefaultButton(
+            addAnswer(*box, "はい(&Y)", QMessageBox::YesRole, MessageAnswer::Yes));
+        addAnswer(*box, "いいえ(&N)", QMessageBox::NoRole, MessageAnswer::No);
+    } else {
+        box->setText(QStringLiteral("現在の状態は保存されませんがよろしいですか？"));
+        box->setDefaultButton(addAnswer(*box, "OK", QMessageBox::AcceptRole, MessageAnswer::Ok));
+    }
+    box->setEscapeButton(
+        addAnswer(*box, "キャンセル", QMessageBox::RejectRole, MessageAnswer::Cancel));
+    return box;
+}
+
+MessageAnswer answerOf(const QMessageBox& box) {
+    const QAbstractButton* b = box.clickedButton();
+    if (!b || !b->property("answer").isValid()) return MessageAnswer::Cancel;
+    return MessageAnswer(b->property("answer").toInt());
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save,
+                                            const std::string& initialPath) {
+    const QString filter =
+        QString::fromUtf8(loadString(kStringFileKind)) + QStringLiteral(" (*.kvd)");
+    auto dialog = std::make_unique<QFileDialog>(owner, QString(), QString(), filter);
+    dialog->setDefaultSuffix(QStringLiteral("kvd"));
+    const QFileInfo initial(QFile::decodeName(initialPath.c_str()));
+    if (save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setDirectory(initial.absolutePath());
+        dialog->selectFile(initial.fileName());
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        if (!initialPath.empty()) dialog->setDirectory(QFile::decodeName(initialPath.c_str()));
+    }
+    return dialog;
+}
+
+NationNameDialog::NationNameDialog(QWidget* owner) : QDialog(owner, fixedDialogFlags()) {
+    // No close box either: the nation must have a name.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowTitle(QStringLiteral("国名登録"));
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(new QLabel(QStringLiteral("国名を入力してください"), this));
+    auto* row = new QHBoxLayout;
+    edit_ = new QLineEdit(this);
+    edit_->setValidator(new NationNameValidator(edit_));
+    edit_->setMinimumWidth(220);
+    row->addWidget(edit_);
+    row->addWidget(new QLabel(QStringLiteral("国"), this));
+    column->addLayout(row);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    column->addLayout(buttons);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, fixedDialogFlags()) {
+    setWindowTitle(QStringLiteral("KORVANE のバージョン情報"));
+    auto* column = new QVBoxLayout(this);
+    auto* picture = new QLabel(this);
+    picture->setFixedSize(288, 140);
+    picture->setStyleSheet(QStringLiteral("background: black"));
+    const auto bmp = resourceData(kVersionPicture, ".bmp");
+    QImage image;
+    if (!bmp.empty() && image.loadFromData(bmp.data(), int(bmp.size()), "BMP"))
+        picture->setPixmap(QPixmap::fromImage(image.scaled(picture->size())));
+    column->addWidget(picture, 0, Qt::AlignHCenter);
+    auto* text = new QLabel(QStringLiteral("バージョン : 1.2J"), this);
+    column->addWidget(text, 0, Qt::AlignHCenter);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    column->addWidget(ok, 0, Qt::AlignHCenter);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,47 @@
+// The game's own modal dialogs: the two questions before a game is left,
+// the nation name, the version information, message boxes and the ".kvd"
+// file dialogs. Built here, run by the host.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <string>
+
+#include "host/host.h"
+
+class QFileDialog;
+class QLineEdit;
+class QMessageBox;
+
+// Moves a dialog to the middle of the screen it is on.
+void centreOnDesktop(QWidget& dialog);
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, const std::string& caption,
+                                            const std::string& text, MessageIcon icon,
+                                            MessageButtons buttons);
+std::unique_ptr<QMessageBox> makeAbandonQuestion(QWidget* owner, AbandonQuestion question);
+// The answer of the button the player pressed (Cancel when none was).
+MessageAnswer answerOf(const QMessageBox& box);
+
+// The open dialog (`save` false) starts in the folder `initialPath`; the
+// save dialog proposes the file `initialPath`.
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save,
+                                            const std::string& initialPath);
+
+class NationNameDialog : public QDialog {
+  public:
+    explicit NationNameDialog(QWidget* owner);
+    QLineEdit* edit() const { return edit_; }
+
+  protected:
+    // There is no going back: Escape does not close it.
+    void reject() override {}
+
+  private:
+    QLineEdit* edit_;
+};
+
+class AboutDialog : public QDialog {
+  public:
+    explicit AboutDialog(QWidget* owner);
+};

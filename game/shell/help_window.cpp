@@ -1,0 +1,107 @@
+#include "shell/help_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto kIndexPage = "index.html";
+
+// The chapters of the contents page: its top-level list entries.
+QList<QPair<QString, QString>> readTopics(const QString& folder) {
+    QList<QPair<QString, QString>> topics;
+    QFile index(QDir(folder).filePath(QString::fromLatin1(kIndexPage)));
+    if (!index.open(QIODevice::ReadOnly)) return topics;
+    const QString html = QString::fromUtf8(index.readAll());
+    static const QRegularExpression entry(
+        QString::fromLatin1(R"re(^<li><a href="([^"#]+)">([^<]+)</a>)re"),
+        QRegularExpression::MultilineOption);
+    for (auto it = entry.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        topics.append({m.captured(2), m.captured(1)});
+    }
+    return topics;
+}
+
+}  // namespace
+
+QString findHelpFolder(const QString& programDirectory) {
+    for (const QString& folder : {QDir(programDirectory).filePath(QStringLiteral("help")),
+                                  QStringLiteral(KORVANE_HELP_SOURCE_DIR)}) {
+        if (QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(kIndexPage))))
+            return folder;
+    }
+    return {};
+}
+
+HelpWindow::HelpWindow(const QString& folder) : QWidget(nullptr, Qt::Window), folder_(folder) {
+    setWindowTitle(QStringLiteral("KORVANE ヘルプ"));
+    topics_ = new QListWidget(this);
+    page_ = new QTextBrowser(this);
+    page_->setOpenExternalLinks(true);
+    page_->setSearchPaths({folder});
+
+    auto* contents = new QListWidgetItem(QStringLiteral("目次"), topics_);
+    contents->setData(Qt::UserRole, QString::fromLatin1(kIndexPage));
+    for (const auto& [title, file] : readTopics(folder)) {
+        if (file == QLatin1String(kIndexPage)) continue;
+        auto* item = new QListWidgetItem(title, topics_);
+        item->setData(Qt::UserRole, file);
+    }
+
+    auto* back = new QPushButton(QStringLiteral("戻る(&B)"), this);
+    auto* forward = new QPushButton(QStringLiteral("進む(&F)"), this);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QPushButton::clicked, page_, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, page_, &QTextBrowser::forward);
+    connect(page_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(page_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    auto open = [this](QListWidgetItem* item) {
+        page_->setSource(
+            QUrl::fromLocalFile(QDir(folder_).filePath(item->data(Qt::UserRole).toString())));
+    };
+    connect(topics_, &QListWidget::itemActivated, this, open);
+    connect(topics_, &QListWidget::itemClicked, this, open);
+    connect(page_, &QTextBrowser::sourceChanged, this, &HelpWindow::selectTopicOf);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addStretch();
+    auto* split = new QSplitter(this);
+    split->addWidget(topics_);
+    split->addWidget(page_);
+    split->setStretchFactor(1, 1);
+    split->setSizes({190, 570});
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(buttons);
+    column->addWidget(split);
+    resize(780, 560);
+}
+
+void HelpWindow::showContents() {
+    page_->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(QString::fromLatin1(kIndexPage))));
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::selectTopicOf(const QUrl& url) {
+    const QString file = QFileInfo(url.toLocalFile()).fileName();
+    for (int i = 0; i < topics_->count(); ++i) {
+        if (topics_->item(i)->data(Qt::UserRole).toString() == file) {
+            topics_->setCurrentRow(i);
+            return;
+        }
+    }
+    topics_->clearSelection();
+}

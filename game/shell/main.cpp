@@ -1,0 +1,53 @@
+// korvane: the game in its windows.
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "app/startup.h"
+#include "shell/qt_host.h"
+
+namespace {
+
+// The dialogs speak in the small gothic of the classic Japanese desktop,
+// drawn without smoothing like its bitmap strikes.
+QFont dialogFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                      QStringLiteral("IPAPGothic")});
+    font.setPointSize(9);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A high-density screen shows the game at a whole multiple of its size,
+    // so that every game pixel stays square and sharp.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("ORVELLE"));
+    QApplication::setApplicationName(QStringLiteral("KORVANE"));
+    // Exit ends the program, not the last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+    QApplication::setFont(dialogFont());
+
+    QtHost host;
+    onCreate();
+    host.showMainWindow();
+    // The whole command line is the path of a save file to open.
+    QStringList words = QApplication::arguments();
+    words.removeFirst();
+    openFromCommandLine(QFile::encodeName(words.join(QLatin1Char(' '))).toStdString());
+    host.refreshWindows();
+    return QApplication::exec();
+}

@@ -1,0 +1,105 @@
+#include "shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "app/menu_ids.h"
+#include "app/window_size.h"
+#include "resources/strings.h"
+#include "shell/qt_host.h"
+#include "shell/surface_view.h"
+
+namespace {
+constexpr int kStringMainCaption = 13;
+constexpr int kClientWidth = 640, kClientHeight = 442;
+}  // namespace
+
+MainWindow::MainWindow(QtHost& host, SurfaceView* view)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      host_(host),
+      view_(view) {
+    setWindowTitle(QString::fromUtf8(loadString(kStringMainCaption)));
+    view_->setParent(this);
+    view_->setFixedSize(kClientWidth, kClientHeight);
+    view_->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(view_);
+    buildMenu();
+    // The client area never changes size.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // F1 opens the manual, like the help command.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, [this] { host_.runCommand(kMenuHelp); });
+}
+
+QAction* MainWindow::menuItem(int id) const {
+    auto it = items_.find(id);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void MainWindow::buildMenu() {
+    auto add = [this](QMenu* menu, int id, const char* text, bool checkable = false) {
+        QAction* a = menu->addAction(QString::fromUtf8(text));
+        a->setCheckable(checkable);
+        items_[id] = a;
+        connect(a, &QAction::triggered, this, [this, a, id](bool checked) {
+            // The game sets the check marks itself from its flags.
+            if (a->isCheckable()) a->setChecked(!checked);
+            host_.runCommand(id);
+        });
+    };
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    add(file, kMenuNewGame, "新規ゲーム(&N)");
+    add(file, kMenuOpen, "開く(&O)...");
+    file->addSeparator();
+    add(file, kMenuSave, "保存(&S)");
+    add(file, kMenuSaveAs, "別名で保存(&A)...");
+    file->addSeparator();
+    add(file, kMenuExit, "終了(&X)");
+
+    QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
+    add(options, kMenuMusic, "音楽(&M)", true);
+    add(options, kMenuSound, "効果音(&S)", true);
+    add(options, kMenuFullScreen, "フルスクリーン(&F)", true);
+    QMenu* wait = options->addMenu(QStringLiteral("ウエイト(&W)"));
+    for (int w = 1; w <= 5; ++w) {
+        static const char* const digits[] = {"1", "2", "3", "4", "5"};
+        add(wait, waitMenuItem(w), digits[w - 1], true);
+    }
+    options->addSeparator();
+    add(options, kMenuCityList, "都市リスト(&C)", true);
+    add(options, kMenuMarket, "相場(&P)", true);
+    add(options, kMenuTenKey, "テンキー(&T)", true);
+
+    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    add(help, kMenuHelp, "トピックの検索(&H)");
+    help->addSeparator();
+    add(help, kMenuAbout, "バージョン情報(&A)...");
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    host_.keyDown(event->key(), event->text());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box is the Exit command; the command ends the program itself.
+    event->ignore();
+    host_.requestClose();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if (isMinimized())
+            onSize(SizeChange::Minimized);
+        else if (old & Qt::WindowMinimized)
+            onSize(SizeChange::Restored);
+    }
+    QMainWindow::changeEvent(event);
+}

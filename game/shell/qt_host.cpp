@@ -1,0 +1,519 @@
+#include "shell/qt_host.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleHints>
+#include <QThread>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "app/commands.h"
+#include "app/input.h"
+#include "app/menu_ids.h"
+#include "core/state.h"
+#include "phases/engine_tick.h"
+#include "resources/embedded.h"
+#include "resources/strings.h"
+#include "shell/dialogs.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/support/text_raster.h"
+#include "shell/surface_view.h"
+#include "shell/title_dialog.h"
+
+namespace {
+
+constexpr int kStringCityListCaption = 14, kStringMarketCaption = 15;
+constexpr int kGameCursor = 155;
+// The title dialog's middle stands this far below the main window's.
+constexpr int kTitleDialogDrop = 110;
+
+// The program's icon 129 in every size its artwork brings.
+QIcon programIcon() {
+    QIcon icon;
+    for (const EmbeddedFile* f = embeddedFiles(); f->name; ++f) {
+        const QString name = QString::fromLatin1(f->name);
+        if (!name.startsWith(QLatin1String("129-")) || !name.endsWith(QLatin1String(".png")))
+            continue;
+        QPixmap pixmap;
+        if (pixmap.loadFromData(f->data, uint(f->size), "PNG")) icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// Cursor 155; its file name carries the hot spot ("...-hotspot-5-0.png").
+QCursor loadGameCursor() {
+    static const QRegularExpression hotspot(
+        QString::fromLatin1(R"re(hotspot-(\d+)-(\d+)\.png$)re"));
+    for (const EmbeddedFile* f = embeddedFiles(); f->name; ++f) {
+        const QString name = QString::fromLatin1(f->name);
+        if (!name.startsWith(QStringLiteral("%1-").arg(kGameCursor))) continue;
+        const auto m = hotspot.match(name);
+        QPixmap pixmap;
+        if (!m.hasMatch() || !pixmap.loadFromData(f->data, uint(f->size), "PNG")) continue;
+        return QCursor(pixmap, m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    return QCursor(Qt::PointingHandCursor);
+}
+
+// How far a window's frame reaches beyond its client area on each side
+// (nothing while the window system has not framed it yet).
+QMargins frameOf(const QWidget* w) {
+    const QRect f = w->frameGeometry(), c = w->geometry();
+    return {c.left() - f.left(), c.top() - f.top(), f.right() - c.right(), f.bottom() - c.bottom()};
+}
+
+bool isInput(QEvent::Type t) {
+    switch (t) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
+    runModal = [](QDialog& dialog) { return dialog.exec(); };
+    const QIcon icon = programIcon();
+    QApplication::setWindowIcon(icon);
+
+    for (WindowId id : {WindowId::Main, WindowId::CityList, WindowId::Market, WindowId::TenKey,
+                        WindowId::Date, WindowId::Report})
+        views_[id] = new SurfaceView(id, palette_);
+    main_ = new MainWindow(*this, views_[WindowId::Main]);
+    windows_[WindowId::Main] = main_;
+    // Input on the map and the panel is the command menu's: it arrives with it.
+
+    const int scroll = main_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    auto toolWindow = [&](WindowId id, QWidget* owner, Qt::WindowFlags flags, const QString& title,
+                          QSize client, bool sizable) {
+        auto* w = new QWidget(owner, flags);
+        w->setWindowTitle(title);
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
+        auto* layout = new QVBoxLayout(w);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(views_[id]);
+        if (sizable)
+            w->resize(client);
+        else
+            w->setFixedSize(client);
+        w->installEventFilter(this);
+        windows_[id] = w;
+        return w;
+    };
+    const Qt::WindowFlags captioned =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    const Qt::WindowFlags tool = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // The city list and the market have no owner; they stand on their own.
+    toolWindow(WindowId::CityList, nullptr,
+               captioned | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint,
+               QString::fromUtf8(loadString(kStringCityListCaption)),
+               QSize(224 + scroll, 191 + scroll), true)
+        ->move(6, 26);
+    toolWindow(WindowId::Market, nullptr, captioned | Qt::WindowCloseButtonHint,
+               QString::fromUtf8(loadString(kStringMarketCaption)), QSize(232, 165), false)
+        ->move(26, 46);
+    toolWindow(WindowId::TenKey, main_, tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+               QString(), QSize(91, 91), false);
+    toolWindow(WindowId::Date, main_, tool, QString(), QSize(176, 48), false);
+    toolWindow(WindowId::Report, main_, tool, QString(), QSize(320, 112), false);
+    for (WindowId id : {WindowId::CityList, WindowId::Market}) windows_[id]->setWindowIcon(icon);
+
+    title_ = new TitleDialog(main_);
+    windows_[WindowId::TitleDialog] = title_;
+    connect(title_->newGameButton(), &QPushButton::clicked, this,
+            [this] { runCommand(kMenuNewGame); });
+    connect(title_->openButton(), &QPushButton::clicked, this, [this] { runCommand(kMenuOpen); });
+    connect(title_->exitButton(), &QPushButton::clicked, this, [this] { runCommand(kMenuExit); });
+
+    pointer_ = QCursor::pos();
+    qApp->installEventFilter(this);
+    setHost(this);
+}
+
+QtHost::~QtHost() {
+    qApp->removeEventFilter(this);
+    if (&host() == this) setHost(nullptr);
+    delete help_;
+    for (auto& [id, w] : windows_)
+        if (!w->parent()) delete w;  // owned windows go with the main window
+}
+
+QWidget* QtHost::window(WindowId id) {
+    return windows_.at(id);
+}
+
+SurfaceView* QtHost::view(WindowId id) {
+    auto it = views_.find(id);
+    return it == views_.end() ? nullptr : it->second;
+}
+
+void QtHost::showMainWindow() {
+    main_->adjustSize();
+    if (QScreen* screen = main_->screen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = main_->frameGeometry().size();
+        main_->move(area.x() + (area.width() - size.width()) / 2,
+                    area.y() + (area.height() - size.height()) / 2);
+    }
+    main_->show();
+    // The ten-key and the two floating windows stand at fixed places of the
+    // main window's client area.
+    const QPoint client = main_->view().mapToGlobal(QPoint(0, 0));
+    windows_[WindowId::TenKey]->move(client + QPoint(541, 4));
+    windows_[WindowId::Date]->move(client + QPoint(232, 30));
+    windows_[WindowId::Report]->move(client + QPoint(160, 24));
+}
+
+void QtHost::runCommand(int id) {
+    if (inTick_) {
+        // A modal dialog of the engine is open: only the manual may come up.
+        if (id == kMenuHelp) showHelp();
+        return;
+    }
+    onMenuCommand(id);
+    refreshWindows();
+}
+
+void QtHost::requestClose() {
+    if (inTick_)
+        closePending_ = true;
+    else
+        runCommand(kMenuExit);
+}
+
+void QtHost::keyDown(int qtKey, const QString& text) {
+    if (inTick_) return;
+    switch (qtKey) {
+        case Qt::Key_Escape:
+            onKeyDown(GameKey::Escape);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            onKeyDown(GameKey::Enter);
+            onChar('\r');
+            break;
+        case Qt::Key_Delete:
+            onKeyDown(GameKey::Delete);
+            break;
+        case Qt::Key_Backspace:
+            onKeyDown(GameKey::Other);
+            onChar('\b');
+            break;
+        default:
+            onKeyDown(GameKey::Other);
+            if (text.size() == 1 && text[0].unicode() < 0x80) onChar(char(text[0].unicode()));
+            break;
+    }
+    refreshWindows();
+}
+
+void QtHost::refreshWindows() {
+    for (auto& [id, v] : views_)
+        if (v->isVisible()) v->update();
+}
+
+FrameMetrics QtHost::frameMetrics() {
+    FrameMetrics m;
+    const QMargins mainFrame = frameOf(main_);
+    m.border = mainFrame.left();
+    m.cyCaption = mainFrame.top() - mainFrame.left();
+    m.cyMenu = main_->view().mapTo(main_, QPoint(0, 0)).y();
+    const QMargins tenKey = frameOf(windows_[WindowId::TenKey]);
+    m.cySmCaption = tenKey.isNull() ? m.cyCaption : tenKey.top() - tenKey.left();
+    const QMargins list = frameOf(windows_[WindowId::CityList]);
+    m.cxFrame = list.isNull() ? m.border : list.left();
+    m.cyFrame = list.isNull() ? m.border : list.bottom();
+    m.cxVScroll = m.cyHScroll = main_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return m;
+}
+
+uint32_t QtHost::tickCount() {
+    using namespace std::chrono;
+    return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void QtHost::sleep(uint32_t ms) {
+    QThread::msleep(ms);
+}
+
+uint32_t QtHost::createEngineTimer(uint32_t periodMs) {
+    // There is only ever one engine timer.
+    if (engineTimer_) killTimer(engineTimer_);
+    engineTimer_ = startTimer(std::chrono::milliseconds(periodMs), Qt::PreciseTimer);
+    return uint32_t(engineTimer_);
+}
+
+void QtHost::destroyEngineTimer(uint32_t id) {
+    if (engineTimer_ && uint32_t(engineTimer_) == id) {
+        killTimer(engineTimer_);
+        engineTimer_ = 0;
+    }
+}
+
+void QtHost::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != engineTimer_) return;
+    inTick_ = true;
+    engineTick(uint32_t(event->timerId()));
+    inTick_ = false;
+    refreshWindows();
+    if (closePending_) {
+        closePending_ = false;
+        runCommand(kMenuExit);
+    }
+}
+
+bool QtHost::serviceMusicNotification() {
+    return false;  // no music device yet
+}
+
+void QtHost::discardMessages(int, int) {
+    swallowPendingInput();
+}
+
+void QtHost::swallowPendingInput() {
+    swallowing_ = true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    swallowing_ = false;
+}
+
+bool QtHost::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (t == QEvent::Close) {
+        // A tool window's close box switches its option off, as the menu does.
+        static const std::pair<WindowId, int> switches[] = {{WindowId::CityList, kMenuCityList},
+                                                            {WindowId::Market, kMenuMarket},
+                                                            {WindowId::TenKey, kMenuTenKey}};
+        for (WindowId id : {WindowId::CityList, WindowId::Market, WindowId::TenKey, WindowId::Date,
+                            WindowId::Report}) {
+            const auto it = windows_.find(id);
+            if (it == windows_.end() || watched != it->second) continue;
+            event->ignore();
+            for (auto [window, item] : switches)
+                if (window == id && !inTick_) runCommand(item);
+            return true;
+        }
+        return false;
+    }
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
+        t == QEvent::MouseButtonDblClick || t == QEvent::MouseMove) {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        pointer_ = me->globalPosition().toPoint();
+        if (me->button() == Qt::LeftButton) leftDown_ = t != QEvent::MouseButtonRelease;
+    }
+    return swallowing_ && isInput(t);
+}
+
+void QtHost::showWindow(WindowId window, bool show) {
+    QWidget* w = windows_.at(window);
+    if (window == WindowId::TitleDialog && show) placeTitleDialog();
+    w->setVisible(show);
+}
+
+void QtHost::placeTitleDialog() {
+    title_->adjustSize();
+    const QRect mainFrame = main_->frameGeometry();
+    const QSize size = title_->frameGeometry().size();
+    title_->move(mainFrame.center().x() - size.width() / 2,
+                 mainFrame.center().y() + kTitleDialogDrop - size.height() / 2);
+}
+
+void QtHost::showWindowActivated(WindowId window) {
+    QWidget* w = windows_.at(window);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void QtHost::invalidateWindow(WindowId window) {
+    if (SurfaceView* v = view(window)) v->invalidate();
+}
+
+void QtHost::enableToolWindows(bool enable) {
+    for (WindowId id : {WindowId::CityList, WindowId::TitleDialog, WindowId::TenKey,
+                        WindowId::Market, WindowId::Date, WindowId::Report})
+        windows_.at(id)->setEnabled(enable);
+}
+
+void QtHost::setMenuChecked(int itemId, bool checked) {
+    if (QAction* a = main_->menuItem(itemId)) a->setChecked(checked);
+}
+
+void QtHost::setMenuEnabled(int itemId, bool enabled) {
+    if (QAction* a = main_->menuItem(itemId)) a->setEnabled(enabled);
+}
+
+MessageAnswer QtHost::messageBox(const std::string& caption, const std::string& text,
+                                 MessageIcon icon, MessageButtons buttons) {
+    const auto box = makeMessageBox(main_, caption, text, icon, buttons);
+    runModal(*box);
+    const MessageAnswer a = answerOf(*box);
+    // Closing a box without a cancel button answers its last button.
+    if (a == MessageAnswer::Cancel && buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    if (a == MessageAnswer::Cancel && buttons == MessageButtons::YesNo) return MessageAnswer::No;
+    return a;
+}
+
+WindowRecords QtHost::measureWindowRecords() {
+    auto box = [](QPoint origin, QSize size) {
+        return ScreenBox{origin.x(), origin.y(), size.width(), size.height()};
+    };
+    // Hidden windows are measured all the same.
+    ClientBoxes c;
+    c.main = box(main_->geometry().topLeft() + main_->view().mapTo(main_, QPoint(0, 0)),
+                 main_->view().size());
+    for (auto [id, target] :
+         {std::pair{WindowId::TenKey, &c.tenKey}, std::pair{WindowId::CityList, &c.cityList},
+          std::pair{WindowId::Market, &c.market}})
+        *target = box(windows_[id]->geometry().topLeft(), windows_[id]->geometry().size());
+    return recordsFromClients(c, frameMetrics());
+}
+
+void QtHost::applyWindowRecords(const WindowRecords& records, bool withMarket) {
+    const FrameMetrics m = frameMetrics();
+    const WindowPlacements p = placementsFromRecords(records, withMarket, m);
+    main_->move(p.main.x, p.main.y);
+    windows_[WindowId::TenKey]->move(p.tenKey.x, p.tenKey.y);
+    windows_[WindowId::Market]->move(p.market.x, p.market.y);
+    QWidget* list = windows_[WindowId::CityList];
+    list->move(p.cityList.x, p.cityList.y);
+    list->resize(p.cityList.width - 2 * m.cxFrame, p.cityList.height - m.cyCaption - 2 * m.cyFrame);
+}
+
+bool QtHost::fullScreen() {
+    return false;  // full-screen mode is not offered yet
+}
+
+void QtHost::present(WindowId window) {
+    if (SurfaceView* v = view(window)) v->present();
+}
+
+void QtHost::setGamePalette(const uint32_t (&rgb)[256]) {
+    for (int i = 0; i < 256; ++i) palette_[i] = 0xff000000u | rgb[i];
+    for (auto& [id, v] : views_) v->update();
+}
+
+void QtHost::drawText(uint8_t* pixels, int width, int height, int stride, int x, int y,
+                      const std::string& utf8, int pixelHeight, uint8_t index) {
+    rasterizeText(pixels, width, height, stride, x, y, utf8, pixelHeight, index);
+}
+
+int QtHost::textWidth(const std::string& utf8, int pixelHeight) {
+    return measureText(utf8, pixelHeight);
+}
+
+PointerState QtHost::pollPointer(WindowId window) {
+    swallowPendingInput();
+    PointerState s;
+    const QWidget* target = view(window);
+    if (!target) target = windows_.at(window);
+    const QPoint p = target->mapFromGlobal(pointer_);
+    s.x = p.x();
+    s.y = p.y();
+    s.leftDown = leftDown_;
+    return s;
+}
+
+void QtHost::setCursor(CursorShape shape) {
+    main_->view().setCursor(shape == CursorShape::Game ? gameCursor_ : QCursor(Qt::ArrowCursor));
+}
+
+uint32_t QtHost::caretBlinkTime() {
+    // Qt gives the whole on-and-off cycle; the game wants one half of it.
+    const int cycle = QGuiApplication::styleHints()->cursorFlashTime();
+    return cycle > 0 ? uint32_t(cycle / 2) : UINT32_MAX;
+}
+
+uint32_t QtHost::doubleClickTime() {
+    return uint32_t(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+MessageAnswer QtHost::askAbandon(AbandonQuestion question) {
+    const auto box = makeAbandonQuestion(main_, question);
+    centreOnDesktop(*box);
+    runModal(*box);
+    return answerOf(*box);
+}
+
+std::string QtHost::openFileDialog() {
+    // Start where the game's file is, or where saves are proposed.
+    const std::string folder =
+        game.currentFilePath[0]
+            ? QFileInfo(QFile::decodeName(game.currentFilePath)).absolutePath().toStdString()
+            : saveDirectory();
+    const auto dialog = makeFileDialog(main_, false, folder);
+    if (runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return QFile::encodeName(dialog->selectedFiles().first()).toStdString();
+}
+
+std::string QtHost::saveFileDialog(const std::string& initialPath) {
+    const auto dialog = makeFileDialog(main_, true, initialPath);
+    if (runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return QFile::encodeName(dialog->selectedFiles().first()).toStdString();
+}
+
+std::string QtHost::nationNameDialog() {
+    NationNameDialog dialog(main_);
+    centreOnDesktop(dialog);
+    runModal(dialog);
+    return dialog.edit()->text().toStdString();
+}
+
+void QtHost::aboutDialog() {
+    AboutDialog dialog(main_);
+    centreOnDesktop(dialog);
+    runModal(dialog);
+}
+
+void QtHost::showHelp() {
+    if (!help_) help_ = new HelpWindow(findHelpFolder(QCoreApplication::applicationDirPath()));
+    help_->showContents();
+}
+
+std::string QtHost::programDirectory() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+std::string QtHost::saveDirectory() {
+    const QString program = QCoreApplication::applicationDirPath();
+    if (QFileInfo(program).isWritable()) return QFile::encodeName(program).toStdString();
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir().mkpath(documents)) documents = QDir::homePath();
+    return QFile::encodeName(documents).toStdString();
+}
+
+void QtHost::quitProgram() {
+    quitting_ = true;
+    if (help_) help_->close();
+    for (auto& [id, w] : windows_) w->hide();
+    QCoreApplication::quit();
+}
+
+// Audio comes with its own device; until then the game runs silently.
+void QtHost::playTune(int, bool) {}
+void QtHost::stopTune() {}
+void QtHost::playEffect(int) {}
+void QtHost::stopEffect() {}

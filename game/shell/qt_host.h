@@ -1,0 +1,123 @@
+// The game's platform on Qt: the main window with its menu, the tool
+// windows, the engine timer, presentation through the game palette,
+// tracking-loop input, dialogs and help.
+#pragma once
+
+#include <QCursor>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRgb>
+#include <functional>
+#include <map>
+
+#include "app/window_records.h"
+#include "host/host.h"
+
+class QDialog;
+class QWidget;
+class MainWindow;
+class SurfaceView;
+class TitleDialog;
+class HelpWindow;
+
+class QtHost : public QObject, public Host {
+  public:
+    // Creates every window, hidden.
+    QtHost();
+    ~QtHost() override;
+
+    MainWindow& mainWindow() { return *main_; }
+    QWidget* window(WindowId id);
+    SurfaceView* view(WindowId id);
+    HelpWindow* helpWindow() { return help_; }
+    TitleDialog& titleDialog() { return *title_; }
+    // Exit has run: the program ends with the event loop.
+    bool quitting() const { return quitting_; }
+
+    // Shows the main window centred on the screen, then places the tool
+    // windows that stand relative to its client area.
+    void showMainWindow();
+
+    // A menu or title-dialog command, run as the main window runs it.
+    void runCommand(int id);
+    // The main window's close box: Exit, once the engine is between ticks.
+    void requestClose();
+    // Keys typed on the main window.
+    void keyDown(int qtKey, const QString& text);
+    // After input and ticks: every visible window shows its surface.
+    void refreshWindows();
+
+    // The platform's frame sizes, measured on the real windows.
+    FrameMetrics frameMetrics();
+
+    // Runs a modal dialog; tests replace it to answer dialogs themselves.
+    std::function<int(QDialog&)> runModal;
+
+    // Host
+    uint32_t tickCount() override;
+    void sleep(uint32_t ms) override;
+    uint32_t createEngineTimer(uint32_t periodMs) override;
+    void destroyEngineTimer(uint32_t id) override;
+    bool serviceMusicNotification() override;
+    void discardMessages(int first, int last) override;
+    void showWindow(WindowId window, bool show) override;
+    void showWindowActivated(WindowId window) override;
+    void invalidateWindow(WindowId window) override;
+    void enableToolWindows(bool enable) override;
+    void setMenuChecked(int itemId, bool checked) override;
+    void setMenuEnabled(int itemId, bool enabled) override;
+    MessageAnswer messageBox(const std::string& caption, const std::string& text, MessageIcon icon,
+                             MessageButtons buttons) override;
+    WindowRecords measureWindowRecords() override;
+    void applyWindowRecords(const WindowRecords& records, bool withMarket) override;
+    bool fullScreen() override;
+    void present(WindowId window) override;
+    void setGamePalette(const uint32_t (&rgb)[256]) override;
+    void drawText(uint8_t* pixels, int width, int height, int stride, int x, int y,
+                  const std::string& utf8, int pixelHeight, uint8_t index) override;
+    int textWidth(const std::string& utf8, int pixelHeight) override;
+    PointerState pollPointer(WindowId window) override;
+    void setCursor(CursorShape shape) override;
+    uint32_t caretBlinkTime() override;
+    uint32_t doubleClickTime() override;
+    MessageAnswer askAbandon(AbandonQuestion question) override;
+    std::string openFileDialog() override;
+    std::string saveFileDialog(const std::string& initialPath) override;
+    std::string nationNameDialog() override;
+    void aboutDialog() override;
+    void showHelp() override;
+    std::string programDirectory() override;
+    std::string saveDirectory() override;
+    void quitProgram() override;
+    void playTune(int tune, bool loop) override;
+    void stopTune() override;
+    void playEffect(int id) override;
+    void stopEffect() override;
+
+  protected:
+    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Takes in pending events; the mouse and keyboard input among them is
+    // dropped (only the pointer's state is kept).
+    void swallowPendingInput();
+    void placeTitleDialog();
+
+    QList<QRgb> palette_;
+    MainWindow* main_ = nullptr;
+    TitleDialog* title_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    std::map<WindowId, QWidget*> windows_;  // top-level windows
+    std::map<WindowId, SurfaceView*> views_;
+    int engineTimer_ = 0;
+    bool inTick_ = false;
+    bool closePending_ = false;
+    bool swallowing_ = false;
+    QCursor gameCursor_;
+    bool quitting_ = false;
+    QPoint pointer_;  // global position of the last mouse event
+    bool leftDown_ = false;
+};

@@ -1,0 +1,38 @@
+// One game window's client area: shows the window's surface of palette
+// indices through the game palette, at the screen's (integer) scale without
+// smoothing.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+#include "host/host.h"
+
+class SurfaceView : public QWidget {
+  public:
+    SurfaceView(WindowId window, const QList<QRgb>& palette, QWidget* parent = nullptr);
+
+    WindowId windowId() const { return window_; }
+    // The game asks for the picture to be drawn anew (paintWindow) later.
+    void invalidate();
+    // Shows the surface now, as it is.
+    void present();
+
+    // Where mouse input on the view goes (game coordinates).
+    std::function<void(int x, int y)> onMove, onPress;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    WindowId window_;
+    const QList<QRgb>& palette_;
+    QImage frame_;
+    bool needsPaint_ = true;
+    bool painting_ = false;
+};

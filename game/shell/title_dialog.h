@@ -1,0 +1,22 @@
+// The title screen's dialog: New game, Open and Exit, without a caption.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+class TitleDialog : public QDialog {
+  public:
+    explicit TitleDialog(QWidget* owner);
+
+    QPushButton* newGameButton() const { return newGame_; }
+    QPushButton* openButton() const { return open_; }
+    QPushButton* exitButton() const { return exit_; }
+
+  protected:
+    // The title stays until a game begins: Escape does not close it.
+    void reject() override {}
+
+  private:
+    QPushButton *newGame_, *open_, *exit_;
+};
