@@ -21,7 +21,4 @@ QImage hatch();          // 158, 8 x 8, mask
 QImage marketChart();    // 173, 232 x 165
 QImage openingPanel();   // 174, 640 x 202
 
-// The digits of the parts bitmap, for pictures that show figures.
-void drawDigit(QImage& img, int x, int y, int glyph, bool small);
-
 }  // namespace bitmaps

@@ -80,14 +80,4 @@ void caption(QPainter& p, const QRect& r, const QString& s, Face face, int pixel
     }
 }
 
-QImage textMask(int w, int h, const QString& s, const QFont& font, int flags) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::black);
-    QPainter p(&img);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, w, h), flags, s);
-    return img;
-}
-
 }  // namespace bitmaps

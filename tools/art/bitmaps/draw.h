@@ -20,7 +20,6 @@ inline const QColor kLight(238, 238, 238);
 inline const QColor kShadow(128, 128, 128);
 inline const QColor kDark(85, 85, 85);
 inline const QColor kNavy(0, 0, 128);
-inline const QColor kDimText(136, 136, 136);
 
 // An RGB canvas filled with one colour.
 QImage canvas(int w, int h, const QColor& fill = kPanel);
@@ -40,8 +39,5 @@ void buttonTile(QPainter& p, const QRect& r, Face face);
 void caption(QPainter& p, const QRect& r, const QString& text, Face face, int pixelSize = 12);
 void text(QPainter& p, const QRect& r, const QString& text, const QColor& colour, int pixelSize,
           int flags = Qt::AlignCenter, bool bold = false);
-
-// The mask of a text as white on black (for 1-bit pictures).
-QImage textMask(int w, int h, const QString& text, const QFont& font, int flags);
 
 }  // namespace bitmaps

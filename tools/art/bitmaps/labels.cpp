@@ -19,7 +19,6 @@ QString cityName(int city) {
 // screen font, condensed to 8 columns by or-ing the columns that fall
 // together, so that no stroke is lost (the labels give 8 pixels to a
 // character).
-constexpr int kGlyphTop = 0;
 QImage labelGlyph(QChar c) {
     QImage full(12, 12, QImage::Format_Grayscale8);
     full.fill(0);
@@ -70,7 +69,7 @@ QImage labelMasks() {
             for (int y = 0; y < 11; ++y)
                 for (int x = 0; x < 8; ++x)
                     if (g.constScanLine(y)[x] && x0 + 8 * i + x < w)
-                        letters.scanLine(y + kGlyphTop)[x0 + 8 * i + x] = 255;
+                        letters.scanLine(y)[x0 + 8 * i + x] = 255;
         }
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 68; ++x) {

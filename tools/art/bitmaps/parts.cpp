@@ -274,10 +274,8 @@ void seasonPicture(QPainter& p, int x, int y, int season) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-}  // namespace
-
+// glyph 0..9 a digit, 10 the asterisk, 11 the blank, 12 the decimal point
 void drawDigit(QImage& img, int x, int y, int glyph, bool small) {
-    // glyph 0..9 a digit, 10 the asterisk, 11 the blank, 12 the decimal point
     const int w = small ? (glyph == 12 ? 3 : 7) : 8, h = small ? 14 : 16;
     QPainter p(&img);
     p.fillRect(x, y, w, h, kPanel);
@@ -291,6 +289,8 @@ void drawDigit(QImage& img, int x, int y, int glyph, bool small) {
     text(p, QRect(x, y + (small ? 0 : 1), w, h), s, kBlack, small ? 14 : 16, Qt::AlignCenter,
          false);
 }
+
+}  // namespace
 
 QImage partsBitmap() {
     QImage img = canvas(540, 352);
