@@ -99,13 +99,13 @@ void drawLogo(QPainter& p, QPointF topLeft, double height, QColor glowColour) {
     p.drawPath(path.translated(height * 0.05, height * 0.07));
     // Chrome: sky above the horizon line, earth below it.
     const double top = topLeft.y(), h = height;
-    QLinearGradient chrome(0, top, 0, top + h);
-    chrome.setColorAt(0.0, QColor(250, 252, 255));
-    chrome.setColorAt(0.42, QColor(150, 180, 220));
-    chrome.setColorAt(0.5, QColor(40, 50, 90));
-    chrome.setColorAt(0.56, QColor(200, 170, 120));
-    chrome.setColorAt(0.8, QColor(255, 240, 200));
-    chrome.setColorAt(1.0, QColor(140, 110, 80));
+    const QLinearGradient chrome = ramp({0, top}, {0, top + h},
+                                        {{0.0, QColor(250, 252, 255)},
+                                         {0.42, QColor(150, 180, 220)},
+                                         {0.5, QColor(40, 50, 90)},
+                                         {0.56, QColor(200, 170, 120)},
+                                         {0.8, QColor(255, 240, 200)},
+                                         {1.0, QColor(140, 110, 80)}});
     p.setPen(QPen(QColor(20, 16, 30), std::max(0.8, h * 0.035), Qt::SolidLine, Qt::SquareCap,
                   Qt::MiterJoin));
     p.setBrush(chrome);

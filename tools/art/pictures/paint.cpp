@@ -59,6 +59,40 @@ double fbm(double x, double y, uint32_t seed, int octaves) {
     return sum / norm;
 }
 
+QLinearGradient ramp(QPointF from, QPointF to, std::initializer_list<Stop> stops) {
+    QLinearGradient g(from, to);
+    for (const Stop& s : stops) g.setColorAt(s.at, s.colour);
+    return g;
+}
+
+QRadialGradient radialRamp(QPointF centre, double radius, std::initializer_list<Stop> stops) {
+    QRadialGradient g(centre, radius);
+    for (const Stop& s : stops) g.setColorAt(s.at, s.colour);
+    return g;
+}
+
+QPolygonF star(QPointF centre, double outer, double inner) {
+    QPolygonF out;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -1.5708 + i * 0.6283, r = i % 2 ? inner : outer;
+        out << QPointF(centre.x() + std::cos(a) * r, centre.y() + std::sin(a) * r);
+    }
+    return out;
+}
+
+void sunburst(QPainter& p, QPointF centre, int count, double length, double halfAngle,
+              QColor colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (int i = 0; i < count; ++i) {
+        const double a = i * 6.28318530718 / count;
+        QPolygonF ray;
+        ray << centre << centre + QPointF(std::cos(a - halfAngle), std::sin(a - halfAngle)) * length
+            << centre + QPointF(std::cos(a + halfAngle), std::sin(a + halfAngle)) * length;
+        p.drawPolygon(ray);
+    }
+}
+
 void glow(QPainter& p, QPointF centre, double radius, QColor colour) {
     QRadialGradient g(centre, radius);
     QColor clear = colour;
@@ -126,9 +160,8 @@ void cloud(QPainter& p, QPointF centre, double radius, QColor lit, QColor shadow
                 p.setBrush(shadow);
                 p.drawEllipse(c + QPointF(r * 0.12, r * 0.18), r, r);
             } else {
-                QRadialGradient g(c - QPointF(r * 0.35, r * 0.4), r * 1.3);
-                g.setColorAt(0, lit);
-                g.setColorAt(1, shadow);
+                const QRadialGradient g =
+                    radialRamp(c - QPointF(r * 0.35, r * 0.4), r * 1.3, {{0, lit}, {1, shadow}});
                 p.setBrush(g);
                 p.drawEllipse(c, r * 0.92, r * 0.92);
             }
@@ -155,9 +188,8 @@ void billow(QPainter& p, QPointF centre, double rx, double ry, double puff, QCol
     for (const Puff& f : all) {
         const double height = std::clamp((centre.y() + ry - f.c.y()) / (2 * ry), 0.0, 1.0);
         const QColor top = mix(shadow, lit, 0.35 + 0.65 * height);
-        QRadialGradient g(f.c - QPointF(f.r * 0.4, f.r * 0.45), f.r * 1.4);
-        g.setColorAt(0, top);
-        g.setColorAt(1, mix(shadow, top, 0.25));
+        const QRadialGradient g = radialRamp(f.c - QPointF(f.r * 0.4, f.r * 0.45), f.r * 1.4,
+                                             {{0, top}, {1, mix(shadow, top, 0.25)}});
         p.setBrush(g);
         p.drawEllipse(f.c, f.r, f.r);
     }

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QColor>
+#include <QGradient>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "pictures.h"
@@ -25,6 +28,22 @@ QColor mix(QColor a, QColor b, double t);
 // Deterministic smooth value noise in 0..1, and its sum over octaves.
 double noise(double x, double y, uint32_t seed);
 double fbm(double x, double y, uint32_t seed, int octaves = 4);
+
+// Gradients given as their colour stops.
+struct Stop {
+    double at;
+    QColor colour;
+};
+QLinearGradient ramp(QPointF from, QPointF to, std::initializer_list<Stop> stops);
+QRadialGradient radialRamp(QPointF centre, double radius, std::initializer_list<Stop> stops);
+
+// A five-pointed star, point up.
+QPolygonF star(QPointF centre, double outer, double inner);
+
+// `count` rays of light fanning out from `centre`, each 2 x `halfAngle`
+// radians wide.
+void sunburst(QPainter& p, QPointF centre, int count, double length, double halfAngle,
+              QColor colour);
 
 // A soft round light: `colour` at the centre fading to nothing at `radius`.
 void glow(QPainter& p, QPointF centre, double radius, QColor colour);

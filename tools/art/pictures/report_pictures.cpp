@@ -13,9 +13,7 @@ namespace {
 constexpr int kSize = 96;
 
 void sky(QPainter& p, QColor top, QColor bottom, double horizon = kSize) {
-    QLinearGradient g(0, 0, 0, horizon);
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
+    const QLinearGradient g = ramp({0, 0}, {0, horizon}, {{0, top}, {1, bottom}});
     p.fillRect(QRectF(0, 0, kSize, horizon), g);
 }
 
@@ -40,18 +38,16 @@ QImage mushroomCloud() {
     sky(p, QColor(40, 10, 20), QColor(230, 110, 40), 78);
     glow(p, {48, 76}, 46, QColor(255, 200, 90, 200));
     // Scorched plain with the shock wave running out over it.
-    QLinearGradient ground(0, 76, 0, 96);
-    ground.setColorAt(0, QColor(90, 50, 30));
-    ground.setColorAt(1, QColor(30, 16, 10));
+    const QLinearGradient ground =
+        ramp({0, 76}, {0, 96}, {{0, QColor(90, 50, 30)}, {1, QColor(30, 16, 10)}});
     p.fillRect(QRectF(0, 76, 96, 20), ground);
     p.setBrush(QColor(255, 220, 140, 160));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(48, 78), 40, 3.5);
     // Stem, rising from a fiery base.
-    QLinearGradient stem(38, 0, 58, 0);
-    stem.setColorAt(0, QColor(110, 60, 40));
-    stem.setColorAt(0.45, QColor(240, 170, 90));
-    stem.setColorAt(1, QColor(90, 40, 30));
+    const QLinearGradient stem =
+        ramp({38, 0}, {58, 0},
+             {{0, QColor(110, 60, 40)}, {0.45, QColor(240, 170, 90)}, {1, QColor(90, 40, 30)}});
     QPainterPath column;
     column.moveTo(30, 79);
     column.cubicTo(42, 72, 43, 50, 44, 36);
@@ -99,10 +95,9 @@ void missile(QPainter& p, QPointF tail, double angleDeg, double length, double r
     fin2 << QPointF(0, radius) << QPointF(-length * 0.06, radius * 2.4)
          << QPointF(length * 0.18, radius);
     p.drawPolygon(fin2);
-    QLinearGradient metal(0, -radius, 0, radius);
-    metal.setColorAt(0, QColor(255, 255, 255));
-    metal.setColorAt(0.45, QColor(210, 214, 222));
-    metal.setColorAt(1, QColor(100, 104, 120));
+    const QLinearGradient metal = ramp(
+        {0, -radius}, {0, radius},
+        {{0, QColor(255, 255, 255)}, {0.45, QColor(210, 214, 222)}, {1, QColor(100, 104, 120)}});
     p.setBrush(metal);
     p.drawPath(missileBody(length, radius));
     // Red band behind the warhead, black ring at the tail.
@@ -124,10 +119,9 @@ void flame(QPainter& p, QPointF tail, double angleDeg, double length, double rad
     outer.cubicTo(-length * 0.4, -radius * 1.5, -length * 0.8, -radius * 0.5, -length, 0);
     outer.cubicTo(-length * 0.8, radius * 0.5, -length * 0.4, radius * 1.5, 0, radius * 1.1);
     outer.closeSubpath();
-    QLinearGradient g(0, 0, -length, 0);
-    g.setColorAt(0, QColor(255, 250, 210));
-    g.setColorAt(0.35, QColor(255, 190, 60));
-    g.setColorAt(1, QColor(220, 60, 20, 0));
+    const QLinearGradient g = ramp(
+        {0, 0}, {-length, 0},
+        {{0, QColor(255, 250, 210)}, {0.35, QColor(255, 190, 60)}, {1, QColor(220, 60, 20, 0)}});
     p.setBrush(g);
     p.drawPath(outer);
     p.restore();
@@ -157,9 +151,8 @@ QImage missileInFlight() {
 
 void wheelRow(QPainter& p, double x0, double x1, double y, double r) {
     for (double x = x0; x <= x1 + 0.01; x += (x1 - x0) / 4) {
-        QRadialGradient g(QPointF(x - r * 0.3, y - r * 0.3), r * 1.2);
-        g.setColorAt(0, QColor(110, 110, 90));
-        g.setColorAt(1, QColor(30, 30, 24));
+        const QRadialGradient g = radialRamp(QPointF(x - r * 0.3, y - r * 0.3), r * 1.2,
+                                             {{0, QColor(110, 110, 90)}, {1, QColor(30, 30, 24)}});
         p.setBrush(g);
         p.setPen(QPen(QColor(20, 20, 16), 0.5));
         p.drawEllipse(QPointF(x, y), r, r);
@@ -174,9 +167,8 @@ QImage tank() {
     sky(p, QColor(110, 120, 130), QColor(220, 190, 140), 64);
     billow(p, {78, 32}, 14, 10, 5, QColor(130, 120, 110), QColor(56, 52, 50), 71, 26);
     glow(p, {80, 50}, 12, QColor(255, 150, 60, 150));
-    QLinearGradient ground(0, 60, 0, 96);
-    ground.setColorAt(0, QColor(160, 130, 90));
-    ground.setColorAt(1, QColor(90, 70, 46));
+    const QLinearGradient ground =
+        ramp({0, 60}, {0, 96}, {{0, QColor(160, 130, 90)}, {1, QColor(90, 70, 46)}});
     p.fillRect(QRectF(0, 60, 96, 36), ground);
     for (int i = 0; i < 40; ++i) {
         p.setPen(Qt::NoPen);
@@ -194,10 +186,7 @@ QImage tank() {
     QPolygonF hull;
     hull << QPointF(6, 66) << QPointF(14, 56) << QPointF(80, 56) << QPointF(90, 64)
          << QPointF(86, 68) << QPointF(8, 68);
-    QLinearGradient hg(0, 56, 0, 68);
-    hg.setColorAt(0, light);
-    hg.setColorAt(0.4, olive);
-    hg.setColorAt(1, dark);
+    const QLinearGradient hg = ramp({0, 56}, {0, 68}, {{0, light}, {0.4, olive}, {1, dark}});
     p.setBrush(hg);
     p.drawPolygon(hull);
     // Turret and gun, pointing right.
@@ -208,10 +197,7 @@ QImage tank() {
     turret.lineTo(66, 48);
     turret.lineTo(64, 56);
     turret.closeSubpath();
-    QLinearGradient tg(0, 42, 0, 56);
-    tg.setColorAt(0, light);
-    tg.setColorAt(0.5, olive);
-    tg.setColorAt(1, dark);
+    const QLinearGradient tg = ramp({0, 42}, {0, 56}, {{0, light}, {0.5, olive}, {1, dark}});
     p.setBrush(tg);
     p.drawPath(turret);
     p.setBrush(QColor(80, 90, 44));
@@ -224,12 +210,7 @@ QImage tank() {
     // A white star on the turret.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 240, 220));
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -1.5708 + i * 0.6283, r = i % 2 ? 1.4 : 3.4;
-        star << QPointF(46 + std::cos(a) * r, 50 + std::sin(a) * r);
-    }
-    p.drawPolygon(star);
+    p.drawPolygon(star({46, 50}, 3.4, 1.4));
     return framed(s);
 }
 
@@ -284,11 +265,11 @@ QImage soldiersWithFlag() {
     flag.lineTo(88, 35);
     flag.cubicTo(78, 40, 72, 30, 62, 34);
     flag.closeSubpath();
-    QLinearGradient fg(62, 0, 90, 0);
-    fg.setColorAt(0, QColor(130, 0, 20));
-    fg.setColorAt(0.4, QColor(220, 30, 40));
-    fg.setColorAt(0.7, QColor(160, 10, 30));
-    fg.setColorAt(1, QColor(210, 30, 40));
+    const QLinearGradient fg = ramp({62, 0}, {90, 0},
+                                    {{0, QColor(130, 0, 20)},
+                                     {0.4, QColor(220, 30, 40)},
+                                     {0.7, QColor(160, 10, 30)},
+                                     {1, QColor(210, 30, 40)}});
     p.setPen(QPen(QColor(60, 0, 10), 0.5));
     p.setBrush(fg);
     p.drawPath(flag);
@@ -312,9 +293,8 @@ QImage soldiersWithFlag() {
 QImage explosionFlash() {
     Supersampled s(kSize, kSize, Qt::black);
     QPainter& p = s.painter();
-    QRadialGradient bg(QPointF(48, 50), 70);
-    bg.setColorAt(0, QColor(120, 40, 20));
-    bg.setColorAt(1, QColor(10, 4, 8));
+    const QRadialGradient bg =
+        radialRamp(QPointF(48, 50), 70, {{0, QColor(120, 40, 20)}, {1, QColor(10, 4, 8)}});
     p.fillRect(QRectF(0, 0, 96, 96), bg);
     // Rays.
     p.setPen(Qt::NoPen);
@@ -347,9 +327,7 @@ QImage explosionFlash() {
 }
 
 void sea(QPainter& p, double top, QColor near, QColor far, uint32_t seed) {
-    QLinearGradient g(0, top, 0, 96);
-    g.setColorAt(0, far);
-    g.setColorAt(1, near);
+    const QLinearGradient g = ramp({0, top}, {0, 96}, {{0, far}, {1, near}});
     p.fillRect(QRectF(0, top, 96, 96 - top), g);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 70; ++i) {
@@ -379,9 +357,8 @@ QImage surfacedSubmarine() {
     hull.lineTo(82, 57);
     hull.cubicTo(88, 58, 92, 61, 94, 63);
     hull.closeSubpath();
-    QLinearGradient hg(0, 56, 0, 63);
-    hg.setColorAt(0, QColor(120, 128, 140));
-    hg.setColorAt(1, QColor(40, 44, 54));
+    const QLinearGradient hg =
+        ramp({0, 56}, {0, 63}, {{0, QColor(120, 128, 140)}, {1, QColor(40, 44, 54)}});
     p.setPen(QPen(QColor(20, 22, 28), 0.5));
     p.setBrush(hg);
     p.drawPath(hull);
@@ -392,9 +369,8 @@ QImage surfacedSubmarine() {
     sail.cubicTo(38, 38, 48, 38, 51, 40);
     sail.lineTo(53, 57);
     sail.closeSubpath();
-    QLinearGradient sg(34, 0, 53, 0);
-    sg.setColorAt(0, QColor(150, 158, 170));
-    sg.setColorAt(1, QColor(50, 54, 64));
+    const QLinearGradient sg =
+        ramp({34, 0}, {53, 0}, {{0, QColor(150, 158, 170)}, {1, QColor(50, 54, 64)}});
     p.setBrush(sg);
     p.drawPath(sail);
     p.drawRect(QRectF(30, 46, 27, 2));
@@ -439,9 +415,8 @@ void person(QPainter& p, QPointF at, double scale, QColor suit, bool back) {
     p.translate(at);
     p.scale(scale, scale);
     p.setPen(QPen(QColor(20, 16, 20), 0.5));
-    QLinearGradient g(-8, 0, 8, 0);
-    g.setColorAt(0, suit.lighter(140));
-    g.setColorAt(1, suit.darker(150));
+    const QLinearGradient g =
+        ramp({-8, 0}, {8, 0}, {{0, suit.lighter(140)}, {1, suit.darker(150)}});
     p.setBrush(g);
     QPainterPath body;
     body.moveTo(-8, 10);
@@ -471,9 +446,8 @@ QImage conference() {
     Supersampled s(kSize, kSize, Qt::black);
     QPainter& p = s.painter();
     // Panelled hall with two flags on the back wall.
-    QLinearGradient wall(0, 0, 0, 40);
-    wall.setColorAt(0, QColor(120, 90, 60));
-    wall.setColorAt(1, QColor(180, 150, 110));
+    const QLinearGradient wall =
+        ramp({0, 0}, {0, 40}, {{0, QColor(120, 90, 60)}, {1, QColor(180, 150, 110)}});
     p.fillRect(QRectF(0, 0, 96, 40), wall);
     p.setPen(QPen(QColor(100, 70, 44), 0.6));
     for (int x = 8; x < 96; x += 16) p.drawLine(QPointF(x, 0), QPointF(x, 40));
@@ -495,9 +469,8 @@ QImage conference() {
     person(p, {60, 30}, 0.8, QColor(50, 60, 80), false);
     QPolygonF table;
     table << QPointF(30, 36) << QPointF(66, 36) << QPointF(92, 92) << QPointF(4, 92);
-    QLinearGradient tg(0, 36, 0, 92);
-    tg.setColorAt(0, QColor(110, 70, 40));
-    tg.setColorAt(1, QColor(170, 110, 60));
+    const QLinearGradient tg =
+        ramp({0, 36}, {0, 92}, {{0, QColor(110, 70, 40)}, {1, QColor(170, 110, 60)}});
     p.setPen(QPen(QColor(60, 34, 20), 0.6));
     p.setBrush(tg);
     p.drawPolygon(table);
@@ -527,21 +500,11 @@ QImage conference() {
 QImage handshake() {
     Supersampled s(kSize, kSize, Qt::black);
     QPainter& p = s.painter();
-    QRadialGradient bg(QPointF(48, 40), 70);
-    bg.setColorAt(0, QColor(250, 240, 200));
-    bg.setColorAt(1, QColor(150, 120, 80));
+    const QRadialGradient bg =
+        radialRamp(QPointF(48, 40), 70, {{0, QColor(250, 240, 200)}, {1, QColor(150, 120, 80)}});
     p.fillRect(QRectF(0, 0, 96, 96), bg);
     // Laurel-like rays of light behind.
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * 0.3927;
-        QPolygonF ray;
-        ray << QPointF(48, 48)
-            << QPointF(48 + std::cos(a - 0.09) * 80, 48 + std::sin(a - 0.09) * 80)
-            << QPointF(48 + std::cos(a + 0.09) * 80, 48 + std::sin(a + 0.09) * 80);
-        p.setBrush(QColor(255, 255, 240, 70));
-        p.drawPolygon(ray);
-    }
+    sunburst(p, {48, 48}, 16, 80, 0.09, QColor(255, 255, 240, 70));
     const QColor skin(228, 180, 140), skinDark(170, 120, 90);
     auto sleeve = [&](bool left) {
         p.save();
@@ -585,9 +548,8 @@ QImage handshake() {
     p.setPen(outline);
     p.setBrush(skinDark);
     p.drawRoundedRect(QRectF(31, 44, 20, 19), 6, 6);
-    QLinearGradient back(50, 40, 58, 62);
-    back.setColorAt(0, skin.lighter(112));
-    back.setColorAt(1, skin.darker(115));
+    const QLinearGradient back =
+        ramp({50, 40}, {58, 62}, {{0, skin.lighter(112)}, {1, skin.darker(115)}});
     p.setBrush(back);
     p.setPen(outline);
     p.drawPath(curve(

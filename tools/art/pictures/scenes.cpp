@@ -30,22 +30,18 @@ void stars(QPainter& p, QRectF area, int count, uint32_t seed) {
 // bottom) into black, where it meets the black screen.
 void vignette(QPainter& p, QRectF area, double margin, bool allSides = false) {
     const QColor clear(0, 0, 0, 0), black(0, 0, 0, 255);
-    QLinearGradient l(area.left(), 0, area.left() + margin, 0);
-    l.setColorAt(0, black);
-    l.setColorAt(1, clear);
+    const QLinearGradient l =
+        ramp({area.left(), 0}, {area.left() + margin, 0}, {{0, black}, {1, clear}});
     p.fillRect(QRectF(area.left(), area.top(), margin, area.height()), l);
-    QLinearGradient r(area.right(), 0, area.right() - margin, 0);
-    r.setColorAt(0, black);
-    r.setColorAt(1, clear);
+    const QLinearGradient r =
+        ramp({area.right(), 0}, {area.right() - margin, 0}, {{0, black}, {1, clear}});
     p.fillRect(QRectF(area.right() - margin, area.top(), margin, area.height()), r);
     if (!allSides) return;
-    QLinearGradient t(0, area.top(), 0, area.top() + margin);
-    t.setColorAt(0, black);
-    t.setColorAt(1, clear);
+    const QLinearGradient t =
+        ramp({0, area.top()}, {0, area.top() + margin}, {{0, black}, {1, clear}});
     p.fillRect(QRectF(area.left(), area.top(), area.width(), margin), t);
-    QLinearGradient b(0, area.bottom(), 0, area.bottom() - margin);
-    b.setColorAt(0, black);
-    b.setColorAt(1, clear);
+    const QLinearGradient b =
+        ramp({0, area.bottom()}, {0, area.bottom() - margin}, {{0, black}, {1, clear}});
     p.fillRect(QRectF(area.left(), area.bottom() - margin, area.width(), margin), b);
 }
 
@@ -106,10 +102,9 @@ void runner(QPainter& p, QPointF feet, double h, QColor c, bool facingRight, dou
 QImage battle() {
     Supersampled s(190, 93, Qt::black);
     QPainter& p = s.painter();
-    QLinearGradient skyG(0, 0, 0, 60);
-    skyG.setColorAt(0, QColor(60, 40, 60));
-    skyG.setColorAt(0.6, QColor(200, 100, 50));
-    skyG.setColorAt(1, QColor(250, 180, 90));
+    const QLinearGradient skyG =
+        ramp({0, 0}, {0, 60},
+             {{0, QColor(60, 40, 60)}, {0.6, QColor(200, 100, 50)}, {1, QColor(250, 180, 90)}});
     p.fillRect(QRectF(0, 0, 190, 60), skyG);
     // A burning city on the horizon.
     p.setPen(Qt::NoPen);
@@ -130,9 +125,8 @@ QImage battle() {
     hills.cubicTo(150, 54, 170, 58, 190, 56);
     hills.lineTo(190, 93);
     hills.closeSubpath();
-    QLinearGradient ground(0, 56, 0, 93);
-    ground.setColorAt(0, QColor(110, 90, 60));
-    ground.setColorAt(1, QColor(50, 40, 28));
+    const QLinearGradient ground =
+        ramp({0, 56}, {0, 93}, {{0, QColor(110, 90, 60)}, {1, QColor(50, 40, 28)}});
     p.setBrush(ground);
     p.drawPath(hills);
     // Craters.
@@ -171,9 +165,8 @@ QImage battle() {
 QImage title() {
     Supersampled s(400, 180, Qt::black);
     QPainter& p = s.painter();
-    QLinearGradient space(0, 0, 0, 180);
-    space.setColorAt(0, QColor(0, 0, 8));
-    space.setColorAt(1, QColor(10, 16, 48));
+    const QLinearGradient space =
+        ramp({0, 0}, {0, 180}, {{0, QColor(0, 0, 8)}, {1, QColor(10, 16, 48)}});
     p.fillRect(QRectF(0, 0, 400, 180), space);
     stars(p, QRectF(0, 0, 400, 180), 260, 61);
     glow(p, {292, 86}, 96, QColor(60, 110, 220, 110));
@@ -186,9 +179,8 @@ QImage title() {
     trail(p, {360, 160}, {330, 40}, {262, 52}, QColor(255, 200, 160));
     trail(p, {270, 170}, {300, 80}, {352, 92}, QColor(255, 230, 180));
     vignette(p, QRectF(0, 0, 400, 180), 36);
-    QLinearGradient bottom(0, 150, 0, 180);
-    bottom.setColorAt(0, QColor(0, 0, 0, 0));
-    bottom.setColorAt(1, QColor(0, 0, 0, 255));
+    const QLinearGradient bottom =
+        ramp({0, 150}, {0, 180}, {{0, QColor(0, 0, 0, 0)}, {1, QColor(0, 0, 0, 255)}});
     p.fillRect(QRectF(0, 150, 400, 30), bottom);
     drawLogo(p, {26, 54}, 58, QColor(255, 80, 40));
     // Underline in the five nations' colours.
@@ -218,9 +210,8 @@ QImage title() {
 // One branch of a laurel wreath, climbing from the bottom of the circle.
 void laurel(QPainter& p, QPointF centre, double radius, bool left) {
     const double dir = left ? -1 : 1;
-    QLinearGradient g(-4, -4, 4, 4);
-    g.setColorAt(0, QColor(255, 240, 150));
-    g.setColorAt(1, QColor(170, 120, 20));
+    const QLinearGradient g =
+        ramp({-4, -4}, {4, 4}, {{0, QColor(255, 240, 150)}, {1, QColor(170, 120, 20)}});
     QPainterPath stem;
     for (int i = 0; i <= 24; ++i) {
         const double a = (14 + i * 5.4) * 3.14159265 / 180;
@@ -262,23 +253,13 @@ void laurel(QPainter& p, QPointF centre, double radius, bool left) {
 QImage unification() {
     Supersampled s(222, 224, Qt::black);
     QPainter& p = s.painter();
-    QRadialGradient bg(QPointF(111, 100), 150);
-    bg.setColorAt(0, QColor(120, 60, 160));
-    bg.setColorAt(0.5, QColor(40, 16, 70));
-    bg.setColorAt(1, QColor(0, 0, 0));
+    const QRadialGradient bg =
+        radialRamp(QPointF(111, 100), 150,
+                   {{0, QColor(120, 60, 160)}, {0.5, QColor(40, 16, 70)}, {1, QColor(0, 0, 0)}});
     p.fillRect(QRectF(0, 0, 222, 224), bg);
     stars(p, QRectF(0, 0, 222, 224), 120, 71);
     // Rays of a new dawn.
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 24; ++i) {
-        const double a = i * 0.2618;
-        QPolygonF ray;
-        ray << QPointF(111, 100)
-            << QPointF(111 + std::cos(a - 0.06) * 160, 100 + std::sin(a - 0.06) * 160)
-            << QPointF(111 + std::cos(a + 0.06) * 160, 100 + std::sin(a + 0.06) * 160);
-        p.setBrush(QColor(255, 220, 255, 34));
-        p.drawPolygon(ray);
-    }
+    sunburst(p, {111, 100}, 24, 160, 0.06, QColor(255, 220, 255, 34));
     glow(p, {111, 100}, 96, QColor(230, 160, 255, 160));
     QImage& big = s.suspend();
     // One world in the player's colour.
@@ -294,9 +275,8 @@ QImage unification() {
     ribbon.lineTo(168, 200);
     ribbon.cubicTo(140, 192, 82, 192, 54, 200);
     ribbon.closeSubpath();
-    QLinearGradient rg(0, 180, 0, 200);
-    rg.setColorAt(0, QColor(230, 120, 255));
-    rg.setColorAt(1, QColor(110, 0, 150));
+    const QLinearGradient rg =
+        ramp({0, 180}, {0, 200}, {{0, QColor(230, 120, 255)}, {1, QColor(110, 0, 150)}});
     p.setPen(QPen(QColor(60, 0, 80), 0.8));
     p.setBrush(rg);
     p.drawPath(ribbon);
@@ -309,17 +289,11 @@ QImage unification() {
         p.drawPolygon(tail);
     }
     // Five-pointed gold star above the globe.
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -1.5708 + i * 0.6283, r = i % 2 ? 4.5 : 11;
-        star << QPointF(111 + std::cos(a) * r, 14 + std::sin(a) * r);
-    }
-    QLinearGradient sg(100, 4, 122, 24);
-    sg.setColorAt(0, QColor(255, 250, 190));
-    sg.setColorAt(1, QColor(210, 150, 30));
+    const QLinearGradient sg =
+        ramp({100, 4}, {122, 24}, {{0, QColor(255, 250, 190)}, {1, QColor(210, 150, 30)}});
     p.setPen(QPen(QColor(120, 80, 10), 0.7));
     p.setBrush(sg);
-    p.drawPolygon(star);
+    p.drawPolygon(star({111, 14}, 11, 4.5));
     vignette(p, QRectF(0, 0, 222, 224), 14, true);
     return s.result();
 }
@@ -327,17 +301,15 @@ QImage unification() {
 QImage destruction() {
     Supersampled s(224, 224, Qt::black);
     QPainter& p = s.painter();
-    QLinearGradient skyG(0, 0, 0, 170);
-    skyG.setColorAt(0, QColor(16, 8, 10));
-    skyG.setColorAt(0.6, QColor(90, 30, 20));
-    skyG.setColorAt(1, QColor(170, 70, 30));
+    const QLinearGradient skyG =
+        ramp({0, 0}, {0, 170},
+             {{0, QColor(16, 8, 10)}, {0.6, QColor(90, 30, 20)}, {1, QColor(170, 70, 30)}});
     p.fillRect(QRectF(0, 0, 224, 224), skyG);
     // A distant mushroom cloud, dim through the smoke.
     p.setPen(Qt::NoPen);
-    QLinearGradient stem(100, 0, 124, 0);
-    stem.setColorAt(0, QColor(80, 40, 30));
-    stem.setColorAt(0.5, QColor(170, 90, 50));
-    stem.setColorAt(1, QColor(70, 30, 24));
+    const QLinearGradient stem =
+        ramp({100, 0}, {124, 0},
+             {{0, QColor(80, 40, 30)}, {0.5, QColor(170, 90, 50)}, {1, QColor(70, 30, 24)}});
     p.setBrush(stem);
     QPainterPath column;
     column.moveTo(102, 150);
@@ -406,9 +378,8 @@ QImage destruction() {
 QImage about() {
     Supersampled s(288, 140, Qt::black);
     QPainter& p = s.painter();
-    QLinearGradient bg(0, 0, 0, 140);
-    bg.setColorAt(0, QColor(8, 12, 40));
-    bg.setColorAt(1, QColor(30, 50, 110));
+    const QLinearGradient bg =
+        ramp({0, 0}, {0, 140}, {{0, QColor(8, 12, 40)}, {1, QColor(30, 50, 110)}});
     p.fillRect(QRectF(0, 0, 288, 140), bg);
     stars(p, QRectF(0, 0, 288, 140), 120, 91);
     QImage& big = s.suspend();
