@@ -19,9 +19,16 @@ void keyCap(QPainter& p, const QRect& r, int key, Face face) {
     buttonTile(p, r, face == Face::Dimmed ? Face::Normal : face);
     const QColor ink = face == Face::Dimmed ? kShadow : key == 14 ? QColor(0, 0, 153) : kBlack;
     const QRect t = face == Face::Pressed ? r.translated(1, 1) : r;
+    // Captions in the same heavy strokes as the panel's figures (MAX is too
+    // small for it).
     auto label = [&](const QString& s, int size) {
-        if (face == Face::Dimmed) text(p, t.translated(1, 1), s, kWhite, size, Qt::AlignCenter);
-        text(p, t, s, ink, size, Qt::AlignCenter);
+        const int strokes = key == 13 ? 1 : 2;
+        for (int i = 0; i < strokes; ++i) {
+            if (face == Face::Dimmed)
+                text(p, t.translated(1 + i, 1), s, kWhite, size, Qt::AlignCenter);
+        }
+        for (int i = 0; i < strokes; ++i)
+            text(p, t.translated(i, 0), s, ink, size, Qt::AlignCenter);
     };
     if (key <= 9)
         label(QString::number(key), 16);

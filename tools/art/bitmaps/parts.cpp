@@ -286,8 +286,11 @@ void drawDigit(QImage& img, int x, int y, int glyph, bool small) {
     }
     p.setClipRect(x, y, w, h);
     const QString s = glyph == 10 ? QStringLiteral("*") : QString::number(glyph);
-    text(p, QRect(x, y + (small ? 0 : 1), w, h), s, kBlack, small ? 14 : 16, Qt::AlignCenter,
-         false);
+    // The large digits are drawn twice, a pixel apart, for strokes that
+    // read at a glance on the panel.
+    const QRect r(x - (small ? 0 : 1), y + (small ? 0 : 1), w, h);
+    text(p, r, s, kBlack, small ? 14 : 16, Qt::AlignCenter);
+    if (!small) text(p, r.translated(1, 0), s, kBlack, 16, Qt::AlignCenter);
 }
 
 }  // namespace
