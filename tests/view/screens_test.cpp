@@ -1,0 +1,110 @@
+// Whole window pictures: the title screen, the play screen, the date window,
+// and which picture paintWindow draws in each phase.
+#include <cstdlib>
+
+#include "core/text.h"
+#include "phases/paint.h"
+#include "view/bmp.h"
+#include "view/drawing.h"
+#include "view/main_window.h"
+#include "view/palette.h"
+#include "view/raster.h"
+#include "view/title_screen.h"
+#include "view_support.h"
+
+TEST_F(ViewTest, TitleScreenShowsPictureMapAndLabels) {
+    game.phase = 0;
+    paintWindow(WindowId::Main);
+    EXPECT_EQ(host.presents[WindowId::Main], 1);
+    expectGolden("title-screen", screen(), 0, 0, 640, 442);
+    EXPECT_EQ(screen().at(0, 0), kBlack);      // left of the title picture
+    EXPECT_EQ(screen().at(639, 441), kBlack);  // below the map
+    const Bitmap map = loadBitmapResource(kWorldMapBitmap);
+    EXPECT_EQ(screen().at(5, 180 + 235), map.pixels.at(5, 235));
+    // Every city: its owner's square, its label white on black.
+    for (int id = 0; id < kCityCount; ++id) {
+        const CityRecord& c = game.cities[id];
+        EXPECT_TRUE(sameBlock(screen(), c.markerRect.left, c.markerRect.top + 180,
+                              graphics.partsBitmap, 432 + 8 * c.owner, 296, 8, 8))
+            << id;
+        int letters = 0, silhouette = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < c.labelRect.right - c.labelRect.left; ++x) {
+                const uint8_t v = screen().at(c.labelRect.left + x, c.labelRect.top + 180 + y);
+                if (graphics.labelMasks.at(x, 12 * id + y))
+                    letters += v == kWhite;
+                else if (!graphics.labelMasks.at(68 + x, 12 * id + y))
+                    silhouette += v == kBlack;
+            }
+        EXPECT_GT(letters, 10) << id;
+        EXPECT_GT(silhouette, 10) << id;
+    }
+}
+
+TEST_F(ViewTest, PlayScreenDrawsMapPanelAndMessages) {
+    game.phase = 3;
+    game.phaseStep = 2;
+    game.inputMode = kInputIdle;
+    game.actingCity = game.focusCity = 29;  // Tokyo
+    game.cities[29].owner = kPlayerNation;
+    game.cities[29].mark = 2;
+    game.goodsPrice() = 84, game.nuclearMaterialPrice() = 231;
+    copyText(game.commandTitle, "命令を選択してください", kTextSize);
+    paintWindow(WindowId::Main);
+    EXPECT_EQ(readNumber(screen(), 24, 291, 4), "2010");
+    EXPECT_TRUE(sameBlock(screen(), 136, 291, graphics.cityNameStrip, 0, 16 * 29, 128, 16));
+    EXPECT_TRUE(sameBlock(screen(), 518, 396, graphics.partsBitmap, 0, 0, 108, 32));
+    const std::string shots =
+        std::getenv("KORVANE_SCREENSHOTS") ? std::getenv("KORVANE_SCREENSHOTS") : "";
+    if (!shots.empty()) writeScreenshot(screen(), shots + "/play.png", 2);
+
+    // In a battle the battle panel and the picture's frame come instead.
+    game.inputMode = kInputBattle;
+    game.actingCity = 26;
+    game.focusCity = 29;
+    game.battleRound = 3;
+    paintWindow(WindowId::Main);
+    EXPECT_TRUE(sameBlock(screen(), 518, 396, graphics.partsBitmap, 324, 0, 108, 32));
+    EXPECT_EQ(readNumber(screen(), 120, 256, 2), " 3");
+    if (!shots.empty()) writeScreenshot(screen(), shots + "/battle.png", 2);
+}
+
+TEST_F(ViewTest, DateWindowShowsTheSeason) {
+    struct Case {
+        int month, season;
+    };
+    for (const Case c : {Case{12, 3}, Case{1, 3}, Case{2, 3}, Case{3, 0}, Case{5, 0}, Case{6, 1},
+                         Case{9, 2}, Case{11, 2}}) {
+        game.month = int16_t(c.month);
+        game.year = 2011;
+        paintWindow(WindowId::Date);
+        const Surface& s = windowSurface(WindowId::Date);
+        EXPECT_TRUE(sameBlock(s, 8, 8, graphics.partsBitmap, 304 + 32 * c.season, 296, 32, 32))
+            << c.month;
+        EXPECT_EQ(readNumber(s, 64, 16, 4), "2011");
+        EXPECT_EQ(readNumber(s, 120, 16, 2), (c.month < 10 ? " " : "") + std::to_string(c.month));
+    }
+    EXPECT_GE(host.presents[WindowId::Date], 8);
+}
+
+TEST_F(ViewTest, OpeningPanelShowsTheCityUnderConsideration) {
+    game.phase = 1;
+    game.phaseStep = 3;
+    game.inputMode = kInputOpening;
+    game.actingCity = game.focusCity = 7;
+    paintWindow(WindowId::Main);
+    EXPECT_TRUE(sameBlock(screen(), 322, 267, graphics.cityNameStrip, 0, 16 * 7, 128, 16));
+    EXPECT_TRUE(sameBlock(screen(), 518, 396, graphics.partsBitmap, 432, 0, 108, 32));  // 決定
+    const char* shots = std::getenv("KORVANE_SCREENSHOTS");
+    if (shots) writeScreenshot(screen(), std::string(shots) + "/opening.png", 2);
+    // During the introduction the panel is black with the first line.
+    game.phaseStep = 7;
+    paintWindow(WindowId::Main);
+    EXPECT_EQ(screen().at(5, 250), kBlack);
+    int white = 0;
+    for (int x = 0; x < 640; ++x)
+        for (int y = 300; y < 318; ++y) white += screen().at(x, y) == kWhite;
+    EXPECT_GT(white, 100);
+    for (int x = 0; x < 640; ++x)
+        for (int y = 350; y < 368; ++y) ASSERT_EQ(screen().at(x, y), kBlack);
+}
