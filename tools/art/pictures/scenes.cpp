@@ -59,43 +59,29 @@ void trail(QPainter& p, QPointF from, QPointF control, QPointF to, QColor colour
     glow(p, to, 4.5, QColor(255, 250, 220, 255));
 }
 
+// A tank seen from the side, outlined so that it stands out from the ground.
 void tankSilhouette(QPainter& p, QPointF at, double scale, bool facingRight, QColor body) {
     p.save();
     p.translate(at);
     p.scale(facingRight ? scale : -scale, scale);
-    p.setPen(Qt::NoPen);
-    p.setBrush(body.darker(160));
-    p.drawRoundedRect(QRectF(-14, -4, 28, 6), 3, 3);
-    p.setBrush(body);
+    const QPen edge(QColor(20, 18, 14), 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(edge);
+    p.setBrush(QColor(44, 42, 36));
+    p.drawRoundedRect(QRectF(-15, -4.5, 30, 7), 3.5, 3.5);
+    p.setBrush(
+        ramp({0, -10}, {0, -3}, {{0, body.lighter(150)}, {0.5, body}, {1, body.darker(150)}}));
     QPolygonF hull;
-    hull << QPointF(-16, -4) << QPointF(-13, -9) << QPointF(13, -9) << QPointF(17, -5)
-         << QPointF(15, -3) << QPointF(-15, -3);
+    hull << QPointF(-17, -4) << QPointF(-14, -10) << QPointF(14, -10) << QPointF(18, -5)
+         << QPointF(16, -3) << QPointF(-16, -3);
     p.drawPolygon(hull);
-    p.setBrush(body.lighter(115));
+    p.setBrush(ramp({0, -15}, {0, -10}, {{0, body.lighter(160)}, {1, body.darker(120)}}));
     QPolygonF turret;
-    turret << QPointF(-7, -9) << QPointF(-5, -14) << QPointF(5, -14) << QPointF(8, -11)
-           << QPointF(7, -9);
+    turret << QPointF(-8, -10) << QPointF(-6, -15.5) << QPointF(5, -15.5) << QPointF(9, -12.5)
+           << QPointF(8, -10);
     p.drawPolygon(turret);
-    p.drawRect(QRectF(7, -12.6, 13, 1.6));
-    p.setBrush(QColor(30, 30, 24));
-    for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(-10 + i * 5, -1), 1.8, 1.8);
-    p.restore();
-}
-
-void runner(QPainter& p, QPointF feet, double h, QColor c, bool facingRight, double phase) {
-    p.save();
-    p.translate(feet);
-    p.scale(facingRight ? h / 20 : -h / 20, h / 20);
-    p.setPen(QPen(c, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(QPointF(0, -9), QPointF(-3 + phase, 0));
-    p.drawLine(QPointF(0, -9), QPointF(4 - phase, -0.5));
-    p.drawLine(QPointF(0, -9), QPointF(2, -16));
-    p.setPen(QPen(c, 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(-1, -12), QPointF(8, -16));
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawEllipse(QPointF(2.6, -18.2), 2, 2);
-    p.drawChord(QRectF(0.2, -21, 5, 4.4), 0, 180 * 16);
+    p.drawRect(QRectF(8, -13.8, 14, 1.8));
+    p.setBrush(QColor(90, 88, 76));
+    for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(-11.5 + i * 4.6, -1), 1.9, 1.9);
     p.restore();
 }
 
@@ -125,40 +111,34 @@ QImage battle() {
     hills.cubicTo(150, 54, 170, 58, 190, 56);
     hills.lineTo(190, 93);
     hills.closeSubpath();
-    const QLinearGradient ground =
-        ramp({0, 56}, {0, 93}, {{0, QColor(110, 90, 60)}, {1, QColor(50, 40, 28)}});
-    p.setBrush(ground);
+    p.setBrush(ramp({0, 56}, {0, 93}, {{0, QColor(150, 122, 82)}, {1, QColor(104, 80, 52)}}));
     p.drawPath(hills);
     // Craters.
     for (int i = 0; i < 9; ++i) {
-        const QPointF c(10 + noise(i, 3, 54) * 170, 70 + noise(i, 4, 54) * 20);
-        p.setBrush(QColor(40, 30, 22));
+        const QPointF c(10 + noise(i, 3, 54) * 170, 66 + noise(i, 4, 54) * 24);
+        p.setBrush(QColor(60, 44, 30));
         p.drawEllipse(c, 5 + 3 * noise(i, 5, 54), 1.6);
-        p.setBrush(QColor(140, 116, 80));
+        p.setBrush(QColor(176, 150, 106));
         p.drawEllipse(c - QPointF(0, 1.2), 4, 0.7);
     }
+    // Shell bursts.
+    billow(p, {100, 62}, 10, 8, 4, QColor(255, 210, 110), QColor(160, 50, 20), 56, 18);
+    glow(p, {100, 64}, 9, QColor(255, 255, 210, 255));
+    // The far tanks of both sides.
+    tankSilhouette(p, {76, 66}, 1.0, true, QColor(86, 104, 50));
+    tankSilhouette(p, {128, 64}, 0.95, false, QColor(120, 110, 92));
     // Tracers across the field.
     for (int i = 0; i < 7; ++i) {
-        const double y = 60 + noise(i, 6, 55) * 16;
-        const double x = 40 + noise(i, 7, 55) * 100;
-        p.setPen(QPen(QColor(255, 240, 150, 220), 0.6, Qt::SolidLine, Qt::RoundCap));
+        const double y = 62 + noise(i, 6, 55) * 14;
+        const double x = 50 + noise(i, 7, 55) * 80;
+        p.setPen(QPen(QColor(255, 240, 150, 230), 0.7, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(x, y), QPointF(x + 9, y - 1.5 + noise(i, 8, 55) * 3));
     }
-    // Shell bursts.
-    billow(p, {96, 62}, 10, 8, 4, QColor(255, 210, 110), QColor(160, 50, 20), 56, 18);
-    glow(p, {96, 64}, 9, QColor(255, 255, 210, 255));
-    billow(p, {132, 76}, 7, 5, 3, QColor(255, 200, 100), QColor(150, 50, 20), 57, 12);
-    glow(p, {132, 77}, 6, QColor(255, 250, 200, 230));
-    // The two sides.
-    tankSilhouette(p, {40, 78}, 1.3, true, QColor(70, 84, 44));
-    tankSilhouette(p, {66, 88}, 1.5, true, QColor(80, 94, 50));
-    tankSilhouette(p, {156, 74}, 1.2, false, QColor(96, 86, 70));
-    tankSilhouette(p, {176, 86}, 1.4, false, QColor(100, 90, 72));
-    for (int i = 0; i < 5; ++i)
-        runner(p, {14.0 + i * 9, 90.0 - (i % 2) * 3}, 11, QColor(30, 30, 26), true, i % 3);
-    for (int i = 0; i < 4; ++i)
-        runner(p, {120.0 + i * 10, 68.0 + (i % 2) * 3}, 8, QColor(40, 34, 30), false, i % 2);
-    glow(p, {86, 75}, 4, QColor(255, 240, 170, 255));  // muzzle flash of the nearest tank
+    // The near tanks, facing each other, one of them firing.
+    tankSilhouette(p, {34, 88}, 1.7, true, QColor(92, 112, 52));
+    tankSilhouette(p, {158, 88}, 1.7, false, QColor(132, 120, 98));
+    billow(p, {148, 74}, 6, 4, 2.6, QColor(255, 200, 100), QColor(150, 50, 20), 57, 12);
+    glow(p, {72, 65.5}, 5, QColor(255, 240, 170, 255));
     return s.result();
 }
 
