@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <set>
@@ -69,19 +68,13 @@ class Mask {
     int width_, height_, offset_, stride_;
 };
 
-class Bitmaps : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "bitmaps_test";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
-};
+new QGuiApplication(argc, argv);
+}
+}
+}
+;
 
-TEST_F(Bitmaps, SizesDepthsAndTheSharedColourTable) {
+TEST(Bitmaps, SizesDepthsAndTheSharedColourTable) {
     const auto& table = art::colourTable();
     for (const Expected& e : kBitmaps) {
         SCOPED_TRACE(e.file);
@@ -121,7 +114,7 @@ TEST(ColourTable, StaticEntriesPanelGreyAndNationColours) {
         EXPECT_NE(std::find(t.begin(), t.end(), nation), t.end());
 }
 
-TEST_F(Bitmaps, PartsBitmapLayout) {
+TEST(Bitmaps, PartsBitmapLayout) {
     const QImage parts = load("103-parts.bmp");
     const auto& t = art::colourTable();
     EXPECT_EQ(parts.pixelIndex(0, 0), 188) << "the panel colour is taken from pixel (0,0)";
@@ -189,7 +182,7 @@ TEST_F(Bitmaps, PartsBitmapLayout) {
     }
 }
 
-TEST_F(Bitmaps, CityNamesAndMapLabels) {
+TEST(Bitmaps, CityNamesAndMapLabels) {
     const QImage names = load("104-city-names.bmp");
     const Mask labels("105-label-masks.bmp");
     loadScenario();
@@ -226,7 +219,7 @@ TEST_F(Bitmaps, CityNamesAndMapLabels) {
     EXPECT_EQ(seen.size(), size_t(kCityCount));
 }
 
-TEST_F(Bitmaps, IconMasksCoverTheirIcons) {
+TEST(Bitmaps, IconMasksCoverTheirIcons) {
     const QImage icons = load("109-icons.bmp");
     const Mask masks("110-icon-masks.bmp");
     for (int y = 0; y < 16; ++y)
@@ -266,14 +259,14 @@ TEST_F(Bitmaps, IconMasksCoverTheirIcons) {
     EXPECT_EQ(redAt(3, [](int x, int) { return x < 8; }), 0);
 }
 
-TEST_F(Bitmaps, HatchIsACheckerboardStartingSet) {
+TEST(Bitmaps, HatchIsACheckerboardStartingSet) {
     const Mask hatch("158-hatch.bmp");
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(hatch.pixelIndex(x, y), (x + y) % 2 == 0 ? 1 : 0) << x << "," << y;
 }
 
-TEST_F(Bitmaps, TenKeyPadHasThreeStatesOfFramedKeys) {
+TEST(Bitmaps, TenKeyPadHasThreeStatesOfFramedKeys) {
     const QImage pad = load("108-ten-key.bmp");
     const int keys[15][4] = {{0, 69, 23, 91},  {0, 46, 23, 69},  {23, 46, 46, 69}, {46, 46, 69, 69},
                              {0, 23, 23, 46},  {23, 23, 46, 46}, {46, 23, 69, 46}, {0, 0, 23, 23},
@@ -296,7 +289,7 @@ TEST_F(Bitmaps, TenKeyPadHasThreeStatesOfFramedKeys) {
     EXPECT_NE(state(1), state(2));
 }
 
-TEST_F(Bitmaps, EverySeaCellsMarkerSquareLiesOnSea) {
+TEST(Bitmaps, EverySeaCellsMarkerSquareLiesOnSea) {
     const QImage map = load("101-world-map.bmp");
     std::set<int> sea;
     for (QRgb c : {qRgb(14, 36, 82), qRgb(20, 54, 108), qRgb(30, 74, 136), qRgb(44, 98, 162),
@@ -347,7 +340,7 @@ TEST(WorldMapProjection, EveryCityMarkerCoversItsRealPlace) {
     }
 }
 
-TEST_F(Bitmaps, GeneratorReproducesTheCommittedFiles) {
+TEST(Bitmaps, GeneratorReproducesTheCommittedFiles) {
     const QString tool = QStringLiteral(KORVANE_BINARY_DIR "/tools/art/bitmaps/make-bitmaps");
     if (!QFile::exists(tool)) GTEST_SKIP() << "make-bitmaps is not built";
     QTemporaryDir dir;

@@ -14,6 +14,12 @@ void figureWell(QPainter& p, int x, int y, int w, int h) {
     bevel(p, QRect(x - 2, y - 2, w + 4, h + 4), true);
 }
 
+// A sunken box of paper, on which the game writes its texts.
+void paperWell(QPainter& p, const QRect& inner) {
+    p.fillRect(inner, kPaper);
+    bevel(p, inner.adjusted(-2, -2, 2, 2), true);
+}
+
 void label(QPainter& p, int right, int y, const QString& s, int h = 16) {
     text(p, QRect(right - 100, y, 100, h), s, kBlack, 12, Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -162,18 +168,15 @@ QImage openingPanel() {
     QPainter p(&img);
     // The world situation, string 320, in (52,304) 198 x 64.
     groupBox(p, QRect(40, Y(286), 222, 98), QStringLiteral("世界情勢"));
-    p.fillRect(48, Y(300), 206, 72, kPaper);
-    bevel(p, QRect(46, Y(298), 210, 76), true);
+    paperWell(p, QRect(48, Y(300), 206, 72));
 
     // The city under consideration: square, name, rating, picture and text.
     groupBox(p, QRect(292, Y(257), 320, 127), QStringLiteral("独立候補"));
     figureWell(p, 308, Y(267), 142, 16);
     label(p, 534, Y(267), QStringLiteral("評価"));
     figureWell(p, 538, Y(267), 48, 16);
-    bevel(p, QRect(302, Y(298), 74, 74), true);
-    p.fillRect(304, Y(300), 70, 70, kPaper);
-    p.fillRect(388, Y(300), 206, 72, kPaper);
-    bevel(p, QRect(386, Y(298), 210, 76), true);
+    paperWell(p, QRect(304, Y(300), 70, 70));
+    paperWell(p, QRect(388, Y(300), 206, 72));
     return img;
 }
 
@@ -194,8 +197,7 @@ QImage reportWindow() {
     QPainter p(&img);
     bevel(p, QRect(0, 0, 320, 112), false);
     bevel(p, QRect(6, 6, 100, 100), true);
-    p.fillRect(114, 14, 198, 86, kPaper);
-    bevel(p, QRect(112, 12, 202, 90), true);
+    paperWell(p, QRect(114, 14, 198, 86));
     // Faint rules under the lines of the report (16 pixels apart from y 26).
     for (int y = 40; y <= 88; y += 16) p.fillRect(118, y, 190, 1, QColor(204, 204, 255));
     return img;
