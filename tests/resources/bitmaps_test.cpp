@@ -68,12 +68,6 @@ class Mask {
     int width_, height_, offset_, stride_;
 };
 
-new QGuiApplication(argc, argv);
-}
-}
-}
-;
-
 TEST(Bitmaps, SizesDepthsAndTheSharedColourTable) {
     const auto& table = art::colourTable();
     for (const Expected& e : kBitmaps) {
