@@ -337,7 +337,7 @@ class CityMap {
     // Frontiers on land only: drawn apart and kept away from the coast.
     void drawBorders(QPainter& target, const std::vector<double>& toSea) const {
         if (countries_.size() < 2) return;
-        QImage layer(kWork, kWork, QImage::Format_ARGB32_Premultiplied);
+        QImage layer(kWork, kWork, QImage::Format_ARGB32);
         layer.fill(Qt::transparent);
         QPainter p(&layer);
         smooth(p);
@@ -351,10 +351,8 @@ class CityMap {
             for (int x = 0; x < kWork; ++x) {
                 const double keep =
                     std::clamp(toSea[size_t(y * kWork + x)] / kScale - 0.9, 0.0, 1.0);
-                const QColor c = QColor::fromRgba(line[x]);
-                line[x] = qPremultiply(
-                    qRgba(qRed(qUnpremultiply(line[x])), qGreen(qUnpremultiply(line[x])),
-                          qBlue(qUnpremultiply(line[x])), int(c.alpha() * keep)));
+                const QRgb c = line[x];
+                line[x] = qRgba(qRed(c), qGreen(c), qBlue(c), int(qAlpha(c) * keep));
             }
         }
         target.save();

@@ -19,16 +19,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make-pictures: cannot create %s\n", argv[2]);
         return 1;
     }
-    std::vector<pictures::Picture> all = pictures::reportPictures();
-    for (auto* group : {&pictures::scenePictures}) {
-        auto more = (*group)();
-        all.insert(all.end(), more.begin(), more.end());
-    }
     auto cities = pictures::cityPictures(dataDir);
     if (cities.size() != 35) {
         std::fprintf(stderr, "make-pictures: city data missing in %s\n", argv[1]);
         return 1;
     }
+    std::vector<pictures::Picture> all = pictures::reportPictures();
+    const auto scenes = pictures::scenePictures();
+    all.insert(all.end(), scenes.begin(), scenes.end());
     all.insert(all.end(), cities.begin(), cities.end());
     for (const auto& p : all) {
         const QString path = out.filePath(QString("%1-%2.bmp").arg(p.id).arg(p.name));
