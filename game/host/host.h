@@ -30,6 +30,7 @@ struct WindowRecords {
     int16_t listTop = 0, listLeft = 0;
     int16_t listHeightValue = 0, listWidthValue = 0;
     int16_t marketTop = 0, marketLeft = 0;
+    friend bool operator==(const WindowRecords&, const WindowRecords&) = default;
 };
 
 class Host {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -44,6 +45,11 @@ QString findHelpFolder(const QString& programDirectory) {
 
 HelpWindow::HelpWindow(const QString& folder) : QWidget(nullptr, Qt::Window), folder_(folder) {
     setWindowTitle(QStringLiteral("KORVANE ヘルプ"));
+    // Pages are read at length: a smooth proportional gothic.
+    QFont reading;
+    reading.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+    reading.setPointSize(10);
+    setFont(reading);
     topics_ = new QListWidget(this);
     page_ = new QTextBrowser(this);
     page_->setOpenExternalLinks(true);
@@ -86,6 +92,8 @@ HelpWindow::HelpWindow(const QString& folder) : QWidget(nullptr, Qt::Window), fo
     column->addLayout(buttons);
     column->addWidget(split);
     resize(780, 560);
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void HelpWindow::showContents() {

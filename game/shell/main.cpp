@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     QApplication::setFont(dialogFont());
+    // The classic desktop look of the game's time, unless the player chose a style.
+    if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+        QApplication::setStyle(QStringLiteral("Windows"));
 
     QtHost host;
     onCreate();

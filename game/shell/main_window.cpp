@@ -93,6 +93,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     host_.requestClose();
 }
 
+void MainWindow::moveEvent(QMoveEvent* event) {
+    host_.followMainWindow();
+    QMainWindow::moveEvent(event);
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();

@@ -180,12 +180,26 @@ void QtHost::showMainWindow() {
                     area.y() + (area.height() - size.height()) / 2);
     }
     main_->show();
+    placeOwnedWindows();
+}
+
+void QtHost::placeOwnedWindows() {
     // The ten-key and the two floating windows stand at fixed places of the
     // main window's client area.
     const QPoint client = main_->view().mapToGlobal(QPoint(0, 0));
-    windows_[WindowId::TenKey]->move(client + QPoint(541, 4));
-    windows_[WindowId::Date]->move(client + QPoint(232, 30));
-    windows_[WindowId::Report]->move(client + QPoint(160, 24));
+    auto place = [&](WindowId id, QPoint offset) {
+        QWidget* w = windows_.at(id);
+        w->move(client + offset + (w->pos() - w->geometry().topLeft()));
+    };
+    place(WindowId::TenKey, QPoint(541, 4));
+    place(WindowId::Date, QPoint(232, 30));
+    place(WindowId::Report, QPoint(160, 24));
+}
+
+void QtHost::followMainWindow() {
+    if (!title_) return;  // still being built
+    if (title_->isVisible()) placeTitleDialog();
+    if (!ownedWindowsSettled_) placeOwnedWindows();
 }
 
 void QtHost::runCommand(int id) {
@@ -330,6 +344,8 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
 void QtHost::showWindow(WindowId window, bool show) {
     QWidget* w = windows_.at(window);
     if (window == WindowId::TitleDialog && show) placeTitleDialog();
+    if (show && w->parent() == main_ && window != WindowId::TitleDialog)
+        ownedWindowsSettled_ = true;
     w->setVisible(show);
 }
 
@@ -393,6 +409,7 @@ WindowRecords QtHost::measureWindowRecords() {
 }
 
 void QtHost::applyWindowRecords(const WindowRecords& records, bool withMarket) {
+    ownedWindowsSettled_ = true;
     const FrameMetrics m = frameMetrics();
     const WindowPlacements p = placementsFromRecords(records, withMarket, m);
     main_->move(p.main.x, p.main.y);

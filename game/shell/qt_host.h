@@ -46,6 +46,10 @@ class QtHost : public QObject, public Host {
     void requestClose();
     // Keys typed on the main window.
     void keyDown(int qtKey, const QString& text);
+    // The main window moved (or the window system framed it): the title
+    // dialog goes with it, and so do the owned tool windows until they are
+    // first shown or placed by a saved game.
+    void followMainWindow();
     // After input and ticks: every visible window shows its surface.
     void refreshWindows();
 
@@ -105,6 +109,7 @@ class QtHost : public QObject, public Host {
     // dropped (only the pointer's state is kept).
     void swallowPendingInput();
     void placeTitleDialog();
+    void placeOwnedWindows();
 
     QList<QRgb> palette_;
     MainWindow* main_ = nullptr;
@@ -114,6 +119,7 @@ class QtHost : public QObject, public Host {
     std::map<WindowId, SurfaceView*> views_;
     int engineTimer_ = 0;
     bool inTick_ = false;
+    bool ownedWindowsSettled_ = false;
     bool closePending_ = false;
     bool swallowing_ = false;
     QCursor gameCursor_;
