@@ -73,6 +73,31 @@ const std::vector<Range>& ranges() {
     return r;
 }
 
+// Plateaus and uplands: the box they fill (lon0, lon1, lat0, lat1) and
+// their height.
+struct Upland {
+    double lon0, lon1, lat0, lat1, height;
+};
+const Upland kUplands[] = {
+    {78, 100, 29, 37, 0.7},    {52, 62, 28, 35, 0.3},      {30, 42, 37, 40, 0.3},
+    {90, 115, 42, 49, 0.28},   {36, 42, 7, 14, 0.45},      {29, 37, -10, 2, 0.3},
+    {20, 31, -30, -20, 0.28},  {-50, -40, -22, -12, 0.25}, {74, 80, 14, 22, 0.18},
+    {-118, -106, 35, 43, 0.4}, {-106, -99, 19, 27, 0.38},  {-70, -65, -22, -15, 0.75},
+    {-48, -25, 64, 78, 0.55},  {100, 110, 24, 30, 0.3},
+};
+
+double uplandHeight(double lon, double lat) {
+    double h = 0;
+    for (const Upland& u : kUplands) {
+        // A broad dome: flat enough inside, fading out over the edges.
+        const double dx = (lon - (u.lon0 + u.lon1) / 2) / ((u.lon1 - u.lon0) / 2 + 2);
+        const double dy = (lat - (u.lat0 + u.lat1) / 2) / ((u.lat1 - u.lat0) / 2 + 2);
+        const double r2 = dx * dx + dy * dy;
+        h = std::max(h, u.height * std::exp(-r2 * r2));
+    }
+    return h;
+}
+
 double segmentDistance(QPointF p, QPointF a, QPointF b) {
     const QPointF d = b - a;
     const double len2 = d.x() * d.x() + d.y() * d.y();
@@ -322,7 +347,9 @@ QImage worldMap() {
         for (int x = 0; x < W; ++x) {
             if (!land[y * W + x]) continue;
             const double lon = art::lonAt(x + 0.5), lat = art::latAt(y + 0.5);
-            double h = 0.12 * std::min(inland[y * W + x], 8) / 8.0;
+            double h =
+                std::max(0.12 * std::min(inland[y * W + x], 8) / 8.0,
+                         uplandHeight(lon, lat) * (0.75 + 0.5 * fractal(x * 1.5, y * 1.5 + 80)));
             for (const Range& r : ranges())
                 for (size_t i = 0; i + 1 < r.line.size(); ++i) {
                     const double d = segmentDistance(QPointF(lon, lat), r.line[i], r.line[i + 1]) /
