@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -61,19 +60,7 @@ void expectIndexedPicture(const QString& file, int width, int height) {
     for (int i = 0; i < 256; ++i) EXPECT_EQ(img.colorTable()[i], table[size_t(i)]) << "entry " << i;
 }
 
-class Pictures : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "pictures_test";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
-};
-
-TEST_F(Pictures, SizesDepthAndTheSharedColourTable) {
+TEST(Pictures, SizesDepthAndTheSharedColourTable) {
     for (const Expected& e : kPictures) expectIndexedPicture(e.file, e.width, e.height);
     for (int c = 0; c < 35; ++c) {
         const QString file = cityFile(c);
@@ -84,7 +71,7 @@ TEST_F(Pictures, SizesDepthAndTheSharedColourTable) {
 
 // Every city has its own picture, not one template, and shows the city
 // marked in its middle (the red dot in a white ring).
-TEST_F(Pictures, EachCityHasItsOwnMarkedPicture) {
+TEST(Pictures, EachCityHasItsOwnMarkedPicture) {
     std::vector<QByteArray> pixels;
     const uint8_t red = art::nearestIndex(qRgb(255, 0, 0)),
                   white = art::nearestIndex(qRgb(255, 255, 255));
@@ -105,7 +92,7 @@ TEST_F(Pictures, EachCityHasItsOwnMarkedPicture) {
         }
 }
 
-TEST_F(Pictures, GeneratorReproducesTheCommittedFiles) {
+TEST(Pictures, GeneratorReproducesTheCommittedFiles) {
     const QString tool = QStringLiteral(KORVANE_BINARY_DIR "/tools/art/pictures/make-pictures");
     if (!QFile::exists(tool)) GTEST_SKIP() << "make-pictures is not built";
     QTemporaryDir dir;
