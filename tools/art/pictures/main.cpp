@@ -8,6 +8,8 @@
 #include "pictures.h"
 
 int main(int argc, char** argv) {
+    // Drawing needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: make-pictures DATA_DIR OUT_DIR\n");
