@@ -1,0 +1,60 @@
+// How long the main window's pictures take to draw: a full redraw during
+// play (map, cities, overlay, panel, texts), with the sea-cell hatching, and
+// the title screen.
+#include <benchmark/benchmark.h>
+
+#include "core/state.h"
+#include "headless/headless_host.h"
+#include "phases/paint.h"
+#include "view/graphics.h"
+#include "view/surface.h"
+
+namespace {
+
+struct Game {
+    Game(int16_t phase, int16_t inputMode, int16_t infoMode) {
+        setHost(&host);
+        resetGameState();
+        loadGraphics();
+        game.phase = phase;
+        game.phaseStep = 2;
+        game.inputMode = inputMode;
+        game.infoMode = infoMode;
+        game.actingCity = game.focusCity = 12;
+        for (CityRecord& c : game.cities) c.mark = 1;
+    }
+    ~Game() {
+        releaseGraphics();
+        setHost(nullptr);
+    }
+    HeadlessHost host;
+};
+
+void redraw(benchmark::State& state, int16_t phase, int16_t inputMode, int16_t infoMode) {
+    Game g(phase, inputMode, infoMode);
+    for (auto _ : state) {
+        paintWindow(WindowId::Main);
+        benchmark::DoNotOptimize(windowSurface(WindowId::Main).pixels.data());
+    }
+}
+
+void BM_MainWindowRedraw(benchmark::State& state) {
+    redraw(state, 3, kInputIdle, 0);
+}
+void BM_MainWindowRedrawTroopsOverlay(benchmark::State& state) {
+    redraw(state, 3, kInputIdle, 1);
+}
+void BM_MainWindowRedrawSeaCellChoice(benchmark::State& state) {
+    redraw(state, 22, kInputSeaCell, 0);
+}
+void BM_TitleScreen(benchmark::State& state) {
+    redraw(state, 0, kInputTitle, 0);
+}
+
+}  // namespace
+
+BENCHMARK(BM_MainWindowRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowRedrawTroopsOverlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowRedrawSeaCellChoice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
