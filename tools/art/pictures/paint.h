@@ -49,7 +49,7 @@ void sunburst(QPainter& p, QPointF centre, int count, double length, double half
 void glow(QPainter& p, QPointF centre, double radius, QColor colour);
 
 // Drawing at four times the size and reducing gives clean edges at 1:1.
-// begin() returns a painter scaled so that it draws in picture pixels.
+// painter() draws in picture pixels.
 class Supersampled {
   public:
     Supersampled(int width, int height, QColor fill);
