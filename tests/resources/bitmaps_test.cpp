@@ -176,6 +176,28 @@ TEST(Bitmaps, PartsBitmapLayout) {
     }
 }
 
+TEST(MenuTable, TreeAndCommandsAgree) {
+    // Children are consecutive and name their parent; the 23 leaves start
+    // the 23 command phases 6..28, each once; every entry from 8 on has a
+    // caption for its image.
+    std::set<int> phases;
+    for (int e = 0; e < kMenuEntryCount; ++e) {
+        const MenuEntry& m = menuTable[e];
+        for (int c = m.firstChild; c < m.firstChild + m.childCount; ++c)
+            EXPECT_EQ(menuTable[c].parent, e) << c;
+        const bool leaf = e >= 11 && m.childCount == 0;
+        EXPECT_EQ(menuCommandPhase[e] != 0, leaf) << e;
+        if (leaf) phases.insert(menuCommandPhase[e]);
+        if (e >= 8) {
+            EXPECT_STRNE(menuCaptions[e], "") << e;
+        }
+    }
+    EXPECT_EQ(phases.size(), 23u);
+    EXPECT_EQ(*phases.begin(), 6);
+    EXPECT_EQ(*phases.rbegin(), 28);
+    EXPECT_EQ(menuTable[0].parent, -1);
+}
+
 TEST(Bitmaps, CityNamesAndMapLabels) {
     const QImage names = load("104-city-names.bmp");
     const Mask labels("105-label-masks.bmp");
