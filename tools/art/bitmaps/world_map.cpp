@@ -268,14 +268,14 @@ QImage worldMap() {
     for (int i = 0; i < W * H; ++i) land[i] = cover[i] >= 0.5;
 
     // The sea grid wins over the real coast where a submarine stands: every
-    // sea cell's marker square is cleared of land, on the continents with
-    // a one-pixel margin (corners rounded). On the continents (large land masses) the strait
-    // between two neighbouring sea cells is cleared too and the cut coast is
+    // sea cell's marker square is cleared of land. On the continents the
+    // square gets a one-pixel margin (corners rounded), the strait between
+    // two neighbouring sea cells is cleared too and the cut coast is
     // rounded, so that no comb of land is left between the squares; islands
     // keep what lies between. The polar row is open sea from the map's top
-    // down to a ragged ice edge.
-    // Land masses are told apart on the firmly covered pixels only, so that a
-    // narrow strait (Korea and Japan) keeps an island an island.
+    // down to a ragged ice edge. Land masses are told apart on the firmly
+    // covered pixels only, so that a narrow strait (Korea and Japan) keeps an
+    // island an island.
     std::vector<uint8_t> core(W * H);
     for (int i = 0; i < W * H; ++i) core[i] = cover[i] >= 0.85;
     const std::vector<int> mass = componentSizes(core);
@@ -381,7 +381,8 @@ QImage worldMap() {
             const double lon = art::lonAt(x + 0.5), lat = art::latAt(y + 0.5);
             if (!land[i]) {
                 // Shallow water along the coasts, deeper offshore; a faint
-                // graticule every 30 degrees.
+                // dotted graticule (every 30 degrees of latitude, every 90 of
+                // longitude) on the open sea.
                 const double depth = std::min(offshore[i], 9) / 9.0;
                 QRgb c = mix(qRgb(90, 144, 200), qRgb(16, 42, 92), std::pow(depth, 0.45));
                 const double n = fractal(x * 0.7 + 100, y * 0.7) - 0.5;
