@@ -158,8 +158,10 @@ QtHost::~QtHost() {
     qApp->removeEventFilter(this);
     if (&host() == this) setHost(nullptr);
     delete help_;
-    for (auto& [id, w] : windows_)
-        if (!w->parent()) delete w;  // owned windows go with the main window
+    // The owned windows go with the main window.
+    delete windows_.at(WindowId::CityList);
+    delete windows_.at(WindowId::Market);
+    delete main_;
 }
 
 QWidget* QtHost::window(WindowId id) {

@@ -1,0 +1,467 @@
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/menu_ids.h"
+#include "app/startup.h"
+#include "core/savefile.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "phases/engine_tick.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/qt_host.h"
+#include "shell/surface_view.h"
+#include "shell/title_dialog.h"
+#include "view/palette.h"
+#include "view/surface.h"
+
+namespace {
+
+// What the test does with the next modal dialog, and what it saw.
+struct DialogScript {
+    QStringList texts;  // message box texts shown
+    QString title;      // of the last dialog
+    std::function<int(QDialog&)> answer;
+};
+
+QAbstractButton* buttonWithText(QMessageBox& box, const QString& text) {
+    for (QAbstractButton* b : box.buttons())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QtHost> host;
+    DialogScript script;
+    QTemporaryDir dir;
+
+    // Answers every message box with the button of this text.
+    void answerWith(const QString& button) {
+        script.answer = [this, button](QDialog& d) {
+            auto* box = qobject_cast<QMessageBox*>(&d);
+            if (!box) return int(QDialog::Rejected);
+            script.texts << box->text();
+            script.title = box->windowTitle();
+            QAbstractButton* b = buttonWithText(*box, button);
+            if (!b) return int(QDialog::Rejected);
+            b->click();
+            return box->result();
+        };
+    }
+    // Answers a file dialog with `path` (empty: cancel); keeps the dialog's settings.
+    QStringList fileFilters;
+    QString fileSuffix, proposedFile;
+    void chooseFile(const QString& path) {
+        script.answer = [this, path](QDialog& d) {
+            auto* fd = qobject_cast<QFileDialog*>(&d);
+            if (!fd) return int(QDialog::Rejected);
+            fileFilters = fd->nameFilters();
+            fileSuffix = fd->defaultSuffix();
+            proposedFile = fd->selectedFiles().value(0);
+            if (path.isEmpty()) return int(QDialog::Rejected);
+            fd->selectFile(path);
+            static_cast<QDialog*>(fd)->accept();
+            return fd->result();
+        };
+    }
+    QAction* item(int id) { return host->mainWindow().menuItem(id); }
+    void atCommandMenu() {
+        game.phase = 3;
+        game.phaseStep = 2;
+        game.dirty = 1;
+    }
+
+  private slots:
+    void init() {
+        host = std::make_unique<QtHost>();
+        host->runModal = [this](QDialog& d) { return script.answer ? script.answer(d) : 0; };
+        script = {};
+        game.randomSeed = 1;
+        onCreate();
+    }
+    void cleanup() {
+        stopEngineTimer();
+        host.reset();
+    }
+
+    void menuBarItemsAndIds() {
+        const QList<QAction*> menus = host->mainWindow().menuBar()->actions();
+        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus[0]->text(), QStringLiteral("ファイル(&F)"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("オプション(&O)"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("ヘルプ(&H)"));
+        // Each menu in order: an id, or 0 for a separator, or -1 for the Wait submenu.
+        const QList<QList<std::pair<int, QString>>> layout = {
+            {{kMenuNewGame, "新規ゲーム(&N)"},
+             {kMenuOpen, "開く(&O)..."},
+             {0, ""},
+             {kMenuSave, "保存(&S)"},
+             {kMenuSaveAs, "別名で保存(&A)..."},
+             {0, ""},
+             {kMenuExit, "終了(&X)"}},
+            {{kMenuMusic, "音楽(&M)"},
+             {kMenuSound, "効果音(&S)"},
+             {kMenuFullScreen, "フルスクリーン(&F)"},
+             {-1, "ウエイト(&W)"},
+             {0, ""},
+             {kMenuCityList, "都市リスト(&C)"},
+             {kMenuMarket, "相場(&P)"},
+             {kMenuTenKey, "テンキー(&T)"}},
+            {{kMenuHelp, "トピックの検索(&H)"}, {0, ""}, {kMenuAbout, "バージョン情報(&A)..."}},
+        };
+        for (int m = 0; m < 3; ++m) {
+            const QList<QAction*> actions = menus[m]->menu()->actions();
+            QCOMPARE(actions.size(), layout[m].size());
+            for (int i = 0; i < actions.size(); ++i) {
+                const auto& [id, text] = layout[m][i];
+                if (id == 0) {
+                    QVERIFY(actions[i]->isSeparator());
+                    continue;
+                }
+                QCOMPARE(actions[i]->text(), text);
+                if (id > 0) QCOMPARE(actions[i], item(id));
+                if (id == -1) {
+                    const QList<QAction*> waits = actions[i]->menu()->actions();
+                    QCOMPARE(waits.size(), 5);
+                    for (int w = 0; w < 5; ++w) {
+                        QCOMPARE(waits[w]->text(), QString::number(w + 1));
+                        QCOMPARE(waits[w], item(kMenuWaitFirst + w));
+                    }
+                }
+            }
+        }
+    }
+
+    void checkMarksAndGreyingMirrorTheFlags() {
+        QVERIFY(!item(kMenuSave)->isEnabled());
+        QVERIFY(!item(kMenuSaveAs)->isEnabled());
+        for (int id :
+             {kMenuMusic, kMenuSound, kMenuCityList, kMenuMarket, kMenuTenKey, waitMenuItem(3)})
+            QVERIFY2(item(id)->isChecked(), qPrintable(QString::number(id)));
+        QVERIFY(!item(kMenuFullScreen)->isChecked());
+
+        // Triggering items runs the commands; the marks follow the flags,
+        // also for the Wait item that already has the mark.
+        item(kMenuMusic)->trigger();
+        QCOMPARE(game.musicOn, uint8_t(0));
+        QVERIFY(!item(kMenuMusic)->isChecked());
+        item(waitMenuItem(5))->trigger();
+        item(waitMenuItem(5))->trigger();
+        QCOMPARE(game.waitSetting, int16_t(5));
+        QVERIFY(item(waitMenuItem(5))->isChecked());
+        QVERIFY(!item(waitMenuItem(3))->isChecked());
+        item(kMenuFullScreen)->trigger();
+        QVERIFY(!item(kMenuFullScreen)->isChecked());
+        // The engine runs again after every command.
+        QVERIFY(game.engineTimer != 0);
+    }
+
+    void abandonQuestionsByPhase() {
+        struct Case {
+            int phase, step, dirty;
+            QString button;
+            QString asked;  // the question's text, empty when none is asked
+            bool goesOn;
+        };
+        const QString save = QStringLiteral("終了する前に現在の状態を保存しますか？");
+        const QString lose = QStringLiteral("現在の状態は保存されませんがよろしいですか？");
+        const Case cases[] = {
+            {0, 1, 1, "キャンセル", "", true},   {1, 3, 1, "キャンセル", "", true},
+            {34, 0, 1, "キャンセル", "", true},  {3, 2, 0, "キャンセル", "", true},
+            {3, 2, 1, "いいえ(&N)", save, true}, {3, 2, 1, "キャンセル", save, false},
+            {3, 1, 0, "OK", lose, true},         {5, 3, 0, "キャンセル", lose, false},
+            {4, 1, 0, "OK", lose, true},         {2, 0, 0, "キャンセル", lose, false},
+        };
+        for (const Case& c : cases) {
+            game.phase = int16_t(c.phase);
+            game.phaseStep = int16_t(c.step);
+            game.dirty = uint8_t(c.dirty);
+            script.texts.clear();
+            answerWith(c.button);
+            item(kMenuNewGame)->trigger();
+            const QString what = QStringLiteral("phase %1 step %2").arg(c.phase).arg(c.step);
+            QCOMPARE(script.texts, c.asked.isEmpty() ? QStringList() : QStringList{c.asked});
+            if (!c.asked.isEmpty()) QCOMPARE(script.title, QStringLiteral("KORVANE"));
+            QVERIFY2((game.phase == 1) == c.goesOn, qPrintable(what));
+            QVERIFY2(host->window(WindowId::CityList)->isEnabled(), qPrintable(what));
+        }
+    }
+
+    void abandonQuestionsHaveTheirButtons() {
+        QStringList seen;
+        script.answer = [&](QDialog& d) {
+            auto& box = static_cast<QMessageBox&>(d);
+            if (box.icon() != QMessageBox::Question) seen << "not a question!";
+            for (QAbstractButton* b : box.buttons()) seen << b->text();
+            // The tool windows and the title dialog are disabled meanwhile.
+            if (host->window(WindowId::TitleDialog)->isEnabled()) seen << "enabled!";
+            QTest::keyClick(&box, Qt::Key_Escape);  // Escape is Cancel
+            return box.result();
+        };
+        atCommandMenu();
+        item(kMenuExit)->trigger();
+        game.phase = 5;
+        item(kMenuExit)->trigger();
+        seen.sort();
+        QCOMPARE(seen, QStringList({"OK", "いいえ(&N)", "はい(&Y)", "キャンセル", "キャンセル"}));
+        QCOMPARE(game.phase, int16_t(5));
+        QVERIFY(!host->quitting());
+    }
+
+    // The positions a save records are those of the windows' client areas,
+    // and loading puts the windows back there.
+    void windowRecordsRoundTrip() {
+        // Framed by the window system, as in play.
+        host->showMainWindow();
+        for (WindowId id : {WindowId::CityList, WindowId::Market, WindowId::TenKey})
+            host->showWindow(id, true);
+        QWidget* list = host->window(WindowId::CityList);
+        host->mainWindow().move(150, 90);
+        host->window(WindowId::TenKey)->move(700, 40);
+        host->window(WindowId::Market)->move(320, 410);
+        list->move(12, 30);
+        list->resize(list->width() + 37,
+                     list->height() + 30);  // 1 column and 2 rows more, and some
+        auto clientOf = [&](WindowId id) { return host->window(id)->geometry().topLeft(); };
+        const QPoint mainClient = host->mainWindow().geometry().topLeft() +
+                                  host->mainWindow().view().mapTo(&host->mainWindow(), QPoint());
+        const QPoint tenKey = clientOf(WindowId::TenKey), market = clientOf(WindowId::Market),
+                     listClient = clientOf(WindowId::CityList);
+        const QSize listSize = list->size();
+
+        atCommandMenu();
+        const QString file = dir.filePath("places.kvd");
+        QVERIFY(saveGame(file.toUtf8().constData()));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        auto at = [&](int offset) {
+            return int16_t(uint8_t(bytes[offset]) << 8 | uint8_t(bytes[offset + 1]));
+        };
+        QCOMPARE(at(3010), int16_t(mainClient.y()));
+        QCOMPARE(at(3012), int16_t(mainClient.x()));
+        QCOMPARE(at(3014), int16_t(tenKey.y()));
+        QCOMPARE(at(3016), int16_t(tenKey.x()));
+        QCOMPARE(at(3018), int16_t(listClient.y() + 19));
+        QCOMPARE(at(3020), int16_t(listClient.x()));
+        QCOMPARE(at(3235), int16_t(market.y()));
+        QCOMPARE(at(3237), int16_t(market.x()));
+
+        for (QWidget* w : {static_cast<QWidget*>(&host->mainWindow()),
+                           host->window(WindowId::TenKey), host->window(WindowId::Market), list})
+            w->move(0, 0);
+        list->resize(100, 100);
+        QCOMPARE(loadGame(file.toUtf8().constData()), LoadResult::Loaded);
+        QCOMPARE(host->mainWindow().geometry().topLeft() +
+                     host->mainWindow().view().mapTo(&host->mainWindow(), QPoint()),
+                 mainClient);
+        QCOMPARE(clientOf(WindowId::TenKey), tenKey);
+        QCOMPARE(clientOf(WindowId::Market), market);
+        QCOMPARE(clientOf(WindowId::CityList), listClient);
+        // The list comes back in whole columns of 30 and rows of 12 pixels.
+        const FrameMetrics m = host->frameMetrics();
+        QCOMPARE(list->size(), QSize(listWidthValue(listSize.width(), m) + m.cxVScroll - 11,
+                                     listHeightValue(listSize.height(), m) + m.cyHScroll - 12));
+        QVERIFY(list->size() != listSize);
+        // And a second round leaves everything where the first one put it.
+        const QSize snapped = list->size();
+        QVERIFY(saveGame(file.toUtf8().constData()));
+        QCOMPARE(loadGame(file.toUtf8().constData()), LoadResult::Loaded);
+        QCOMPARE(list->size(), snapped);
+        QCOMPARE(clientOf(WindowId::CityList), listClient);
+        QVERIFY(!host->titleDialog().isVisible());
+    }
+
+    // The first tick shows the title dialog, centred on the main window and
+    // 110 pixels below its middle; its buttons run New game, Open and Exit.
+    void titleDialogButtons() {
+        host->showMainWindow();
+        TitleDialog& title = host->titleDialog();
+        QTRY_VERIFY(title.isVisible());
+        const QRect main = host->mainWindow().frameGeometry(), t = title.frameGeometry();
+        QVERIFY(qAbs(t.center().x() - main.center().x()) <= 1);
+        QVERIFY(qAbs(t.center().y() - (main.center().y() + 110)) <= 1);
+        QCOMPARE(title.newGameButton()->text(), QStringLiteral("新規ゲーム(&N)"));
+        QCOMPARE(title.openButton()->text(), QStringLiteral("開く(&O)"));
+        QCOMPARE(title.exitButton()->text(), QStringLiteral("終了(&X)"));
+        QTest::keyClick(&title, Qt::Key_Escape);
+        QVERIFY(title.isVisible());
+
+        chooseFile({});  // cancelled
+        title.openButton()->click();
+        QCOMPARE(fileFilters, QStringList{QStringLiteral("KORVANE ﾃﾞｰﾀ ﾌｧｲﾙ (*.kvd)")});
+        QCOMPARE(fileSuffix, QStringLiteral("kvd"));
+        QCOMPARE(game.phase, int16_t(0));
+        QVERIFY(title.isVisible());
+
+        atCommandMenu();
+        const QString file = dir.filePath("title.kvd");
+        QVERIFY(saveGame(file.toUtf8().constData()));
+        game.phase = 0;
+        chooseFile(file);
+        title.openButton()->click();
+        QCOMPARE(game.phase, int16_t(3));
+        QVERIFY(!title.isVisible());
+
+        game.phase = 0;
+        title.newGameButton()->click();
+        QCOMPARE(game.phase, int16_t(1));
+        QCOMPARE(game.phaseStep, int16_t(0));
+
+        game.phase = 0;
+        script.answer = [](QDialog&) -> int { throw "the title asks nothing"; };
+        title.exitButton()->click();
+        QVERIFY(host->quitting());
+        QCOMPARE(game.phase, int16_t(kPhaseQuit));
+    }
+
+    void firstSaveProposesTheNationsName() {
+        atCommandMenu();
+        copyText(game.playerNationName(), "北/南国", kNameSize);
+        const QString chosen = dir.filePath("first.kvd");
+        chooseFile(chosen);
+        item(kMenuSaveAs)->setEnabled(true);
+        item(kMenuSaveAs)->trigger();
+        QCOMPARE(QFileInfo(proposedFile).fileName(), QStringLiteral("北_南国.kvd"));
+        QCOMPARE(QFileInfo(proposedFile).absolutePath(),
+                 QFileInfo(QString::fromStdString(host->saveDirectory())).absoluteFilePath());
+        QVERIFY(QFileInfo::exists(chosen));
+        QCOMPARE(QString::fromUtf8(game.currentFilePath), chosen);
+    }
+
+    // The window shows its surface through the game palette, pixel for pixel.
+    void presentsTheSurfaceThroughThePalette() {
+        host->showMainWindow();
+        QTRY_VERIFY(host->titleDialog().isVisible());
+        const QImage shown = host->view(WindowId::Main)->grab().toImage();
+        const Surface& s = windowSurface(WindowId::Main);
+        QCOMPARE(shown.size(), QSize(640, 442));
+        const auto& colours = gamePaletteColours();
+        int differing = 0;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                differing += (shown.pixel(x, y) & 0xffffff) != colours[s.at(x, y)];
+        QCOMPARE(differing, 0);
+        // The title: black above the map beside the title picture, the map below.
+        QCOMPARE(shown.pixel(10, 10) & 0xffffff, 0u);
+        QVERIFY((shown.pixel(320, 300) & 0xffffff) != 0u);
+    }
+
+    // A tracking loop sees the button and the pointer, and nothing else gets the input.
+    void trackingSwallowsInput() {
+        host->showMainWindow();
+        SurfaceView* view = host->view(WindowId::Main);
+        int presses = 0;
+        view->onPress = [&](int, int) { ++presses; };
+        auto post = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+            const QPointF local(100, 200);
+            QCoreApplication::postEvent(
+                view, new QMouseEvent(type, local, view->mapToGlobal(local), Qt::LeftButton,
+                                      buttons, Qt::NoModifier));
+        };
+        post(QEvent::MouseButtonPress, Qt::LeftButton);
+        PointerState p = host->pollPointer(WindowId::Main);
+        QVERIFY(p.leftDown);
+        QCOMPARE(p.x, 100);
+        QCOMPARE(p.y, 200);
+        post(QEvent::MouseButtonRelease, Qt::NoButton);
+        p = host->pollPointer(WindowId::Main);
+        QVERIFY(!p.leftDown);
+        QCOMPARE(presses, 0);
+        // Outside a tracking loop the press reaches the window.
+        post(QEvent::MouseButtonPress, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(presses, 1);
+    }
+
+    void helpWindowShowsTopicsAndPages() {
+        item(kMenuHelp)->trigger();
+        HelpWindow* help = host->helpWindow();
+        QVERIFY(help && help->isVisible());
+        QStringList topics;
+        for (int i = 0; i < help->topics()->count(); ++i) topics << help->topics()->item(i)->text();
+        QCOMPARE(topics.value(0), QStringLiteral("目次"));
+        QVERIFY(topics.contains(QStringLiteral("戦闘")));
+        QCOMPARE(help->page()->source().fileName(), QStringLiteral("index.html"));
+        const int battle = int(topics.indexOf(QStringLiteral("戦闘")));
+        emit help->topics()->itemClicked(help->topics()->item(battle));
+        QCOMPARE(help->page()->source().fileName(), QStringLiteral("battle.html"));
+        QVERIFY(help->page()->toPlainText().contains(QStringLiteral("戦闘")));
+        // F1 brings the same window.
+        help->hide();
+        host->showMainWindow();
+        host->mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host->mainWindow()));
+        QTest::keyClick(&host->mainWindow(), Qt::Key_F1);
+        QVERIFY(help->isVisible());
+    }
+
+    // The nation name: no way out but OK, and only what a save file can keep.
+    void nationNameDialog() {
+        script.answer = [](QDialog& d) {
+            QSignalSpy finished(&d, &QDialog::finished);
+            QTest::keyClick(&d, Qt::Key_Escape);
+            if (!finished.isEmpty()) return -1;
+            auto* edit = d.findChild<QLineEdit*>();
+            // Typed through the input method, as Japanese is.
+            QStringList typed = {QStringLiteral("😀"), QStringLiteral("ヤマト")};
+            for (int i = 0; i < 200; ++i) typed << QStringLiteral("あ");
+            for (const QString& text : typed) {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QCoreApplication::sendEvent(edit, &commit);
+            }
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK")) b->click();
+            return d.result();
+        };
+        const QString name = QString::fromStdString(host->nationNameDialog());
+        QVERIFY(name.startsWith(QStringLiteral("ヤマト")));
+        QCOMPARE(name.size(), 126);  // 253 bytes of Shift-JIS, "国" still to come
+        QCOMPARE(script.title, QString());
+    }
+
+    void versionDialog() {
+        QString text;
+        QSize picture;
+        script.answer = [&](QDialog& d) {
+            script.title = d.windowTitle();
+            for (QLabel* l : d.findChildren<QLabel*>()) {
+                if (!l->text().isEmpty()) text = l->text();
+                if (!l->pixmap().isNull()) picture = l->pixmap().size();
+            }
+            QTest::keyClick(&d, Qt::Key_Escape);
+            return d.result();
+        };
+        item(kMenuAbout)->trigger();
+        QCOMPARE(script.title, QStringLiteral("KORVANE のバージョン情報"));
+        QCOMPARE(text, QStringLiteral("バージョン : 1.2J"));
+        QCOMPARE(picture, QSize(288, 140));
+        QVERIFY(host->window(WindowId::Market)->isEnabled());
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
