@@ -32,7 +32,8 @@ QImage labelGlyph(QChar c) {
     small.fill(0);
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 12; ++x)
-            if (full.constScanLine(y)[x] >= 128) small.scanLine(y)[x * 8 / 12] = 255;
+            if (full.constScanLine(y)[x] >= 128)
+                small.scanLine(y)[std::clamp((x - 1) * 8 / 10, 0, 7)] = 255;
     return small;
 }
 
