@@ -3,7 +3,6 @@
 // that the generator reproduces the committed files.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
