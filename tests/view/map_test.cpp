@@ -41,6 +41,11 @@ class MapTest : public ViewTest {
         for (int y = 0; y < 240; ++y)
             for (int x = 0; x < 640; ++x) graphics.mapSurface.row(y)[x] = uint8_t(x / 16 + 1);
     }
+    // One sea colour all over, so that pictures of what is drawn on the map
+    // do not change with the map's artwork.
+    void plainMap() {
+        fillRect(graphics.mapSurface, 0, 0, 640, 240, nearestPaletteIndex(rgb(30, 74, 136)));
+    }
     SlideHost slideHost;
 };
 
@@ -85,6 +90,7 @@ TEST_F(MapTest, SlideTakesTheShorterWayFrameByFrame) {
 
 TEST_F(MapTest, CitiesShowTheirThreeLooks) {
     game.focusCity = 12;
+    plainMap();
     drawMapStrip(screen(), 0);
     const auto [m, l] = cityScreenRects(12, 12);
     const int w = l.right - l.left;
@@ -129,6 +135,7 @@ TEST_F(MapTest, InformationOverlays) {
     game.cities[14].pollution = 0;
     const auto l = cityScreenRects(12, 12).label;
     const auto b = cityScreenRects(12, 14).label;
+    plainMap();
     for (int mode = 1; mode <= 4; ++mode) {
         drawMapStrip(screen(), 0);
         drawInfoOverlay(screen(), mode);
@@ -276,4 +283,30 @@ TEST_F(MapTest, BlinkAlternatesTheLabelAtTheCaretRate) {
     slideHost.now += 5000;
     blinkStep(screen());
     EXPECT_EQ(game.blinkDue, due);
+}
+
+TEST_F(MapTest, NoFocusShowsTheMapUnscrolled) {
+    stripedMap();
+    game.focusCity = 0;  // scrolled by 384
+    showMap(screen(), -1);
+    EXPECT_EQ(game.focusCity, -1);
+    EXPECT_EQ(screen().at(0, 100), 1);       // map column 0 at the left edge
+    EXPECT_EQ(slideHost.frames.size(), 0u);  // no slide
+}
+
+TEST_F(MapTest, AComputerCitysSubmarineBlinksOnlyWhenSpied) {
+    CityRecord& c = game.cities[18];                              // Moscow, a computer city
+    c.hasAttackSub = 1, c.attackSubRow = 5, c.attackSubCol = 24;  // clear of any label
+    game.actingCity = 12;
+    game.phase = 3, game.phaseStep = 2;
+    for (const bool spied : {false, true}) {
+        c.spied = spied;
+        showMap(screen(), 18);
+        const Surface before = screen();
+        game.blinkPhase = 0;
+        game.blinkDue = 0;
+        blinkStep(screen());  // the showing half
+        const ScreenRect s = toScreenRect(18, attackSubSquare(18));
+        EXPECT_EQ(!sameBlock(screen(), s.left, s.top, before, s.left, s.top, 16, 16), spied);
+    }
 }

@@ -19,7 +19,9 @@ class PanelTest : public ViewTest {
   protected:
     void SetUp() override {
         ViewTest::SetUp();
-        drawBitmapResource(screen(), kPlayPanelBitmap, 0, kPanelTop, 640, 202);
+        // The panel's colour rather than its picture: the golden images show
+        // what the drawing puts there, whatever the artwork's labels.
+        fillPanelColour(screen(), 0, kPanelTop, 640, 202);
         game.goodsPrice() = 123;
         game.nuclearMaterialPrice() = 25;
         CityRecord& c = game.cities[4];  // Los Angeles
@@ -82,7 +84,6 @@ TEST_F(PanelTest, HiddenCityShowsAsterisks) {
 }
 
 TEST_F(PanelTest, BattlePanelShowsBothSidesAndLossRates) {
-    drawBitmapResource(screen(), kBattlePanelBitmap, 0, kPanelTop, 640, 202);
     game.actingCity = 4;  // attacking from Los Angeles (nation 0)
     game.cities[4].armament = 40;
     CityRecord& d = game.cities[7];  // New York defends

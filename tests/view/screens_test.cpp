@@ -16,11 +16,22 @@ TEST_F(ViewTest, TitleScreenShowsPictureMapAndLabels) {
     game.phase = 0;
     paintWindow(WindowId::Main);
     EXPECT_EQ(host.presents[WindowId::Main], 1);
-    expectGolden("title-screen", screen(), 0, 0, 640, 442);
-    EXPECT_EQ(screen().at(0, 0), kBlack);      // left of the title picture
-    EXPECT_EQ(screen().at(639, 441), kBlack);  // below the map
+    const Bitmap title = loadBitmapResource(kTitleBitmap);
     const Bitmap map = loadBitmapResource(kWorldMapBitmap);
-    EXPECT_EQ(screen().at(5, 180 + 235), map.pixels.at(5, 235));
+    ASSERT_FALSE(title.pixels.empty());
+    EXPECT_TRUE(sameBlock(screen(), 120, 0, title.pixels, 0, 0, 400, 180));
+    for (int y = 0; y < 180; ++y)
+        for (int x : {0, 119, 520, 639}) ASSERT_EQ(screen().at(x, y), kBlack);
+    for (int y = 420; y < 442; ++y)
+        for (int x = 0; x < 640; ++x) ASSERT_EQ(screen().at(x, y), kBlack);
+    // The map is the world map resource wherever no city is drawn on it.
+    Surface expected = screen();
+    blit(expected, 0, 180, map.pixels, 0, 0, 640, 240);
+    int differing = 0;
+    for (int y = 180; y < 420; ++y)
+        for (int x = 0; x < 640; ++x) differing += screen().at(x, y) != expected.at(x, y);
+    EXPECT_GT(differing, 0);
+    EXPECT_LT(differing, 35 * (64 + 68 * 12));
     // Every city: its owner's square, its label white on black.
     for (int id = 0; id < kCityCount; ++id) {
         const CityRecord& c = game.cities[id];
