@@ -8,8 +8,8 @@
 
 void blinkStep(Surface& dc) {
     const uint32_t now = host().tickCount();
-    if (now < game.blinkDue || game.focusCity == -1) return;
     const int focus = game.focusCity;
+    if (now < game.blinkDue || focus < 0 || focus >= 3 * kCityCount) return;
     const int c = focus % kCityCount;
     const CityRecord& city = game.cities[c];
     const bool own = city.owner == kPlayerNation;

@@ -37,12 +37,19 @@ inline uint8_t apply(Rop rop, uint8_t s, uint8_t d) {
 
 void blit(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h, Rop rop) {
     if (!clip(dst, dx, dy, src, sx, sy, w, h)) return;
-    // Source and destination may be the same surface (the map's scratch rows).
-    std::vector<uint8_t> line(w);
+    if (&src == &dst) {
+        // Within one surface the source may overlap the destination.
+        const Surface copy = src;
+        blit(dst, dx, dy, copy, sx, sy, w, h, rop);
+        return;
+    }
     for (int y = 0; y < h; ++y) {
-        std::copy_n(src.row(sy + y) + sx, w, line.begin());
+        const uint8_t* s = src.row(sy + y) + sx;
         uint8_t* d = dst.row(dy + y) + dx;
-        for (int x = 0; x < w; ++x) d[x] = apply(rop, line[x], d[x]);
+        if (rop == Rop::Copy)
+            std::copy_n(s, w, d);
+        else
+            for (int x = 0; x < w; ++x) d[x] = apply(rop, s[x], d[x]);
     }
 }
 
