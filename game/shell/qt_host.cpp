@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QThread>
 #include <QTimerEvent>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 #include <chrono>
 
 #include "app/commands.h"
@@ -182,6 +185,13 @@ void QtHost::showMainWindow() {
                     area.y() + (area.height() - size.height()) / 2);
     }
     main_->show();
+    // Let the window system frame the window, so that places measured
+    // from now on (a game opened from the command line) know its frame.
+    QElapsedTimer waited;
+    waited.start();
+    while (!main_->windowHandle()->isExposed() && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     placeOwnedWindows();
 }
 
@@ -414,12 +424,29 @@ void QtHost::applyWindowRecords(const WindowRecords& records, bool withMarket) {
     ownedWindowsSettled_ = true;
     const FrameMetrics m = frameMetrics();
     const WindowPlacements p = placementsFromRecords(records, withMarket, m);
-    main_->move(p.main.x, p.main.y);
-    windows_[WindowId::TenKey]->move(p.tenKey.x, p.tenKey.y);
-    windows_[WindowId::Market]->move(p.market.x, p.market.y);
     QWidget* list = windows_[WindowId::CityList];
-    list->move(p.cityList.x, p.cityList.y);
     list->resize(p.cityList.width - 2 * m.cxFrame, p.cityList.height - m.cyCaption - 2 * m.cyFrame);
+    moveOnScreen(main_, {p.main.x, p.main.y});
+    moveOnScreen(windows_[WindowId::TenKey], {p.tenKey.x, p.tenKey.y});
+    moveOnScreen(windows_[WindowId::Market], {p.market.x, p.market.y});
+    moveOnScreen(list, {p.cityList.x, p.cityList.y});
+}
+
+void QtHost::moveOnScreen(QWidget* window, QPoint framePosition) {
+    // A file from another desktop (or one written without windows) may name
+    // places off this screen: the window is kept whole on the screen nearest
+    // to its place, so that its caption can always be taken hold of.
+    QScreen* screen = QGuiApplication::screenAt(framePosition);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = window->frameGeometry().size();
+        framePosition.setX(
+            std::max(area.left(), std::min(framePosition.x(), area.right() + 1 - size.width())));
+        framePosition.setY(
+            std::max(area.top(), std::min(framePosition.y(), area.bottom() + 1 - size.height())));
+    }
+    window->move(framePosition);
 }
 
 bool QtHost::fullScreen() {
@@ -528,7 +555,9 @@ void QtHost::quitProgram() {
     quitting_ = true;
     if (help_) help_->close();
     for (auto& [id, w] : windows_) w->hide();
-    QCoreApplication::quit();
+    // Straight out of the event loop: quit() would ask the windows to close,
+    // and the main window answers that with Exit.
+    QCoreApplication::exit(0);
 }
 
 // Audio comes with its own device; until then the game runs silently.

@@ -110,6 +110,7 @@ class QtHost : public QObject, public Host {
     void swallowPendingInput();
     void placeTitleDialog();
     void placeOwnedWindows();
+    void moveOnScreen(QWidget* window, QPoint framePosition);
 
     QList<QRgb> palette_;
     MainWindow* main_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -292,6 +293,22 @@ class ShellTest : public QObject {
         QCOMPARE(list->size(), snapped);
         QCOMPARE(clientOf(WindowId::CityList), listClient);
         QVERIFY(!host->titleDialog().isVisible());
+    }
+
+    // Places from a file written without windows, or on a larger desktop,
+    // still leave every window whole on the screen.
+    void windowsFromAFileStayOnScreen() {
+        host->showMainWindow();
+        WindowRecords far;
+        far.mainLeft = far.mainTop = 0;  // the caption and menu would be above the screen
+        far.tenKeyLeft = 30000;
+        far.listTop = -3000;
+        far.marketLeft = far.marketTop = 20000;
+        host->applyWindowRecords(far, true);
+        const QRect screen = host->mainWindow().screen()->availableGeometry();
+        for (WindowId id : {WindowId::Main, WindowId::TenKey, WindowId::CityList, WindowId::Market})
+            QVERIFY2(screen.contains(host->window(id)->frameGeometry()),
+                     qPrintable(QString::number(int(id))));
     }
 
     // The first tick shows the title dialog, centred on the main window and
