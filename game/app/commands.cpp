@@ -8,6 +8,8 @@
 #include "phases/engine_tick.h"
 #include "sound/music.h"
 #include "view/graphics.h"
+#include "view/panel_buttons.h"
+#include "view/surface.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ void switchToolWindow(uint8_t& flag, WindowId window, int item, bool activate) {
         flag = 1;
     }
     // The panel's window switches show the same state.
-    host().invalidateWindow(WindowId::Main);
+    drawPanelButtons(windowSurface(WindowId::Main));
+    host().present(WindowId::Main);
 }
 
 void switchMusic() {

@@ -5,9 +5,13 @@
 
 #include "app/menu_ids.h"
 #include "app/save_name.h"
+#include "commands/menu_table.h"
 #include "core/savefile.h"
 #include "core/test_support.h"
 #include "core/text.h"
+#include "view/graphics.h"
+#include "view/panel_buttons.h"
+#include "view/surface.h"
 
 namespace {
 
@@ -250,6 +254,29 @@ TEST_F(CommandsTest, WindowSwitches) {
         EXPECT_TRUE(host.shown[s.window]);
         EXPECT_EQ(host.activated == s.window, s.activated);
     }
+}
+
+// The panel's switch shows at once whether its window is on.
+TEST_F(CommandsTest, WindowSwitchOnThePanelFollows) {
+    loadGraphics();
+    game.phase = 3;
+    game.inputMode = kInputIdle;
+    const MenuRect r = menuTable[5].screenRect;  // the city list's switch
+    auto face = [&] {
+        std::vector<uint8_t> pixels;
+        const Surface& s = windowSurface(WindowId::Main);
+        for (int y = r.top; y < r.bottom; ++y)
+            pixels.insert(pixels.end(), s.row(y) + r.left, s.row(y) + r.right);
+        return pixels;
+    };
+    drawPanelButtons(windowSurface(WindowId::Main));
+    const auto pressed = face();
+    const int presents = host.presents[WindowId::Main];
+    onMenuCommand(kMenuCityList);
+    EXPECT_NE(face(), pressed);
+    EXPECT_GT(host.presents[WindowId::Main], presents);
+    onMenuCommand(kMenuCityList);
+    EXPECT_EQ(face(), pressed);
 }
 
 TEST_F(CommandsTest, HelpAndVersion) {
