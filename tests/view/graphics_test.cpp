@@ -52,8 +52,7 @@ TEST(Bmp, MaskPixelsAreOneWhereTheColourIsWhite) {
 
 TEST(Bmp, DamagedFilesGiveNothing) {
     auto good = bmpFile(3, 2, 8, {0}, {{1, 2, 3, 0}, {4, 5, 6, 0}});
-    auto truncated = good;
-    truncated.resize(truncated.size() - 3);
+    const std::vector<unsigned char> truncated(good.begin(), good.end() - 3);
     auto compressed = good;
     compressed[14 + 16] = 1;
     auto fourBit = good;
