@@ -135,10 +135,10 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
                captioned | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint,
                QString::fromUtf8(loadString(kStringCityListCaption)),
                QSize(224 + scroll, 191 + scroll), true)
-        ->move(6, 26);
+        ->setGeometry(6, 26, 224 + scroll, 191 + scroll);  // the client area
     toolWindow(WindowId::Market, nullptr, captioned | Qt::WindowCloseButtonHint,
                QString::fromUtf8(loadString(kStringMarketCaption)), QSize(232, 165), false)
-        ->move(26, 46);
+        ->setGeometry(26, 46, 232, 165);
     toolWindow(WindowId::TenKey, main_, tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
                QString(), QSize(91, 91), false);
     toolWindow(WindowId::Date, main_, tool, QString(), QSize(176, 48), false);
@@ -201,7 +201,7 @@ void QtHost::placeOwnedWindows() {
     const QPoint client = main_->view().mapToGlobal(QPoint(0, 0));
     auto place = [&](WindowId id, QPoint offset) {
         QWidget* w = windows_.at(id);
-        w->move(client + offset + (w->pos() - w->geometry().topLeft()));
+        w->setGeometry(QRect(client + offset, w->size()));
     };
     place(WindowId::TenKey, QPoint(541, 4));
     place(WindowId::Date, QPoint(232, 30));

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -293,6 +294,34 @@ class ShellTest : public QObject {
         QCOMPARE(list->size(), snapped);
         QCOMPARE(clientOf(WindowId::CityList), listClient);
         QVERIFY(!host->titleDialog().isVisible());
+    }
+
+    // The tool windows at start: captions, owners, client places and sizes.
+    void toolWindowsAtStart() {
+        host->showMainWindow();
+        const QPoint client = host->mainWindow().view().mapToGlobal(QPoint());
+        const int scroll = host->mainWindow().style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const struct {
+            WindowId id;
+            QString caption;
+            bool owned;
+            QRect clientArea;
+        } windows[] = {
+            {WindowId::CityList, "都市リスト", false, {6, 26, 224 + scroll, 191 + scroll}},
+            {WindowId::Market, "相場", false, {26, 46, 232, 165}},
+            {WindowId::TenKey, "", true, {client + QPoint(541, 4), QSize(91, 91)}},
+            {WindowId::Date, "", true, {client + QPoint(232, 30), QSize(176, 48)}},
+            {WindowId::Report, "", true, {client + QPoint(160, 24), QSize(320, 112)}},
+        };
+        QCOMPARE(host->mainWindow().windowTitle(), QStringLiteral("KORVANE"));
+        QCOMPARE(host->mainWindow().view().size(), QSize(640, 442));
+        for (const auto& w : windows) {
+            QWidget* window = host->window(w.id);
+            QVERIFY(!window->isVisible());
+            QCOMPARE(window->windowTitle(), w.caption);
+            QCOMPARE(window->parentWidget() == &host->mainWindow(), w.owned);
+            QCOMPARE(window->geometry(), w.clientArea);
+        }
     }
 
     // Places from a file written without windows, or on a larger desktop,
