@@ -22,11 +22,16 @@ void SurfaceView::invalidate() {
 void SurfaceView::present() {
     // Inside our own paint the picture is shown when the paint ends.
     if (painting_ || !isVisible()) return;
+    // The surface as it is now (an animation frame), not a new picture.
+    presenting_ = true;
     repaint();
+    presenting_ = false;
+    // A picture asked for meanwhile still comes, later.
+    if (needsPaint_) update();
 }
 
 void SurfaceView::paintEvent(QPaintEvent*) {
-    if (needsPaint_) {
+    if (needsPaint_ && !presenting_) {
         needsPaint_ = false;
         painting_ = true;
         paintWindow(window_);

@@ -35,4 +35,5 @@ class SurfaceView : public QWidget {
     QImage frame_;
     bool needsPaint_ = true;
     bool painting_ = false;
+    bool presenting_ = false;
 };

@@ -415,6 +415,20 @@ class ShellTest : public QObject {
         QVERIFY((shown.pixel(320, 300) & 0xffffff) != 0u);
     }
 
+    // Presenting shows the surface as it stands (an animation frame); a
+    // picture asked for by invalidating is drawn later, from the event loop.
+    void presentShowsTheFrameInvalidateRedrawsLater() {
+        host->showMainWindow();
+        QTRY_VERIFY(host->titleDialog().isVisible());
+        QCoreApplication::processEvents();
+        Surface& s = windowSurface(WindowId::Main);
+        host->invalidateWindow(WindowId::Main);
+        s.row(0)[0] = kWhite;  // a frame drawn by the game
+        host->present(WindowId::Main);
+        QCOMPARE(s.at(0, 0), kWhite);
+        QTRY_COMPARE(s.at(0, 0), kBlack);  // the title picture again
+    }
+
     // A tracking loop sees the button and the pointer, and nothing else gets the input.
     void trackingSwallowsInput() {
         host->showMainWindow();
