@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the game.
+# Installs what is missing, builds the game and starts it; arguments go to
+# the game (a save file to open).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=OFF >/dev/null
-cmake --build build -j "$(nproc)"
-if [[ -x build/game/shell/korvane ]]; then
-  exec build/game/shell/korvane "$@"
-fi
-echo "play: the windowed game is not built yet; running the headless engine instead"
-exec build/game/korvane-sim "$@"
+cmake --build build -j "$(nproc)" --target korvane
+exec build/game/shell/korvane "$@"
