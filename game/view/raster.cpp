@@ -80,6 +80,13 @@ void fillRect(Surface& dst, int x, int y, int w, int h, uint8_t index) {
         if (left < right) std::fill(dst.row(row) + left, dst.row(row) + right, index);
 }
 
+void invertRect(Surface& dst, int x, int y, int w, int h) {
+    const int left = std::max(x, 0), right = std::min(x + w, dst.width);
+    const int top = std::max(y, 0), bottom = std::min(y + h, dst.height);
+    for (int row = top; row < bottom; ++row)
+        for (int col = left; col < right; ++col) dst.row(row)[col] = uint8_t(~dst.row(row)[col]);
+}
+
 void Region::set(const ScreenRect& r, uint8_t v) {
     const int left = std::max(r.left, 0), right = std::min(r.right, width_);
     const int top = std::max(r.top, 0), bottom = std::min(r.bottom, height_);

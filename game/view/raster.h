@@ -33,6 +33,9 @@ void stretchBlit(Surface& dst, int dx, int dy, int w, int h, const Surface& src)
 // Fills (x, y, w, h) with one palette index.
 void fillRect(Surface& dst, int x, int y, int w, int h, uint8_t index);
 
+// Inverts (x, y, w, h): every index i becomes its complement 255 - i.
+void invertRect(Surface& dst, int x, int y, int w, int h);
+
 // A set of pixels of a surface, built from rectangles and ellipses.
 class Region {
   public:

@@ -1,0 +1,255 @@
+#include "commands/selection.h"
+
+#include <string>
+
+#include "commands/menu_table.h"
+#include "commands/ten_key.h"
+#include "core/engine.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "host/host.h"
+#include "resources/strings.h"
+#include "view/map_view.h"
+#include "view/message_area.h"
+#include "view/panel_buttons.h"
+#include "view/pick_region.h"
+#include "view/raster.h"
+
+namespace {
+
+constexpr int kPhaseNuclearLaunch = 17, kPhaseSubmarineLaunch = 24;
+constexpr int kFirstWindowButton = 5, kLastWindowButton = 7;
+constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
+constexpr int kStringRangeOpen = 168, kStringRangeClose = 169;
+constexpr int kCellSize = 16;
+
+Surface& screen() {
+    return windowSurface(WindowId::Main);
+}
+
+void addWindowButtons() {
+    for (int entry = kFirstWindowButton; entry <= kLastWindowButton; ++entry)
+        addMenuEntryToPickRegion(entry);
+}
+
+void refreshHover() {
+    if (refreshHoverState) refreshHoverState();
+}
+
+bool inBattle() {
+    return game.inputMode >= kInputBattle && game.inputMode <= kInputBattleYesNo;
+}
+
+ScreenRect cellSquare(int row, int col) {
+    return toScreenRect(game.focusCity, {col * kCellSize, row * kCellSize, (col + 1) * kCellSize,
+                                         (row + 1) * kCellSize});
+}
+
+bool cityContains(int city, int x, int y) {
+    const CityRects r = cityScreenRects(game.focusCity, city);
+    return r.marker.contains(x, y) || r.label.contains(x, y);
+}
+
+}  // namespace
+
+void clearMarks() {
+    for (CityRecord& c : game.cities) c.mark = 0;
+}
+
+void resetMarks() {
+    for (CityRecord& c : game.cities) c.mark = 1;
+}
+
+void beginCityPick() {
+    if (game.phase == kPhaseNuclearLaunch || game.phase == kPhaseSubmarineLaunch)
+        game.inputMode = kInputNuclearTarget;
+    else if (game.inputMode == kInputIdle)
+        game.inputMode = kInputCity;
+    else if (game.inputMode == kInputBattle)
+        game.inputMode = kInputBattleCity;
+    drawPanelButtons(screen());
+    game.pickRegion.clear();
+    for (int c = 0; c < kCityCount; ++c) {
+        if (game.cities[c].mark != 1) continue;
+        const CityRects r = cityScreenRects(game.focusCity, c);
+        addToPickRegion(r.marker);
+        addToPickRegion(r.label);
+    }
+    if (game.inputMode != kInputOpening) addWindowButtons();
+    if (game.inputMode != kInputOpening || game.phaseStep >= 2)
+        addMenuEntryToPickRegion(kWideButton);
+    host().invalidateWindow(WindowId::Main);
+    refreshHover();
+}
+
+int16_t trackCityPick(int x, int y) {
+    int city = -1;
+    for (int c = 0; c < kCityCount && city < 0; ++c)
+        if (cityContains(c, x, y)) city = c;
+    if (city < 0) return -1;
+    PointerState p = host().pollPointer(WindowId::Main);
+    if (!p.leftDown) return -1;
+    bool pressed = false;
+    while (p.leftDown) {
+        const bool inside = cityContains(city, p.x, p.y);
+        if (inside != pressed) {
+            drawCity(screen(), city, inside ? 2 : 1);
+            host().present(WindowId::Main);
+            pressed = inside;
+        }
+        p = host().pollPointer(WindowId::Main);
+    }
+    return pressed ? int16_t(city) : int16_t(-1);
+}
+
+void endCityPick() {
+    if (game.inputMode == kInputCity || game.inputMode == kInputNuclearTarget)
+        game.inputMode = kInputIdle;
+    else if (game.inputMode == kInputBattleCity)
+        game.inputMode = kInputBattle;
+}
+
+void beginAmountEntry(int maximum) {
+    if (game.inputMode == kInputIdle)
+        game.inputMode = kInputAmount;
+    else if (game.inputMode == kInputBattle)
+        game.inputMode = kInputBattleAmount;
+    game.digitCount = 0;
+    game.enteredAmount = 0;
+    game.maxAmount = int16_t(maximum);
+    drawPanelButtons(screen());
+    game.pickRegion.clear();
+    addWindowButtons();
+    appendText(game.messageText, loadString(kStringRangeOpen), kTextSize);
+    appendText(game.messageText, std::to_string(maximum).c_str(), kTextSize);
+    appendText(game.messageText, loadString(kStringRangeClose), kTextSize);
+    drawMessageArea(screen());
+    host().present(WindowId::Main);
+    host().invalidateWindow(WindowId::TenKey);
+    refreshHover();
+}
+
+void endAmountEntry() {
+    if (game.inputMode == kInputAmount)
+        game.inputMode = kInputIdle;
+    else if (game.inputMode == kInputBattleAmount)
+        game.inputMode = kInputBattle;
+    host().invalidateWindow(WindowId::TenKey);
+}
+
+void beginConfirm() {
+    if (game.inputMode == kInputIdle)
+        game.inputMode = kInputYesNo;
+    else if (game.inputMode == kInputBattle)
+        game.inputMode = kInputBattleYesNo;
+    drawPanelButtons(screen());
+    host().present(WindowId::Main);
+    game.pickRegion.clear();
+    addWindowButtons();
+    addMenuEntryToPickRegion(kNoButton);
+    addMenuEntryToPickRegion(kYesButton);
+    refreshHover();
+}
+
+void endConfirm() {
+    if (game.inputMode == kInputYesNo)
+        game.inputMode = kInputIdle;
+    else if (game.inputMode == kInputBattleYesNo)
+        game.inputMode = kInputBattle;
+}
+
+void beginCellPick() {
+    game.inputMode = kInputSeaCell;
+    drawPanelButtons(screen());
+    game.pickRegion.clear();
+    for (int row = 0; row < kSeaRows; ++row)
+        for (int col = 0; col < kSeaCols; ++col)
+            if (isSeaCell(row, col)) addToPickRegion(cellSquare(row, col));
+    addWindowButtons();
+    addMenuEntryToPickRegion(kWideButton);
+    host().invalidateWindow(WindowId::Main);
+    refreshHover();
+}
+
+int16_t trackCellPick(int x, int y) {
+    int cell = -1;
+    for (int i = 0; i < kSeaCells && cell < 0; ++i)
+        if (cellSquare(i / kSeaCols, i % kSeaCols).contains(x, y)) cell = i;
+    if (cell < 0) return -1;
+    PointerState p = host().pollPointer(WindowId::Main);
+    if (!p.leftDown) return -1;
+    const ScreenRect square = cellSquare(cell / kSeaCols, cell % kSeaCols);
+    bool pressed = false;
+    while (p.leftDown) {
+        const bool inside = square.contains(p.x, p.y);
+        if (inside != pressed) {
+            invertRect(screen(), square.left, square.top, kCellSize, kCellSize);
+            host().present(WindowId::Main);
+            pressed = inside;
+        }
+        p = host().pollPointer(WindowId::Main);
+    }
+    return pressed ? int16_t(cell) : int16_t(-1);
+}
+
+void endCellPick() {
+    game.inputMode = kInputIdle;
+}
+
+void selectionEscape() {
+    switch (game.inputMode) {
+        case kInputCity:
+        case kInputNuclearTarget:
+        case kInputBattleCity:
+            flashButton(kWideButton, true);
+            game.selectedCity = -1;
+            ++game.phaseStep;
+            break;
+        case kInputSeaCell:
+            flashButton(kWideButton, true);
+            game.selectedCell = -1;
+            ++game.phaseStep;
+            break;
+        case kInputYesNo:
+        case kInputBattleYesNo:
+            flashButton(kNoButton, inBattle());
+            endConfirm();
+            ++game.phaseStep;
+            game.confirmAnswer = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void selectionEnter() {
+    if (game.inputMode != kInputYesNo && game.inputMode != kInputBattleYesNo) return;
+    flashButton(kYesButton, inBattle());
+    endConfirm();
+    ++game.phaseStep;
+    game.confirmAnswer = 1;
+}
+
+void selectionDelete() {
+    if (game.inputMode == kInputAmount || game.inputMode == kInputBattleAmount)
+        tenKeyPress(kTenKeyClear);
+}
+
+void selectionChar(char ch) {
+    if (game.inputMode != kInputAmount && game.inputMode != kInputBattleAmount) return;
+    if (ch >= '0' && ch <= '9')
+        tenKeyPress(ch - '0');
+    else if (ch == '\b' && game.digitCount > 0)
+        tenKeyPress(kTenKeyBack);
+    else if (ch == '\r')
+        tenKeyPress(kTenKeyEnter);
+}
+
+void flashButton(int entry, bool alternate) {
+    const int shift = alternate ? 108 : 0;
+    drawMenuImage(screen(), entry, shift, kMenuPressedShift);
+    host().present(WindowId::Main);
+    waitTicks(8);
+    drawMenuImage(screen(), entry, shift, 0);
+    host().present(WindowId::Main);
+}
