@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 
 TitleDialog::TitleDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -26,4 +27,21 @@ TitleDialog::TitleDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
     open_ = button("開く(&O)");
     exit_ = button("終了(&X)");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TitleDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) return QDialog::keyPressEvent(event);
+    switch (event->key()) {
+        case Qt::Key_N:
+            newGame_->animateClick();
+            return;
+        case Qt::Key_O:
+            open_->animateClick();
+            return;
+        case Qt::Key_X:
+            exit_->animateClick();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
 }

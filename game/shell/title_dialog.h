@@ -16,6 +16,9 @@ class TitleDialog : public QDialog {
   protected:
     // The title stays until a game begins: Escape does not close it.
     void reject() override {}
+    // As in any dialog of the classic desktop, the underlined letter alone
+    // presses its button.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QPushButton *newGame_, *open_, *exit_;

@@ -372,8 +372,8 @@ class ShellTest : public QObject {
         QVERIFY(!title.isVisible());
 
         game.phase = 0;
-        title.newGameButton()->click();
-        QCOMPARE(game.phase, int16_t(1));
+        QTest::keyClick(&title, Qt::Key_N);  // the letter alone presses its button
+        QTRY_COMPARE(game.phase, int16_t(1));
         QCOMPARE(game.phaseStep, int16_t(0));
 
         game.phase = 0;
