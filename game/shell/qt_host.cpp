@@ -111,38 +111,34 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     // Input on the map and the panel is the command menu's: it arrives with it.
 
     const int scroll = main_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // `client`: the client area on the screen (the owned windows are placed
+    // on the main window's client area once it is shown).
     auto toolWindow = [&](WindowId id, QWidget* owner, Qt::WindowFlags flags, const QString& title,
-                          QSize client, bool sizable) {
+                          QRect client, bool sizable) {
         auto* w = new QWidget(owner, flags);
         w->setWindowTitle(title);
         w->setAttribute(Qt::WA_ShowWithoutActivating);
         auto* layout = new QVBoxLayout(w);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(views_[id]);
-        if (sizable)
-            w->resize(client);
-        else
-            w->setFixedSize(client);
+        w->setGeometry(client);
+        if (!sizable) w->setFixedSize(client.size());
         w->installEventFilter(this);
         windows_[id] = w;
-        return w;
     };
     const Qt::WindowFlags captioned =
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     const Qt::WindowFlags tool = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // The city list and the market have no owner; they stand on their own.
-    toolWindow(WindowId::CityList, nullptr,
-               captioned | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint,
+    toolWindow(WindowId::CityList, nullptr, captioned | Qt::WindowCloseButtonHint,
                QString::fromUtf8(loadString(kStringCityListCaption)),
-               QSize(224 + scroll, 191 + scroll), true)
-        ->setGeometry(6, 26, 224 + scroll, 191 + scroll);  // the client area
+               QRect(6, 26, 224 + scroll, 191 + scroll), true);
     toolWindow(WindowId::Market, nullptr, captioned | Qt::WindowCloseButtonHint,
-               QString::fromUtf8(loadString(kStringMarketCaption)), QSize(232, 165), false)
-        ->setGeometry(26, 46, 232, 165);
+               QString::fromUtf8(loadString(kStringMarketCaption)), QRect(26, 46, 232, 165), false);
     toolWindow(WindowId::TenKey, main_, tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
-               QString(), QSize(91, 91), false);
-    toolWindow(WindowId::Date, main_, tool, QString(), QSize(176, 48), false);
-    toolWindow(WindowId::Report, main_, tool, QString(), QSize(320, 112), false);
+               QString(), QRect(0, 0, 91, 91), false);
+    toolWindow(WindowId::Date, main_, tool, QString(), QRect(0, 0, 176, 48), false);
+    toolWindow(WindowId::Report, main_, tool, QString(), QRect(0, 0, 320, 112), false);
     for (WindowId id : {WindowId::CityList, WindowId::Market}) windows_[id]->setWindowIcon(icon);
 
     title_ = new TitleDialog(main_);
