@@ -159,6 +159,13 @@ struct GameState {
     int16_t battleRound;
     int16_t startAttackers;
     int16_t startDefenders;
+    int16_t defendingCity;
+
+    // The report window: a picture (bitmap 113..121) and a text
+    int16_t reportPicture;
+    char reportText[kTextSize];
+
+    int16_t demandCity;  // the city a demand of the player concerns
 
     int16_t& goodsPrice() { return prices[0]; }
     int16_t& nuclearMaterialPrice() { return prices[1]; }

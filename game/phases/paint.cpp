@@ -36,6 +36,9 @@ void paintWindow(WindowId window) {
         case WindowId::TenKey:
             drawTenKeyWindow(dc);
             break;
+        case WindowId::Report:
+            drawReportWindow(dc);
+            break;
         default:
             return;
     }

@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
+#include "view/message_area.h"
 #include "view/raster.h"
 
 void drawDateWindow(Surface& dc) {
@@ -12,6 +13,13 @@ void drawDateWindow(Surface& dc) {
     drawParts(dc, 304 + 32 * season, 296, 32, 32, 8, 8);
     drawNumber(dc, 64, 16, 4, game.year);
     drawNumber(dc, 120, 16, 2, game.month);
+}
+
+void drawReportWindow(Surface& dc) {
+    drawBitmapResource(dc, kReportWindowBitmap, 0, 0, 320, 112);
+    if (game.reportPicture >= 113 && game.reportPicture <= 121)
+        drawBitmapResource(dc, game.reportPicture, 8, 8, 96, 96);
+    drawWrappedText(dc, {120, 26, 300, 90}, game.reportText);
 }
 
 void drawTenKeyWindow(Surface& dc) {

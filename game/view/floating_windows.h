@@ -6,5 +6,7 @@
 
 // The season's picture, the year and the month.
 void drawDateWindow(Surface& dc);
+// The report of an event: its picture and its text.
+void drawReportWindow(Surface& dc);
 // The pad, normal while an amount is entered, inactive otherwise.
 void drawTenKeyWindow(Surface& dc);

@@ -119,3 +119,39 @@ TEST_F(ViewTest, OpeningPanelShowsTheCityUnderConsideration) {
     for (int x = 0; x < 640; ++x)
         for (int y = 350; y < 368; ++y) ASSERT_EQ(screen().at(x, y), kBlack);
 }
+
+TEST_F(ViewTest, ReportWindowShowsItsPictureAndText) {
+    game.reportPicture = 118;
+    copyText(game.reportText, "ホノルルの攻撃原潜がレッド国軍のミサイル原潜を発見しました。",
+             kTextSize);
+    paintWindow(WindowId::Report);
+    const Surface& s = windowSurface(WindowId::Report);
+    Surface picture;
+    picture = Surface(96, 96);
+    drawBitmapResource(picture, 118, 0, 0, 96, 96);
+    EXPECT_TRUE(sameBlock(s, 8, 8, picture, 0, 0, 96, 96));
+    // The text is wrapped into (120,26)-(300,90): black on its first lines,
+    // nothing of it to the right of the box.
+    auto blackIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += s.row(y)[x] == kBlack;
+        return n;
+    };
+    Surface empty(320, 112);
+    drawBitmapResource(empty, 112, 0, 0, 320, 112);
+    const int background = [&] {
+        int n = 0;
+        for (int y = 26; y < 58; ++y)
+            for (int x = 120; x < 300; ++x) n += empty.row(y)[x] == kBlack;
+        return n;
+    }();
+    EXPECT_GT(blackIn(120, 26, 300, 58), background + 200);
+    EXPECT_EQ(blackIn(301, 26, 320, 58), [&] {
+        int n = 0;
+        for (int y = 26; y < 58; ++y)
+            for (int x = 301; x < 320; ++x) n += empty.row(y)[x] == kBlack;
+        return n;
+    }());
+    EXPECT_EQ(host.presents[WindowId::Report], 1);
+}
