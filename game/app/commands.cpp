@@ -1,5 +1,7 @@
 #include "app/commands.h"
 
+#include <type_traits>
+
 #include "app/menu_ids.h"
 #include "app/save_name.h"
 #include "core/savefile.h"
@@ -17,9 +19,14 @@ namespace {
 template <class F>
 auto withToolWindowsDisabled(F dialog) {
     host().enableToolWindows(false);
-    auto result = dialog();
-    host().enableToolWindows(true);
-    return result;
+    if constexpr (std::is_void_v<decltype(dialog())>) {
+        dialog();
+        host().enableToolWindows(true);
+    } else {
+        auto result = dialog();
+        host().enableToolWindows(true);
+        return result;
+    }
 }
 
 bool inPlay() {
@@ -117,7 +124,7 @@ bool confirmAbandon() {
         if (a == MessageAnswer::Yes) saveCommand(false);
         return true;
     }
-    if (game.phase >= 2 && game.phase <= 32) {
+    if (inPlay()) {
         const MessageAnswer a =
             withToolWindowsDisabled([] { return host().askAbandon(AbandonQuestion::LoseTheGame); });
         return a == MessageAnswer::Ok;
@@ -210,10 +217,7 @@ void onMenuCommand(int id) {
             host().showHelp();
             break;
         case kMenuAbout:
-            withToolWindowsDisabled([] {
-                host().aboutDialog();
-                return 0;
-            });
+            withToolWindowsDisabled([] { host().aboutDialog(); });
             break;
         default:
             if (id >= kMenuWaitFirst && id <= kMenuWaitLast) setWait(id);
