@@ -340,6 +340,34 @@ class ShellTest : public QObject {
                      qPrintable(QString::number(int(id))));
     }
 
+    // Keys typed on the main window reach the game's key routing.
+    void keysOnTheMainWindow() {
+        host->showMainWindow();
+        const struct {
+            InputMode mode;
+            Qt::Key key;
+            int advance;
+            int answer;
+        } cases[] = {
+            {kInputCity, Qt::Key_Escape, 1, 7},  {kInputCity, Qt::Key_Return, 0, 7},
+            {kInputYesNo, Qt::Key_Return, 1, 1}, {kInputYesNo, Qt::Key_Enter, 1, 1},
+            {kInputYesNo, Qt::Key_Escape, 1, 0}, {kInputYesNo, Qt::Key_Space, 0, 7},
+            {kInputIdle, Qt::Key_Escape, 0, 7},
+        };
+        for (const auto& c : cases) {
+            game.inputMode = c.mode;
+            game.phaseStep = 2;
+            game.confirmAnswer = 7;
+            game.selectedCity = 4;
+            QTest::keyClick(&host->mainWindow().view(), c.key);
+            const QString what = QStringLiteral("mode %1 key %2").arg(c.mode).arg(c.key);
+            QVERIFY2(game.phaseStep == 2 + c.advance, qPrintable(what));
+            QVERIFY2(game.confirmAnswer == c.answer, qPrintable(what));
+            QVERIFY2((game.selectedCity == -1) == (c.mode == kInputCity && c.advance),
+                     qPrintable(what));
+        }
+    }
+
     // The first tick shows the title dialog, centred on the main window and
     // 110 pixels below its middle; its buttons run New game, Open and Exit.
     void titleDialogButtons() {
