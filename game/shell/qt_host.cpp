@@ -211,12 +211,15 @@ void QtHost::followMainWindow() {
 }
 
 void QtHost::runCommand(int id) {
-    if (inTick_) {
-        // A modal dialog of the engine is open: only the manual may come up.
+    if (inTick_ || inCommand_) {
+        // A modal dialog of the engine or of a command is open: only the
+        // manual may come up (F1), and the engine stays stopped.
         if (id == kMenuHelp) showHelp();
         return;
     }
+    inCommand_ = true;
     onMenuCommand(id);
+    inCommand_ = false;
     refreshWindows();
 }
 

@@ -120,6 +120,7 @@ class QtHost : public QObject, public Host {
     std::map<WindowId, SurfaceView*> views_;
     int engineTimer_ = 0;
     bool inTick_ = false;
+    bool inCommand_ = false;
     bool ownedWindowsSettled_ = false;
     bool closePending_ = false;
     bool swallowing_ = false;

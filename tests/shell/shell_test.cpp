@@ -531,6 +531,21 @@ class ShellTest : public QObject {
         QCOMPARE(script.title, QString());
     }
 
+    // Help asked for inside a command's dialog (F1) opens the manual but lets
+    // no engine tick run.
+    void helpDuringACommandKeepsTheEngineStopped() {
+        uint32_t timerDuringDialog = 1;
+        script.answer = [&](QDialog&) {
+            host->runCommand(kMenuHelp);
+            timerDuringDialog = game.engineTimer;
+            return int(QDialog::Rejected);
+        };
+        item(kMenuAbout)->trigger();
+        QCOMPARE(timerDuringDialog, 0u);
+        QVERIFY(host->helpWindow() && host->helpWindow()->isVisible());
+        QVERIFY(game.engineTimer != 0);
+    }
+
     void versionDialog() {
         QString text;
         QSize picture;
