@@ -221,10 +221,17 @@ void QtHost::runCommand(int id) {
     onMenuCommand(id);
     inCommand_ = false;
     refreshWindows();
+    runPendingClose();
+}
+
+void QtHost::runPendingClose() {
+    if (!closePending_ || quitting_) return;
+    closePending_ = false;
+    runCommand(kMenuExit);
 }
 
 void QtHost::requestClose() {
-    if (inTick_)
+    if (inTick_ || inCommand_)
         closePending_ = true;
     else
         runCommand(kMenuExit);
@@ -305,10 +312,7 @@ void QtHost::timerEvent(QTimerEvent* event) {
     engineTick(uint32_t(event->timerId()));
     inTick_ = false;
     refreshWindows();
-    if (closePending_) {
-        closePending_ = false;
-        runCommand(kMenuExit);
-    }
+    runPendingClose();
 }
 
 bool QtHost::serviceMusicNotification() {

@@ -111,6 +111,8 @@ class QtHost : public QObject, public Host {
     void placeTitleDialog();
     void placeOwnedWindows();
     void moveOnScreen(QWidget* window, QPoint framePosition);
+    // The close box used while the engine or a command was busy: Exit now.
+    void runPendingClose();
 
     QList<QRgb> palette_;
     MainWindow* main_ = nullptr;

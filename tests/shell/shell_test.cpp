@@ -546,6 +546,20 @@ class ShellTest : public QObject {
         QVERIFY(game.engineTimer != 0);
     }
 
+    // The close box used while a command's dialog is open exits after it.
+    void closeBoxDuringADialogExitsAfterwards() {
+        bool quitDuringDialog = true;
+        script.answer = [&](QDialog&) {
+            host->mainWindow().close();
+            quitDuringDialog = host->quitting();
+            return int(QDialog::Rejected);
+        };
+        item(kMenuAbout)->trigger();
+        QVERIFY(!quitDuringDialog);
+        QVERIFY(host->quitting());
+        QCOMPARE(game.phase, int16_t(kPhaseQuit));
+    }
+
     void versionDialog() {
         QString text;
         QSize picture;
