@@ -77,6 +77,22 @@ TEST_F(SimTest, LoadAndWriteBackReproducesTheFileButTheWindowRecords) {
     }
 }
 
+TEST_F(SimTest, ScreenshotsShowTheTitleOrTheLoadedGame) {
+    const fs::path title = dir / "title.png", loaded = dir / "loaded.png";
+    ASSERT_EQ(run({"--screenshot", title.string()}), 0) << err.str();
+    EXPECT_EQ(out.str(), "ended: months=0 year=2010 month=01 player_cities=0 reason=title\n");
+    ASSERT_EQ(run({"--load", savedGame().string(), "--screenshot", loaded.string()}), 0);
+    for (const fs::path& p : {title, loaded}) {
+        const std::vector<uint8_t> png = readFile(p);
+        ASSERT_GT(png.size(), 1000u) << p;
+        EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+        // 640 x 442: the width and height of the IHDR chunk.
+        EXPECT_EQ((png[16] << 24 | png[17] << 16 | png[18] << 8 | png[19]), 640);
+        EXPECT_EQ((png[20] << 24 | png[21] << 16 | png[22] << 8 | png[23]), 442);
+    }
+    EXPECT_NE(readFile(title), readFile(loaded));
+}
+
 TEST_F(SimTest, BadInputIsOneLineOnStderrAndWritesNothing) {
     const fs::path good = savedGame();
     std::vector<uint8_t> damaged = readFile(good);
@@ -93,7 +109,8 @@ TEST_F(SimTest, BadInputIsOneLineOnStderrAndWritesNothing) {
         {{"--load", good.string(), "--seed", "x1", "--out", outFile.string()}, "--seed"},
         {{"--load", good.string(), "--frobnicate", "1"}, "--frobnicate"},
         {{"--load"}, "--load"},
-        {{}, "usage"},
+        {{"--months", "3"}, "usage"},
+        {{"--load", good.string(), "--months", "-1"}, "--months"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(run(c.args), 0);
