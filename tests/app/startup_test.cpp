@@ -6,6 +6,7 @@
 #include "app/input.h"
 #include "app/menu_ids.h"
 #include "app/window_size.h"
+#include "commands/selection.h"
 #include "core/test_support.h"
 #include "resources/strings.h"
 
@@ -116,13 +117,27 @@ TEST_F(StartupTest, KeysAnswerWhatIsAsked) {
     EXPECT_EQ(game.phaseStep, 5);
 }
 
-TEST_F(StartupTest, DigitsDoNothingWithoutAnAmountEntry) {
+// Typed digits, Backspace, Delete and Enter work the ten-key of an open
+// amount entry, and nothing else.
+TEST_F(StartupTest, TypingEntersAnAmount) {
     game.inputMode = kInputCity;
     game.phaseStep = 2;
-    game.enteredAmount = 0;
     for (char ch : std::string("123\r\b")) onChar(ch);
     EXPECT_EQ(game.phaseStep, 2);
     EXPECT_EQ(game.enteredAmount, 0);
+
+    game.inputMode = kInputIdle;
+    beginAmountEntry(500);
+    for (char ch : std::string("12\b34")) onChar(ch);
+    EXPECT_EQ(game.enteredAmount, 134);
+    onChar('9');  // 1349 is beyond the range
+    EXPECT_EQ(game.enteredAmount, 134);
+    onKeyDown(GameKey::Delete);
+    EXPECT_EQ(game.enteredAmount, 0);
+    onChar('7');
+    onChar('\r');
+    EXPECT_EQ(game.enteredAmount, 7);
+    EXPECT_EQ(game.phaseStep, 3);
 }
 
 // Minimizing hides the free-standing windows without touching their flags;
