@@ -1,0 +1,375 @@
+#include "resolution/battle.h"
+
+#include <string>
+
+#include "commands/selection.h"
+#include "core/engine.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "core/world.h"
+#include "resolution/report.h"
+#include "resources/strings.h"
+#include "sound/music.h"
+#include "view/drawing.h"
+#include "view/graphics.h"
+#include "view/main_window.h"
+#include "view/map_view.h"
+#include "view/message_area.h"
+#include "view/status_panel.h"
+
+namespace {
+
+constexpr int kPhaseComputer = 4, kPhaseBattle = 5, kPhaseTroopMove = 14, kPhaseRetreat = 29,
+              kPhaseUnification = 33, kPhaseDestruction = 34;
+constexpr int kLastRound = 30;
+constexpr int kShakes = 16;
+constexpr int kInvasionPicture = 115, kResultPicture = 116;
+constexpr int kInvasionSound = 160, kRoundSound = 161;
+constexpr int kStringOf = 224, kStringArmy = 225, kStringInvaded = 226;
+constexpr int kStringAttackersOf = 227, kStringDefendersOf = 228, kStringWon = 229, kStringWa = 230,
+              kStringRuledBy = 231;
+constexpr int kStringChooseCommand = 160, kStringBattle = 152, kStringRetreat = 153,
+              kStringChevron = 151;
+constexpr int kStringAttackerLoss = 256, kStringDefenderLoss = 257;
+constexpr int kStringNoRetreatCity = 258, kStringWhereToRetreat = 259,
+              kStringCannotRetreatThere = 260, kStringHowMany = 261, kStringRetreated = 262;
+constexpr int kStringWipedOut = 263, kStringMonthPassed = 264;
+constexpr int kMaxTroops = 9999;
+
+CityRecord& home() {
+    return game.cities[game.actingCity];
+}
+
+CityRecord& defenders() {
+    return game.cities[game.defendingCity];
+}
+
+int random(int n) {
+    return nextRandom() % n;
+}
+
+bool playerInvolved() {
+    return home().owner == kPlayerNation || defenders().owner == kPlayerNation;
+}
+
+void showMessages() {
+    drawMessageArea(mainSurface());
+    host().present(WindowId::Main);
+}
+
+void drawPanel() {
+    drawBattlePanel(mainSurface(), game.defendingCity);
+}
+
+// Up to 30 rounds at once, unseen. After the 30th undecided round the
+// attackers still standing go home.
+void fightAutomaticBattle() {
+    game.battleRound = 1;
+    for (;;) {
+        roundLosses();
+        if (game.attackingTroops == 0 || defenders().troops == 0) return;
+        if (++game.battleRound > kLastRound) break;
+    }
+    home().troops = int16_t(home().troops + game.attackingTroops);
+    game.attackingTroops = 0;
+}
+
+// One round on screen: the picture shakes, then the losses are reported.
+void fightShownRound() {
+    copyText(game.commandTitle, loadString(kStringBattle), kTextSize);
+    showMessages();
+    playSound(kRoundSound);
+    Surface& dc = mainSurface();
+    for (int i = 0; i < kShakes; ++i) {
+        const int dx = random(2) * 2 - 1;
+        const int dy = random(2) * 2 - 1;
+        drawBattlePicture(dc, dx, dy);
+        host().present(WindowId::Main);
+        waitTicks(2);
+    }
+    drawBattlePicture(dc, 0, 0);  // the picture comes to rest
+    const RoundLosses loss = roundLosses();
+    composeText(game.messageText,
+                {loadString(kStringAttackerLoss), std::to_string(loss.attackers).c_str(),
+                 loadString(kStringDefenderLoss), std::to_string(loss.defenders).c_str()});
+    drawPanel();
+    showMessages();
+    armStepDelay();
+}
+
+void announceInvasion() {
+    game.defendingCity = game.selectedCity;
+    composeReport(kInvasionPicture, {cityName(game.actingCity), loadString(kStringOf),
+                                     nationName(home().owner), loadString(kStringArmy),
+                                     cityName(game.defendingCity), loadString(kStringInvaded)});
+    showReport();
+    playSound(kInvasionSound);
+    armStepDelay();
+    game.phaseStep = 1;
+}
+
+void openBattle() {
+    hideReport();
+    stopSound();
+    if (!playerInvolved()) {
+        fightAutomaticBattle();
+        game.phaseStep = 5;
+        return;
+    }
+    resetMarks();
+    Surface& dc = mainSurface();
+    showMap(dc, game.defendingCity);
+    drawBitmapResource(graphics.mapSurface, kBattlePictureBitmap, 225, 288, 190, 93);
+    game.inputMode = kInputBattle;
+    stopMusic();
+    playMusic();
+    game.startAttackers = game.attackingTroops;
+    game.battleRound = 1;
+    game.startDefenders = defenders().troops;
+    redrawMainWindow(dc);
+    host().present(WindowId::Main);
+    game.phaseStep = 2;
+}
+
+void nextRound() {
+    stopSound();
+    game.messageText[0] = '\0';
+    if (game.attackingTroops == 0 || defenders().troops == 0) {
+        // A side that fell in the last round fell within the 30: the panel
+        // counts 30 rounds, and the battle is decided, not timed out.
+        if (game.battleRound > kLastRound) game.battleRound = kLastRound;
+        drawPanel();
+        const int fallen = game.attackingTroops == 0 ? home().owner : defenders().owner;
+        composeText(game.commandTitle, {nationName(fallen), loadString(kStringWipedOut)});
+        showMessages();
+        armStepDelay();
+        game.phaseStep = 5;
+    } else if (game.battleRound > kLastRound) {
+        game.battleRound = kLastRound;
+        home().troops = int16_t(home().troops + game.attackingTroops);
+        game.attackingTroops = 0;
+        drawPanel();
+        copyText(game.commandTitle, loadString(kStringMonthPassed), kTextSize);
+        showMessages();
+        armStepDelay();
+        game.phaseStep = 5;
+    } else {
+        drawPanel();
+        copyText(game.commandTitle, loadString(kStringChooseCommand), kTextSize);
+        showMessages();
+        beginConfirm();
+        game.phaseStep = 3;
+    }
+}
+
+void actOnChoice() {
+    endConfirm();
+    if (game.confirmAnswer == 1) {
+        fightShownRound();
+        ++game.battleRound;
+        game.phaseStep = 2;
+    } else {
+        game.phase = kPhaseRetreat;
+        game.phaseStep = 0;
+    }
+}
+
+void closeBattle() {
+    Surface& dc = mainSurface();
+    CityRecord& d = defenders();
+    const bool playerAttacks = home().owner == kPlayerNation;
+    const bool playerDefends = d.owner == kPlayerNation;
+    if (playerAttacks || playerDefends) {
+        showMap(dc, playerAttacks ? game.actingCity : game.focusCity);
+        game.inputMode = kInputIdle;
+        stopMusic();
+        playMusic();
+        redrawMainWindow(dc);
+        host().present(WindowId::Main);
+    }
+    if (game.battleRound <= kLastRound && d.troops == 0) {
+        // Everything else in the city passes to the conqueror as it stands.
+        d.owner = home().owner;
+        d.troops = game.attackingTroops;
+        d.armament = home().armament;
+        d.spied = 0;
+    }
+    showMap(dc, game.focusCity);
+    host().present(WindowId::Main);
+    if (d.owner == home().owner)
+        composeReport(kResultPicture,
+                      {loadString(kStringAttackersOf), nationName(home().owner),
+                       loadString(kStringWon), cityName(game.defendingCity), loadString(kStringWa),
+                       nationName(home().owner), loadString(kStringRuledBy)});
+    else
+        composeReport(kResultPicture, {loadString(kStringDefendersOf), nationName(d.owner),
+                                       loadString(kStringWon)});
+    showReport();
+    armStepDelay();
+    game.phaseStep = 6;
+}
+
+void leaveBattle() {
+    hideReport();
+    int held = 0;
+    for (const CityRecord& c : game.cities) held += c.owner == kPlayerNation;
+    game.phaseStep = 0;
+    if (held == 0)
+        game.phase = kPhaseDestruction;
+    else if (held == kCityCount)
+        game.phase = kPhaseUnification;
+    else if (home().owner == kPlayerNation) {
+        game.phase = kPhaseTroopMove;
+        game.phaseStep = 9;
+    } else {
+        game.phase = kPhaseComputer;
+        game.phaseStep = 2;
+    }
+}
+
+// The retreat's troops: the attackers in the field when the player
+// attacks, the city's garrison when he defends.
+int16_t& retreatSource() {
+    return home().owner == kPlayerNation ? game.attackingTroops : defenders().troops;
+}
+
+int retreatSourceArmament() {
+    return home().owner == kPlayerNation ? home().armament : defenders().armament;
+}
+
+// Every way out of the retreat returns to the battle's choice.
+void backToBattle() {
+    resetMarks();
+    showMap(mainSurface(), game.focusCity);
+    host().present(WindowId::Main);
+    game.phase = kPhaseBattle;
+    game.phaseStep = 2;
+}
+
+void pauseAndReturn(int message) {
+    copyText(game.messageText, loadString(message), kTextSize);
+    showMessages();
+    armStepDelay();
+    backToBattle();
+}
+
+void askRetreatCity() {
+    copyText(game.commandTitle, loadString(kStringRetreat), kTextSize);
+    if (countNeighborsOwnedBy(game.defendingCity, kPlayerNation) == 0) {
+        pauseAndReturn(kStringNoRetreatCity);
+        return;
+    }
+    clearMarks();
+    const CityRecord& d = defenders();
+    for (int k = 0; k < d.neighborCount; ++k) {
+        CityRecord& n = game.cities[d.neighbors[k]];
+        if (n.owner == kPlayerNation) n.mark = 1;
+    }
+    copyText(game.messageText, loadString(kStringWhereToRetreat), kTextSize);
+    showMessages();
+    beginCityPick();
+    game.phaseStep = 1;
+}
+
+void askRetreatAmount() {
+    endCityPick();
+    const int city = game.selectedCity;
+    if (city < 0 || city == game.defendingCity) {
+        backToBattle();
+        return;
+    }
+    resetMarks();
+    game.cities[city].mark = 2;
+    showMap(mainSurface(), game.focusCity);
+    appendText(game.commandTitle, loadString(kStringChevron), kTextSize);
+    appendText(game.commandTitle, cityName(city), kTextSize);
+    const int room = kMaxTroops - game.cities[city].troops;
+    if (room <= 0) {
+        pauseAndReturn(kStringCannotRetreatThere);
+        return;
+    }
+    copyText(game.messageText, loadString(kStringHowMany), kTextSize);
+    beginAmountEntry(minValue(retreatSource(), room));
+    game.phaseStep = 3;
+}
+
+void withdraw() {
+    endAmountEntry();
+    const int amount = game.enteredAmount;
+    if (amount == 0) {
+        backToBattle();
+        return;
+    }
+    CityRecord& to = game.cities[game.selectedCity];
+    int16_t& source = retreatSource();
+    source = int16_t(source - amount);
+    to.armament = int16_t(weightedAverage(amount, retreatSourceArmament(), to.troops, to.armament));
+    to.troops = int16_t(to.troops + amount);
+    drawPanel();
+    copyText(game.messageText, loadString(kStringRetreated), kTextSize);
+    showMessages();
+    armStepDelay();
+    game.phaseStep = 5;
+}
+
+}  // namespace
+
+RoundLosses roundLosses() {
+    CityRecord& d = defenders();
+    const CityRecord& a = home();
+    const int n = game.attackingTroops;
+    const int r1 = random(300);
+    const int attackers =
+        minValue(n, clampValue(d.pollution * n / 1490 + r1 * (d.armament * d.troops / 100) / 1000));
+    const int r2 = random(300);
+    const int defenders = minValue(
+        d.troops, clampValue(d.pollution * d.troops / 1490 + r2 * (a.armament * n / 100) / 1000));
+    game.attackingTroops = int16_t(n - attackers);
+    d.troops = int16_t(d.troops - defenders);
+    return {attackers, defenders};
+}
+
+void battlePhase() {
+    switch (game.phaseStep) {
+        case 0:
+            announceInvasion();
+            break;
+        case 1:
+            openBattle();
+            break;
+        case 2:
+            nextRound();
+            break;
+        case 4:
+            actOnChoice();
+            break;
+        case 5:
+            closeBattle();
+            break;
+        case 6:
+            leaveBattle();
+            break;
+        default:
+            break;  // 3: the player chooses
+    }
+}
+
+void retreatPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            askRetreatCity();
+            break;
+        case 2:
+            askRetreatAmount();
+            break;
+        case 4:
+            withdraw();
+            break;
+        case 5:
+            backToBattle();
+            break;
+        default:
+            break;  // 1, 3: the player chooses
+    }
+}

@@ -1,0 +1,222 @@
+#include "resolution/demand.h"
+
+#include "commands/selection.h"
+#include "core/engine.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "core/world.h"
+#include "resolution/report.h"
+#include "resources/strings.h"
+#include "view/map_view.h"
+#include "view/message_area.h"
+#include "view/status_panel.h"
+
+namespace {
+
+constexpr int kPhaseComputer = 4, kPhasePlayerThreat = 26;
+constexpr int kDemandPicture = 120, kAcceptedPicture = 121;
+constexpr int kStringOf = 224, kStringArmy = 225, kStringDemandStocks = 246, kStringAccepted = 248,
+              kStringRefused = 249, kStringWa = 230, kStringRuledBy = 231;
+constexpr int kStringDoYouAccept = 218, kStringNoRetreatCity = 258, kStringWhereToRetreat = 259;
+
+CityRecord& demanding() {
+    return game.cities[game.actingCity];
+}
+
+CityRecord& demanded() {
+    return game.cities[game.demandCity];
+}
+
+bool playerDemands() {
+    return demanding().owner == kPlayerNation;
+}
+
+bool withdrawalDemanded() {
+    return game.selectedCell == 1;
+}
+
+void showMessages() {
+    drawMessageArea(mainSurface());
+    host().present(WindowId::Main);
+}
+
+void demandReport() {
+    composeReport(kDemandPicture,
+                  {cityName(game.actingCity), loadString(kStringOf), nationName(demanding().owner),
+                   loadString(kStringArmy), cityName(game.demandCity),
+                   loadString(kStringDemandStocks + game.selectedCell)});
+}
+
+// `giver` is the nation the demand was made of, whoever holds the city now.
+void answerReport(bool accepted, int giver) {
+    composeReport(accepted ? kAcceptedPicture : kDemandPicture,
+                  {cityName(game.demandCity), loadString(kStringOf), nationName(giver),
+                   loadString(accepted ? kStringAccepted : kStringRefused)});
+    if (accepted && withdrawalDemanded()) {
+        appendText(game.reportText, cityName(game.demandCity), kTextSize);
+        appendText(game.reportText, loadString(kStringWa), kTextSize);
+        appendText(game.reportText, nationName(demanding().owner), kTextSize);
+        appendText(game.reportText, loadString(kStringRuledBy), kTextSize);
+    }
+}
+
+// Half of each stock; an odd unit is lost on the way.
+void handOverStocks() {
+    auto half = [](int16_t& from, int16_t& to) {
+        to = int16_t(clampValue(to + from / 2));
+        from = int16_t(from / 2);
+    };
+    CityRecord& from = demanded();
+    CityRecord& to = demanding();
+    half(from.budget, to.budget);
+    half(from.goods, to.goods);
+    half(from.nuclearMaterial, to.nuclearMaterial);
+}
+
+// The garrison goes to `destination`; half of the demanding city's troops
+// take the city over for their nation.
+void handOverCity(int destination) {
+    CityRecord& d = demanded();
+    CityRecord& to = game.cities[destination];
+    CityRecord& by = demanding();
+    to.armament = int16_t(weightedAverage(d.troops, d.armament, to.troops, to.armament));
+    to.troops = int16_t(clampValue(to.troops + d.troops));
+    d.troops = int16_t(by.troops / 2);
+    d.armament = by.armament;
+    by.troops = int16_t(by.troops / 2);
+    d.owner = by.owner;
+}
+
+void showAnswer() {
+    showReport();
+    armStepDelay();
+    game.phaseStep = 6;
+}
+
+void announceDemand() {
+    game.demandCity = game.selectedCity;
+    if (!playerDemands()) {
+        showMap(mainSurface(), game.demandCity);
+        drawStatusPanel(mainSurface(), game.demandCity);
+        host().present(WindowId::Main);
+    }
+    demandReport();
+    showReport();
+    if (playerDemands()) {
+        armStepDelay();
+        game.phaseStep = 5;
+        return;
+    }
+    copyText(game.commandTitle, loadString(kStringDoYouAccept), kTextSize);
+    showMessages();
+    beginConfirm();
+    game.phaseStep = 1;
+}
+
+void playerAnswers() {
+    endConfirm();
+    hideReport();
+    const int giver = demanded().owner;
+    if (game.confirmAnswer == 0) {
+        answerReport(false, giver);
+        showAnswer();
+    } else if (!withdrawalDemanded()) {
+        handOverStocks();
+        answerReport(true, giver);
+        showAnswer();
+    } else if (countNeighborsOwnedBy(game.demandCity, giver) == 0) {
+        // Nowhere to go: the demand stands and is made again.
+        resetMarks();
+        copyText(game.commandTitle, loadString(kStringNoRetreatCity), kTextSize);
+        showMessages();
+        armStepDelay();
+        game.phaseStep = 0;
+    } else {
+        clearMarks();
+        const CityRecord& d = demanded();
+        for (int k = 0; k < d.neighborCount; ++k) {
+            CityRecord& n = game.cities[d.neighbors[k]];
+            if (n.owner == giver) n.mark = 1;
+        }
+        copyText(game.commandTitle, loadString(kStringWhereToRetreat), kTextSize);
+        showMessages();
+        beginCityPick();
+        game.phaseStep = 3;
+    }
+}
+
+void playerWithdraws() {
+    endCityPick();
+    const int city = game.selectedCity;
+    resetMarks();
+    if (city < 0 || city == game.demandCity) {
+        game.selectedCity = game.demandCity;
+        game.phaseStep = 0;
+        return;
+    }
+    game.cities[city].mark = 2;
+    showMap(mainSurface(), game.focusCity);
+    const int giver = demanded().owner;
+    handOverCity(city);
+    answerReport(true, giver);
+    showAnswer();
+}
+
+// The computer gives in only to a much stronger city, and then one time in three.
+void computerAnswers() {
+    hideReport();
+    const CityRecord& d = demanded();
+    const int giver = d.owner;
+    int destination = -1;
+    for (int k = 0; k < d.neighborCount; ++k) {
+        const int id = d.neighbors[k];
+        if (game.cities[id].owner != giver) continue;
+        if (destination < 0 || game.cities[id].troops < game.cities[destination].troops)
+            destination = id;
+    }
+    const bool accepted = d.troops * 2 <= demanding().troops &&
+                          (!withdrawalDemanded() || destination >= 0) && nextRandom() % 3 == 0;
+    if (accepted) {
+        if (withdrawalDemanded())
+            handOverCity(destination);
+        else
+            handOverStocks();
+    }
+    answerReport(accepted, giver);
+    showAnswer();
+}
+
+void returnToDemander() {
+    hideReport();
+    showMap(mainSurface(), game.focusCity);
+    game.messageText[0] = '\0';
+    game.commandTitle[0] = '\0';
+    showMessages();
+    game.phaseStep = playerDemands() ? 5 : 2;
+    game.phase = int16_t(playerDemands() ? kPhasePlayerThreat : kPhaseComputer);
+}
+
+}  // namespace
+
+void demandPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            announceDemand();
+            break;
+        case 2:
+            playerAnswers();
+            break;
+        case 4:
+            playerWithdraws();
+            break;
+        case 5:
+            computerAnswers();
+            break;
+        case 6:
+            returnToDemander();
+            break;
+        default:
+            break;  // 1, 3: the player answers
+    }
+}

@@ -1,0 +1,183 @@
+#include "resolution/nuclear_strike.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/engine.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/world.h"
+#include "resolution/report.h"
+#include "resources/strings.h"
+#include "view/graphics.h"
+#include "view/main_window.h"
+#include "view/map_view.h"
+#include "view/raster.h"
+
+namespace {
+
+constexpr int kPhaseComputer = 4, kPhasePlayerLaunch = 17, kPhaseSubmarineLaunch = 24;
+constexpr int kLaunchPicture = 114, kHitPicture = 113, kInterceptedPicture = 117;
+constexpr int kHitSound = 162, kLaunchSound = 163, kInterceptedSound = 165;
+constexpr int kStringOf = 224, kStringArmyLaunched = 232, kStringArmysWeapon = 233,
+              kStringHit = 234, kStringIntercepted = 235, kStringUnknownSubLaunched = 244,
+              kStringSubsWeapon = 245;
+constexpr int kExplosionFrames = 6, kFirstExplosionIcon = 12;
+constexpr int kSaveX = 32, kSaveY = 240;
+constexpr int kMaxPollution = 149;
+
+struct Point {
+    int x, y;
+};
+
+bool fromSubmarine() {
+    return game.focusCity >= kMissileSubObject;
+}
+
+CityRecord& launcher() {
+    return game.cities[game.actingCity];
+}
+
+CityRecord& target() {
+    return game.cities[game.selectedCity];
+}
+
+int random(int n) {
+    return nextRandom() % n;
+}
+
+// A map point in the view that is on screen.
+Point onScreen(int x, int y) {
+    return {(x - mapOffset(game.focusCity) + kMapWidth) % kMapWidth, y};
+}
+
+Point launchPoint() {
+    const CityRecord& c = launcher();
+    if (fromSubmarine()) return onScreen(c.missileSubCol * 16 + 4, c.missileSubRow * 16 + 4);
+    return onScreen(c.markerRect.left, c.markerRect.top);
+}
+
+Point targetPoint() {
+    return onScreen(target().markerRect.left, target().markerRect.top);
+}
+
+// Icon `image` of the icon bitmap through its mask.
+void drawMaskedIcon(Surface& dc, int x, int y, int image) {
+    blitMask(dc, x, y, graphics.iconMaskBitmap, 16 * image, 0, 16, 16, Rop::And);
+    blit(dc, x, y, graphics.iconBitmap, 16 * image, 0, 16, 16, Rop::Paint);
+}
+
+// The missile rises into an arc 64 pixels above the straight line at mid-flight.
+void flyMissile(Point s, Point t) {
+    Surface& dc = mainSurface();
+    const int dx = t.x - s.x, dy = t.y - s.y;
+    const int n = int(std::sqrt(double(dx * dx + dy * dy + 20000))) / 2;
+    for (int i = 0; i < n; ++i) {
+        const int x = s.x + (i * dx) / n - 4;
+        const int y = s.y + (i * dy) / n + (256 * i * i) / n / n - (256 * i) / n - 4;
+        blit(graphics.mapSurface, kSaveX, kSaveY, dc, x, y, 16, 16);
+        drawMaskedIcon(dc, x, y, missileImage(i, n, dx, dy));
+        host().present(WindowId::Main);
+        waitTicks(2);
+        blit(dc, x, y, graphics.mapSurface, kSaveX, kSaveY, 16, 16);
+    }
+    host().present(WindowId::Main);
+}
+
+void explode(Point t) {
+    Surface& dc = mainSurface();
+    for (int f = 0; f < kExplosionFrames; ++f) {
+        drawMaskedIcon(dc, t.x - 4, t.y - 4, kFirstExplosionIcon + f);
+        host().present(WindowId::Main);
+        waitTicks(10);
+    }
+}
+
+void launchReport() {
+    if (fromSubmarine())
+        composeReport(kLaunchPicture, {loadString(kStringUnknownSubLaunched)});
+    else
+        composeReport(kLaunchPicture,
+                      {cityName(game.actingCity), loadString(kStringOf),
+                       nationName(launcher().owner), loadString(kStringArmyLaunched)});
+}
+
+void strikeReport(bool hit) {
+    const char* who =
+        fromSubmarine() ? loadString(kStringSubsWeapon) : nationName(launcher().owner);
+    const char* weapon = fromSubmarine() ? "" : loadString(kStringArmysWeapon);
+    composeReport(hit ? kHitPicture : kInterceptedPicture,
+                  {who, weapon, cityName(game.selectedCity),
+                   loadString(hit ? kStringHit : kStringIntercepted)});
+}
+
+void announceLaunch() {
+    launchReport();
+    showReport();
+    playSound(kLaunchSound);
+    armStepDelay();
+    game.phaseStep = 1;
+}
+
+void flyAndStrike() {
+    hideReport();
+    redrawMainWindow(mainSurface());
+    host().present(WindowId::Main);
+    const Point s = launchPoint(), t = targetPoint();
+    flyMissile(s, t);
+    CityRecord& c = target();
+    const bool hit =
+        c.nuclearWeapons == 0 || randomRatioTest(launcher().nuclearTech, c.nuclearTech);
+    if (hit) {
+        explode(t);
+        c.pollution = int16_t(minValue(c.pollution + 50, kMaxPollution));
+        c.economy = int16_t((400 + random(200)) * c.economy / 1000);
+        c.troops = int16_t((400 + random(200)) * c.troops / 1000);
+        c.population = int16_t((700 + random(200)) * c.population / 1000);
+        strikeReport(true);
+        playSound(kHitSound);
+    } else {
+        --c.nuclearWeapons;
+        strikeReport(false);
+        playSound(kInterceptedSound);
+    }
+    showReport();
+    armStepDelay();
+    game.phaseStep = 2;
+}
+
+void returnToLauncher() {
+    hideReport();
+    stopSound();
+    if (launcher().owner == kPlayerNation) {
+        game.phase = int16_t(fromSubmarine() ? kPhaseSubmarineLaunch : kPhasePlayerLaunch);
+        game.phaseStep = 5;
+    } else {
+        // A submarine's shot comes before the city's own decision of the turn.
+        game.phase = kPhaseComputer;
+        game.phaseStep = int16_t(fromSubmarine() ? 1 : 2);
+    }
+}
+
+}  // namespace
+
+int missileImage(int i, int n, int dx, int dy) {
+    const double angle = std::atan2(dy - 256 + 512.0 * i / n, double(dx));
+    return int(angle * 6 / std::numbers::pi + 15.5) % 12;
+}
+
+void nuclearStrikePhase() {
+    switch (game.phaseStep) {
+        case 0:
+            announceLaunch();
+            break;
+        case 1:
+            flyAndStrike();
+            break;
+        case 2:
+            returnToLauncher();
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,124 @@
+#include "resolution/torpedo.h"
+
+#include "commands/selection.h"
+#include "core/engine.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "core/world.h"
+#include "resolution/report.h"
+#include "resources/strings.h"
+#include "view/map_view.h"
+#include "view/message_area.h"
+
+namespace {
+
+constexpr int kPhasePlayerTurn = 3, kPhaseComputer = 4;
+constexpr int kFoundPicture = 118, kSunkPicture = 119;
+constexpr int kFoundSound = 164, kSunkSound = 166;
+constexpr int kStringMissileSubOf = 236, kStringAttackSubOf = 237, kStringFoundMissileSub = 238,
+              kStringMissileSubSunk = 240, kStringAttackFailed = 242, kStringTorpedoed = 243;
+constexpr int kStringFire = 217;
+
+bool hunterIsPlayers() {
+    return game.cities[game.actingCity].owner == kPlayerNation;
+}
+
+bool missileSubFound() {
+    return game.selectedCell == 0;
+}
+
+void sink() {
+    CityRecord& c = game.cities[game.selectedCity];
+    // Whatever the submarine carried goes down with it.
+    if (missileSubFound())
+        c.hasMissileSub = 0;
+    else
+        c.hasAttackSub = 0;
+}
+
+void showMessages() {
+    drawMessageArea(mainSurface());
+    host().present(WindowId::Main);
+}
+
+void reportFind() {
+    const int prey = game.selectedCity;
+    const int preyOwner = game.cities[prey].owner;
+    if (hunterIsPlayers()) {
+        showMap(mainSurface(), kAttackSubObject + game.actingCity);
+        host().present(WindowId::Main);
+        composeReport(kFoundPicture, {cityName(game.actingCity), loadString(kStringAttackSubOf),
+                                      nationName(preyOwner),
+                                      loadString(kStringFoundMissileSub + game.selectedCell)});
+        showReport();
+        playSound(kFoundSound);
+        copyText(game.commandTitle, loadString(kStringFire), kTextSize);
+        showMessages();
+        beginConfirm();
+        game.phaseStep = 1;
+        return;
+    }
+    showMap(mainSurface(), (missileSubFound() ? kMissileSubObject : kAttackSubObject) + prey);
+    host().present(WindowId::Main);
+    composeReport(
+        kSunkPicture,
+        {cityName(prey), loadString(missileSubFound() ? kStringMissileSubOf : kStringAttackSubOf),
+         nationName(game.cities[game.actingCity].owner), loadString(kStringTorpedoed)});
+    sink();
+    showReport();
+    playSound(kSunkSound);
+    armStepDelay();
+    game.phaseStep = 3;
+}
+
+void fireOrNot() {
+    endConfirm();
+    if (game.confirmAnswer == 0) {
+        game.phaseStep = 3;
+        return;
+    }
+    hideReport();
+    if (nextRandom() % 4 < 3) {
+        appendText(game.reportText, nationName(game.cities[game.selectedCity].owner), kTextSize);
+        appendText(game.reportText, loadString(kStringMissileSubSunk + game.selectedCell),
+                   kTextSize);
+        game.reportPicture = kSunkPicture;
+        sink();
+        playSound(kSunkSound);
+    } else {
+        copyText(game.reportText, loadString(kStringAttackFailed), kTextSize);
+        game.reportPicture = kFoundPicture;
+    }
+    showReport();
+    armStepDelay();
+    game.phaseStep = 3;
+}
+
+void endHunt() {
+    hideReport();
+    stopSound();
+    game.messageText[0] = '\0';
+    game.commandTitle[0] = '\0';
+    showMessages();
+    game.phase = int16_t(hunterIsPlayers() ? kPhasePlayerTurn : kPhaseComputer);
+    game.phaseStep = int16_t(hunterIsPlayers() ? 4 : 3);
+}
+
+}  // namespace
+
+void torpedoPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            reportFind();
+            break;
+        case 2:
+            fireOrNot();
+            break;
+        case 3:
+            endHunt();
+            break;
+        default:
+            break;  // 1: the player answers
+    }
+}
