@@ -4,16 +4,50 @@
 #include "core/state.h"
 #include "core/title.h"
 #include "host/host.h"
+#include "resolution/battle.h"
 #include "resolution/computer_player.h"
+#include "resolution/demand.h"
+#include "resolution/nuclear_strike.h"
+#include "resolution/torpedo.h"
 #include "view/blink.h"
 #include "view/surface.h"
 
 PhaseHandler phaseHandlers[kPhaseCount] = {
-    titlePhase,    // 0 title screen
-    nullptr,       // 1 opening
-    monthPhase,    // 2 month cycle
-    nullptr,       // 3 a city of the player
-    computerTurn,  // 4 a city of a computer power
+    titlePhase,          // 0 title screen
+    nullptr,             // 1 opening
+    monthPhase,          // 2 month cycle
+    nullptr,             // 3 a city of the player
+    computerTurn,        // 4 a city of a computer power
+    battlePhase,         // 5 invasion and battle
+    nullptr,             // 6
+    nullptr,             // 7
+    nullptr,             // 8
+    nullptr,             // 9
+    nullptr,             // 10
+    nullptr,             // 11
+    nullptr,             // 12
+    nullptr,             // 13
+    nullptr,             // 14
+    nullptr,             // 15
+    nullptr,             // 16
+    nullptr,             // 17
+    nullptr,             // 18
+    nullptr,             // 19
+    nullptr,             // 20
+    nullptr,             // 21
+    nullptr,             // 22
+    nullptr,             // 23
+    nullptr,             // 24
+    nullptr,             // 25
+    nullptr,             // 26
+    nullptr,             // 27
+    nullptr,             // 28
+    retreatPhase,        // 29 retreat from the battle
+    nuclearStrikePhase,  // 30 nuclear strike
+    demandPhase,         // 31 demand
+    torpedoPhase,        // 32 torpedo attack
+    nullptr,             // 33 unification ending
+    nullptr,             // 34 destruction ending
 };
 
 void startEngineTimer() {
