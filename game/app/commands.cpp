@@ -2,15 +2,15 @@
 
 #include <type_traits>
 
-#include "app/menu_ids.h"
 #include "app/save_name.h"
+#include "commands/main_menu.h"
+#include "commands/menu_ids.h"
 #include "core/savefile.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "phases/engine_tick.h"
 #include "sound/music.h"
 #include "view/graphics.h"
-#include "view/panel_buttons.h"
 #include "view/surface.h"
 
 namespace {
@@ -31,30 +31,6 @@ auto withToolWindowsDisabled(F dialog) {
 
 bool inPlay() {
     return game.phase >= 2 && game.phase <= 32;
-}
-
-// The three window switches share one behaviour; only the city list and the
-// market come to the front when switched on.
-void switchToolWindow(uint8_t& flag, WindowId window, int item, bool activate) {
-    if (flag) {
-        host().showWindow(window, false);
-        host().setMenuChecked(item, false);
-        flag = 0;
-    } else {
-        // Before play begins the wish is only recorded; the window comes with
-        // the end of the opening or a load.
-        if (inPlay()) {
-            if (activate)
-                host().showWindowActivated(window);
-            else
-                host().showWindow(window, true);
-        }
-        host().setMenuChecked(item, true);
-        flag = 1;
-    }
-    // The panel's window switches show the same state.
-    drawPanelButtons(windowSurface(WindowId::Main));
-    host().present(WindowId::Main);
 }
 
 void switchMusic() {
@@ -97,11 +73,6 @@ void closeProgram() {
 }
 
 }  // namespace
-
-void setSaveMenuEnabled(bool enabled) {
-    host().setMenuEnabled(kMenuSave, enabled);
-    host().setMenuEnabled(kMenuSaveAs, enabled);
-}
 
 void syncMenuChecks() {
     host().setMenuChecked(kMenuMusic, game.musicOn);
@@ -205,13 +176,13 @@ void onMenuCommand(int id) {
             host().setMenuChecked(kMenuFullScreen, host().fullScreen());
             break;
         case kMenuCityList:
-            switchToolWindow(game.cityListShown, WindowId::CityList, kMenuCityList, true);
+            switchToolWindow(WindowId::CityList);
             break;
         case kMenuMarket:
-            switchToolWindow(game.marketShown, WindowId::Market, kMenuMarket, true);
+            switchToolWindow(WindowId::Market);
             break;
         case kMenuTenKey:
-            switchToolWindow(game.tenKeyShown, WindowId::TenKey, kMenuTenKey, false);
+            switchToolWindow(WindowId::TenKey);
             break;
         case kMenuHelp:
             host().showHelp();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "commands/main_menu.h"
+
 // Runs menu command `id`. The engine timer is stopped for the command and
 // its dialogs and started again afterwards, whatever the command does.
 void onMenuCommand(int id);
@@ -19,7 +21,5 @@ void openCommand(const std::string& path);
 void saveCommand(bool saveAs);
 void exitCommand();
 
-// Enables or greys Save and Save as.
-void setSaveMenuEnabled(bool enabled);
 // Sets every check mark of the options menu from the flags.
 void syncMenuChecks();

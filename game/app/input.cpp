@@ -1,6 +1,9 @@
 #include "app/input.h"
 
 #include "commands/selection.h"
+#include "commands/ten_key.h"
+#include "core/state.h"
+#include "host/host.h"
 
 void onKeyDown(GameKey key) {
     // Only an open choice listens to keys; it decides what each one means.
@@ -21,4 +24,19 @@ void onKeyDown(GameKey key) {
 
 void onChar(char ch) {
     selectionChar(ch);
+}
+
+namespace {
+bool enteringAmount() {
+    return game.inputMode == kInputAmount || game.inputMode == kInputBattleAmount;
+}
+}  // namespace
+
+void onTenKeyMouseMove() {
+    host().setCursor(enteringAmount() ? CursorShape::Game : CursorShape::Arrow);
+}
+
+void onTenKeyButtonDown(int x, int y) {
+    if (!enteringAmount()) return;
+    tenKeyPress(tenKeyHitTest(x, y));
 }

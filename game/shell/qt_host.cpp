@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -109,6 +110,13 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     main_ = new MainWindow(*this, views_[WindowId::Main]);
     windows_[WindowId::Main] = main_;
     // Input on the map and the panel is the command menu's: it arrives with it.
+    SurfaceView* pad = views_[WindowId::TenKey];
+    pad->onMove = [](int, int) { onTenKeyMouseMove(); };
+    pad->onPress = [this](int x, int y) {
+        if (inTick_ || inCommand_) return;
+        onTenKeyButtonDown(x, y);
+        refreshWindows();
+    };
 
     const int scroll = main_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     // `client`: the client area on the screen (the owned windows are placed
@@ -347,6 +355,12 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (t == QEvent::KeyPress && !swallowing_ && watched == windows_.at(WindowId::TenKey)) {
+        // The pad passes keys on to its owner.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        keyDown(key->key(), key->text());
+        return true;
+    }
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
         t == QEvent::MouseButtonDblClick || t == QEvent::MouseMove) {
         const auto* me = static_cast<QMouseEvent*>(event);
@@ -487,7 +501,11 @@ PointerState QtHost::pollPointer(WindowId window) {
 }
 
 void QtHost::setCursor(CursorShape shape) {
-    main_->view().setCursor(shape == CursorShape::Game ? gameCursor_ : QCursor(Qt::ArrowCursor));
+    // The windows without a cursor of their own: the pointer over them is
+    // whatever the game set last.
+    const QCursor cursor = shape == CursorShape::Game ? gameCursor_ : QCursor(Qt::ArrowCursor);
+    main_->view().setCursor(cursor);
+    views_.at(WindowId::TenKey)->setCursor(cursor);
 }
 
 uint32_t QtHost::caretBlinkTime() {

@@ -22,6 +22,7 @@
 
 #include "app/menu_ids.h"
 #include "app/startup.h"
+#include "commands/selection.h"
 #include "core/savefile.h"
 #include "core/state.h"
 #include "core/text.h"
@@ -366,6 +367,47 @@ class ShellTest : public QObject {
             QVERIFY2((game.selectedCity == -1) == (c.mode == kInputCity && c.advance),
                      qPrintable(what));
         }
+    }
+
+    // The pad works during an amount entry: clicks on its keys, and keys
+    // typed on its window, which it passes to the main window.
+    void tenKeyPad() {
+        host->showMainWindow();
+        stopEngineTimer();  // no title phase meanwhile: the test sets the input mode
+        host->showWindow(WindowId::TenKey, true);
+        SurfaceView* pad = host->view(WindowId::TenKey);
+        auto post = [pad](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QCoreApplication::postEvent(
+                pad, new QMouseEvent(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons,
+                                     Qt::NoModifier));
+        };
+        // The button comes up a moment later, while the pad tracks it.
+        auto click = [&](QPoint at) {
+            post(QEvent::MouseButtonPress, at, Qt::LeftButton);
+            QTimer::singleShot(30, [&, at] { post(QEvent::MouseButtonRelease, at, Qt::NoButton); });
+            QTest::qWait(80);
+        };
+        game.inputMode = kInputIdle;
+        click(QPoint(10, 10));  // "7", but no amount is asked for
+        QCOMPARE(game.enteredAmount, int16_t(0));
+
+        beginAmountEntry(500);
+        click(QPoint(10, 10));                     // 7
+        click(QPoint(34, 80));                     // 00
+        QCOMPARE(game.enteredAmount, int16_t(7));  // 700 is beyond the range
+        click(QPoint(57, 57));                     // 3
+        QCOMPARE(game.enteredAmount, int16_t(73));
+        QTest::keyClick(host->window(WindowId::TenKey), Qt::Key_Backspace);
+        QCOMPARE(game.enteredAmount, int16_t(7));
+        const int16_t step = game.phaseStep;
+        click(QPoint(70, 80));  // enter
+        QCOMPARE(game.phaseStep, int16_t(step + 1));
+        // Over a live pad the pointer is the program's own.
+        QCoreApplication::postEvent(
+            pad, new QMouseEvent(QEvent::MouseMove, QPointF(5, 5), pad->mapToGlobal(QPointF(5, 5)),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::processEvents();
+        QCOMPARE(pad->cursor().shape(), Qt::BitmapCursor);
     }
 
     // The first tick shows the title dialog, centred on the main window and
