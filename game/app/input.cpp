@@ -40,3 +40,7 @@ void onTenKeyButtonDown(int x, int y) {
     if (!enteringAmount()) return;
     tenKeyPress(tenKeyHitTest(x, y));
 }
+
+void onFloatingWindowClick() {
+    game.resumeTime = host().tickCount();
+}

@@ -14,3 +14,6 @@ void onChar(char ch);
 // amount entry, and a press on it works a key then.
 void onTenKeyMouseMove();
 void onTenKeyButtonDown(int x, int y);
+
+// A click on the date or report window ends the reading pause at once.
+void onFloatingWindowClick();

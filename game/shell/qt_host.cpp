@@ -112,6 +112,8 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     // Input on the map and the panel is the command menu's: it arrives with it.
     SurfaceView* pad = views_[WindowId::TenKey];
     pad->onMove = [](int, int) { onTenKeyMouseMove(); };
+    for (WindowId id : {WindowId::Date, WindowId::Report})
+        views_[id]->onPress = [](int, int) { onFloatingWindowClick(); };
     pad->onPress = [this](int x, int y) {
         if (inTick_ || inCommand_) return;
         onTenKeyButtonDown(x, y);

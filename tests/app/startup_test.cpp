@@ -140,6 +140,13 @@ TEST_F(StartupTest, TypingEntersAnAmount) {
     EXPECT_EQ(game.phaseStep, 3);
 }
 
+TEST_F(StartupTest, ClickOnAFloatingWindowEndsThePause) {
+    armStepDelay();
+    ASSERT_GT(int32_t(game.resumeTime - host.now), 0);
+    onFloatingWindowClick();
+    EXPECT_EQ(game.resumeTime, host.now);
+}
+
 // Minimizing hides the free-standing windows without touching their flags;
 // restoring brings them back during play only.
 TEST_F(StartupTest, MinimizeAndRestore) {
