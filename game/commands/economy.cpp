@@ -1,0 +1,251 @@
+#include "commands/economy.h"
+
+#include <string>
+
+#include "commands/player_turn.h"
+#include "commands/selection.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "core/world.h"
+#include "host/host.h"
+#include "resources/strings.h"
+#include "view/message_area.h"
+#include "view/surface.h"
+
+namespace {
+
+constexpr int kPhaseTransportBudget = 6, kPhaseTransportGoods = 7;
+constexpr int kPhaseImportGoods = 9, kPhaseExportGoods = 11;
+constexpr int kFirstCommandTitle = 122;
+constexpr int kStringNoBudget = 161, kStringNoGoods = 162;
+constexpr int kStringNoNeighbour = 164, kStringChooseTransportCity = 165;
+constexpr int kStringCannotTransportThere = 166, kStringHowMuchTransport = 167;
+constexpr int kStringTransported = 170, kStringHowMuchImport = 171;
+constexpr int kStringImportFull = 172, kStringImported = 173;
+constexpr int kStringHowMuchExport = 174, kStringExportFull = 175, kStringExported = 176;
+constexpr int kStringHowMuchInvest = 177, kStringEconomyRose = 178, kStringRoseBy = 179;
+constexpr int kFull = 9999;
+// Prices are in tenths of a budget unit; import stops raising them here,
+// export stops lowering them here.
+constexpr int kGoodsPriceCeiling = 25, kNuclearPriceCeiling = 45;
+constexpr int kGoodsPriceFloor = 5, kNuclearPriceFloor = 10;
+
+CityRecord& acting() {
+    return game.cities[game.actingCity];
+}
+
+void setTitle() {
+    copyText(game.commandTitle, loadString(kFirstCommandTitle + game.phase), kTextSize);
+}
+
+void prompt(int messageId) {
+    copyText(game.messageText, loadString(messageId), kTextSize);
+}
+
+void showPrompt(int messageId) {
+    prompt(messageId);
+    drawMessageArea(windowSurface(WindowId::Main));
+    host().present(WindowId::Main);
+}
+
+// The resource a transport phase moves.
+int16_t& transported(CityRecord& c) {
+    switch (game.phase) {
+        case kPhaseTransportBudget:
+            return c.budget;
+        case kPhaseTransportGoods:
+            return c.goods;
+        default:
+            return c.nuclearMaterial;
+    }
+}
+
+// The good a trade phase deals in, with its price and its price history.
+struct Trade {
+    int16_t& (*stock)(CityRecord&);
+    int16_t& price;
+    PricePoint& point;
+    int ceiling, floor;
+};
+
+int16_t& goodsOf(CityRecord& c) {
+    return c.goods;
+}
+int16_t& nuclearMaterialOf(CityRecord& c) {
+    return c.nuclearMaterial;
+}
+
+Trade trade(bool goods) {
+    const int series = goods ? kGoodsSeries : kNuclearMaterialSeries;
+    // A damaged save file may carry a price below 1; it must not divide by 0.
+    if (game.prices[series] < 1) game.prices[series] = 1;
+    return {goods ? goodsOf : nuclearMaterialOf, game.prices[series],
+            game.priceHistory[series][kHistoryPoints - 1],
+            goods ? kGoodsPriceCeiling : kNuclearPriceCeiling,
+            goods ? kGoodsPriceFloor : kNuclearPriceFloor};
+}
+
+// The amount entered, or 0 after leaving through a silent cancellation.
+int takeAmount() {
+    endAmountEntry();
+    const int a = game.enteredAmount;
+    if (a <= 0) refuseCommand(0);
+    return a;
+}
+
+void beginTransport() {
+    setTitle();
+    CityRecord& a = acting();
+    if (transported(a) == 0) return refuseCommand(155 + game.phase);
+    if (countNeighborsOwnedBy(game.actingCity, kPlayerNation) == 0)
+        return refuseCommand(kStringNoNeighbour);
+    clearMarks();
+    a.mark = 2;
+    for (int i = 0; i < a.neighborCount; ++i) {
+        CityRecord& n = game.cities[a.neighbors[i]];
+        if (n.owner == a.owner) n.mark = 1;
+    }
+    showPrompt(kStringChooseTransportCity);
+    beginCityPick();
+    game.phaseStep = 1;
+}
+
+void askTransportAmount() {
+    if (!takeChosenCity()) return;
+    const int have = transported(acting());
+    const int there = transported(game.cities[game.selectedCity]);
+    if (there >= kFull) return refuseCommand(kStringCannotTransportThere);
+    prompt(kStringHowMuchTransport);
+    beginAmountEntry(minValue(have, kFull - there));
+    game.phaseStep = 3;
+}
+
+void transport() {
+    const int amount = takeAmount();
+    if (amount == 0) return;
+    int16_t& from = transported(acting());
+    int16_t& to = transported(game.cities[game.selectedCity]);
+    from = int16_t(from - amount);
+    to = int16_t(to + amount);
+    finishCommand(loadString(kStringTransported));
+}
+
+void beginImport() {
+    setTitle();
+    const Trade t = trade(game.phase == kPhaseImportGoods);
+    CityRecord& a = acting();
+    // Not even one unit can be paid for.
+    if (a.budget <= (t.price - 1) / 10) return refuseCommand(kStringNoBudget);
+    if (t.stock(a) >= kFull) return refuseCommand(kStringImportFull);
+    prompt(kStringHowMuchImport);
+    beginAmountEntry(minValue(clampValue(a.budget * 10 / t.price), kFull - t.stock(a)));
+    game.phaseStep = 1;
+}
+
+void buy() {
+    const int amount = takeAmount();
+    if (amount == 0) return;
+    const Trade t = trade(game.phase == kPhaseImportGoods);
+    CityRecord& a = acting();
+    // The cost rounded up to a whole budget unit.
+    a.budget = int16_t(a.budget - (amount * t.price + 9) / 10);
+    t.stock(a) = int16_t(t.stock(a) + amount);
+    // One purchase moves the price by one at most, however large.
+    if (t.price < t.ceiling) ++t.price;
+    t.point.close = t.price;
+    if (t.price > t.point.high) t.point.high = t.price;
+    host().invalidateWindow(WindowId::Market);
+    finishCommand(loadString(kStringImported));
+}
+
+void beginExport() {
+    setTitle();
+    const Trade t = trade(game.phase == kPhaseExportGoods);
+    CityRecord& a = acting();
+    // The whole stock would not earn one budget unit.
+    if (t.stock(a) <= 9 / t.price) return refuseCommand(151 + game.phase);
+    if (a.budget >= kFull) return refuseCommand(kStringExportFull);
+    prompt(kStringHowMuchExport);
+    // The second limit is the smallest sale whose revenue fills the budget.
+    beginAmountEntry(minValue(t.stock(a), clampValue((99989 - a.budget * 10) / t.price + 1)));
+    game.phaseStep = 1;
+}
+
+void sell() {
+    const int amount = takeAmount();
+    if (amount == 0) return;
+    const Trade t = trade(game.phase == kPhaseExportGoods);
+    CityRecord& a = acting();
+    a.budget = int16_t(minValue(a.budget + amount * t.price / 10, kFull));
+    t.stock(a) = int16_t(t.stock(a) - amount);
+    if (t.price > t.floor) --t.price;
+    t.point.close = t.price;
+    if (t.price < t.point.low) t.point.low = t.price;
+    host().invalidateWindow(WindowId::Market);
+    finishCommand(loadString(kStringExported));
+}
+
+void beginDevelopment() {
+    setTitle();
+    const CityRecord& a = acting();
+    if (a.budget == 0) return refuseCommand(kStringNoBudget);
+    if (a.goods == 0) return refuseCommand(kStringNoGoods);
+    prompt(kStringHowMuchInvest);
+    beginAmountEntry(minValue(a.budget, a.goods));
+    game.phaseStep = 1;
+}
+
+void develop() {
+    const int amount = takeAmount();
+    if (amount == 0) return;
+    CityRecord& a = acting();
+    a.budget = int16_t(a.budget - amount);
+    a.goods = int16_t(a.goods - amount);
+    const int old = a.economy;
+    a.economy = int16_t(investmentGain(old, amount));
+    char message[kTextSize] = "";
+    appendText(message, loadString(kStringEconomyRose), kTextSize);
+    appendText(message, std::to_string(a.economy - old).c_str(), kTextSize);
+    appendText(message, loadString(kStringRoseBy), kTextSize);
+    finishCommand(message);
+}
+
+}  // namespace
+
+void transportPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            beginTransport();
+            break;
+        case 2:
+            askTransportAmount();
+            break;
+        case 4:
+            transport();
+            break;
+        default:
+            break;  // waiting for the player
+    }
+}
+
+void importPhase() {
+    if (game.phaseStep == 0)
+        beginImport();
+    else if (game.phaseStep == 2)
+        buy();
+}
+
+void exportPhase() {
+    if (game.phaseStep == 0)
+        beginExport();
+    else if (game.phaseStep == 2)
+        sell();
+}
+
+void developmentPhase() {
+    if (game.phaseStep == 0)
+        beginDevelopment();
+    else if (game.phaseStep == 2)
+        develop();
+}

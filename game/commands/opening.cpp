@@ -1,0 +1,205 @@
+#include "commands/opening.h"
+
+#include <cstring>
+
+#include "commands/selection.h"
+#include "core/engine.h"
+#include "core/rules.h"
+#include "core/scenario.h"
+#include "core/shift_jis.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "host/host.h"
+#include "resources/strings.h"
+#include "sound/music.h"
+#include "view/drawing.h"
+#include "view/graphics.h"
+#include "view/map_view.h"
+#include "view/message_area.h"
+#include "view/palette.h"
+#include "view/pick_region.h"
+#include "view/raster.h"
+#include "view/title_screen.h"
+
+namespace {
+
+constexpr int kStringWhichCity = 32, kStringConfirmCity = 33, kStringOrAnother = 34;
+constexpr int kStringNationSuffix = 35, kStringIntroduction = 36, kStringIndependence = 37;
+constexpr int kStringDefaultNation = 100;
+constexpr int kFirstCityName = 48;
+// A city in the middle of the unscrolled map: clicks are tested against
+// the view that shows it.
+constexpr int kMiddleCity = 12;
+constexpr std::size_t kSaveNameBytes = 255;
+constexpr int kCurtainSteps = 320;
+constexpr int kIntroductionPause = 180;  // ticks, about 3 s
+constexpr int kFadeSteps = 17;
+
+Surface& screen() {
+    return windowSurface(WindowId::Main);
+}
+
+void showMessages() {
+    drawMessageArea(screen());
+    host().present(WindowId::Main);
+}
+
+void centredFade(int y, const std::string& text) {
+    fadeInText(screen(), 320 - textWidth(text, kIntroductionFont) / 2, y, text);
+}
+
+void begin() {
+    stopMusic();
+    playMusic();
+    game.inputMode = kInputOpening;
+    // Every new game starts from the same world.
+    loadScenario();
+    host().invalidateWindow(WindowId::CityList);
+    host().invalidateWindow(WindowId::Main);
+    resetMarks();
+    showMap(screen(), -1);
+    game.focusCity = kMiddleCity;
+    copyText(game.commandTitle, loadString(kStringWhichCity), kTextSize);
+    game.messageText[0] = '\0';
+    showMessages();
+    beginCityPick();
+    game.phaseStep = 1;
+}
+
+// Step 2: the city under consideration is shown for confirmation.
+void considerCity() {
+    clearPickRegion();
+    game.actingCity = game.selectedCity;
+    showMap(screen(), game.actingCity);
+    host().invalidateWindow(WindowId::Main);
+    copyText(game.commandTitle, loadString(kFirstCityName + game.actingCity), kTextSize);
+    appendText(game.commandTitle, loadString(kStringConfirmCity), kTextSize);
+    copyText(game.messageText, loadString(kStringOrAnother), kTextSize);
+    showMessages();
+    beginCityPick();
+    game.phaseStep = 3;
+}
+
+// Step 4: "決定" (selectedCity -1) or another city.
+void confirmOrReconsider() {
+    if (game.selectedCity != -1) {
+        game.phaseStep = 2;
+        return;
+    }
+    clearPickRegion();
+    game.cities[game.actingCity].owner = kPlayerNation;
+    showMap(screen(), game.actingCity);
+    host().invalidateWindow(WindowId::Main);
+    game.phaseStep = 5;
+}
+
+void nameNation() {
+    host().enableToolWindows(false);
+    const std::string typed = host().nationNameDialog();
+    host().enableToolWindows(true);
+    copyText(game.playerNationName(), nationNameFrom(typed).c_str(), kNameSize);
+    game.phaseStep = 6;
+    // A new game has no file yet.
+    game.currentFilePath[0] = '\0';
+}
+
+// Step 6: a curtain closes over the panel from both sides, then the first
+// line of the introduction.
+void curtain() {
+    Surface& dc = screen();
+    const int height = dc.height - kPanelTop;
+    for (int k = 0; k < kCurtainSteps; ++k) {
+        fillRect(dc, 2 * k, kPanelTop, 1, height, kBlack);
+        fillRect(dc, 639 - 2 * k, kPanelTop, 1, height, kBlack);
+        host().present(WindowId::Main);
+        waitTicks(1);
+    }
+    fillRect(dc, 0, kPanelTop, 640, height, kBlack);
+    host().present(WindowId::Main);
+    centredFade(300, loadString(kStringIntroduction));
+    armTickDelay(kIntroductionPause);
+    game.phaseStep = 7;
+}
+
+void independence() {
+    centredFade(350, std::string(game.playerNationName()) + loadString(kStringIndependence));
+    armTickDelay(kIntroductionPause);
+    game.phaseStep = 8;
+}
+
+// Step 8: January 2010.
+void startGame() {
+    if (game.cityListShown) host().showWindow(WindowId::CityList, true);
+    if (game.marketShown) host().showWindow(WindowId::Market, true);
+    if (game.tenKeyShown) host().showWindow(WindowId::TenKey, true);
+    game.year = 2010;
+    game.month = 1;
+    game.goodsPrice() = int16_t(5 + nextRandom() % 10);
+    game.nuclearMaterialPrice() = int16_t(20 + nextRandom() % 10);
+    // No history yet.
+    for (auto& series : game.priceHistory)
+        for (PricePoint& point : series) point.close = 0;
+    game.commandTitle[0] = '\0';
+    game.messageText[0] = '\0';
+    game.phaseStep = 0;
+    game.phase = 2;
+    game.inputMode = kInputIdle;
+    host().invalidateWindow(WindowId::Main);
+    game.turnIndex = 0;
+}
+
+}  // namespace
+
+void openingPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            begin();
+            break;
+        case 2:
+            considerCity();
+            break;
+        case 4:
+            confirmOrReconsider();
+            break;
+        case 5:
+            nameNation();
+            break;
+        case 6:
+            curtain();
+            break;
+        case 7:
+            independence();
+            break;
+        case 8:
+            startGame();
+            break;
+        default:
+            break;  // steps 1 and 3 wait for a click
+    }
+}
+
+std::string nationNameFrom(const std::string& typed) {
+    const std::size_t room =
+        kSaveNameBytes - utf8ToShiftJis(loadString(kStringNationSuffix), kSaveNameBytes).size();
+    // Whole characters only, as many as their Shift-JIS form has room for.
+    std::size_t used = 0, end = 0;
+    while (end < typed.size()) {
+        std::size_t next = end + 1;
+        while (next < typed.size() && (static_cast<unsigned char>(typed[next]) & 0xC0) == 0x80)
+            ++next;
+        used += utf8ToShiftJis(typed.substr(end, next - end), 2).size();
+        if (used > room) break;
+        end = next;
+    }
+    if (end == 0) return loadString(kStringDefaultNation);
+    return typed.substr(0, end) + loadString(kStringNationSuffix);
+}
+
+void fadeInText(Surface& dc, int x, int y, const std::string& text) {
+    for (int i = 0; i < kFadeSteps; ++i) {
+        const int grey = 15 * i;
+        drawText(dc, x, y, text, nearestPaletteIndex(rgb(grey, grey, grey)), kIntroductionFont);
+        host().present(WindowId::Main);
+        waitTicks(4);
+    }
+}

@@ -1,0 +1,20 @@
+// The opening of a new game: the player picks the city that declares
+// independence, names the nation, and watches the introduction before the
+// first month begins.
+#pragma once
+
+#include <string>
+
+#include "view/surface.h"
+
+// The handler of phase 1.
+void openingPhase();
+
+// The nation's name from what the player typed: "国" added, cut before it so
+// that the whole fits a save file's 255 bytes of Shift-JIS; "パープル国"
+// when nothing was typed.
+std::string nationNameFrom(const std::string& typed);
+
+// Fades `text` in from black to light grey at (x, y) in the introduction's
+// 18-pixel font, in 17 steps of 4 ticks.
+void fadeInText(Surface& dc, int x, int y, const std::string& text);

@@ -1,0 +1,150 @@
+#include "commands/player_turn.h"
+
+#include "commands/main_menu.h"
+#include "commands/menu_table.h"
+#include "commands/selection.h"
+#include "core/engine.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "core/world.h"
+#include "host/host.h"
+#include "resources/strings.h"
+#include "view/main_window.h"
+#include "view/map_view.h"
+#include "view/message_area.h"
+#include "view/pick_region.h"
+#include "view/status_panel.h"
+
+namespace {
+
+constexpr int kStringChooseCommand = 160;
+constexpr int kSoundYourTurn = 159;
+constexpr int kPhaseTorpedo = 32;
+constexpr int kStringTitleSeparator = 151;
+constexpr int kStringFirstCityName = 48;
+
+Surface& screen() {
+    return windowSurface(WindowId::Main);
+}
+
+void beginTurn() {
+    game.phaseStep = 1;
+    game.missileSubOrdered = 0;
+    game.attackSubOrdered = 0;
+    game.dirty = 1;
+}
+
+// Step 1, also the return point after a refusal, a cancellation or a
+// submarine order.
+void showCommandMenu() {
+    setSaveMenuEnabled(true);
+    Surface& dc = screen();
+    showMap(dc, game.actingCity);
+    resetMarks();
+    game.cities[game.actingCity].mark = 2;
+    copyText(game.commandTitle, loadString(kStringChooseCommand), kTextSize);
+    game.messageText[0] = '\0';
+    // The whole window: a battle or a report may have left the panel changed,
+    // and the overlay that is switched on stays on.
+    redrawMainWindow(dc);
+    buildIdlePickRegion();
+    host().present(WindowId::Main);
+    host().invalidateWindow(WindowId::CityList);
+    host().invalidateWindow(WindowId::Market);
+    if (game.soundOn) host().playEffect(kSoundYourTurn);
+    game.phaseStep = 2;
+}
+
+// Step 3: the city's turn is over.
+void endTurn() {
+    clearPickRegion();
+    setSaveMenuEnabled(false);
+    resetMarks();
+    if (game.cities[game.actingCity].hasAttackSub && findTorpedoTarget(TorpedoMode::Player)) {
+        // The torpedo attack comes back to step 4.
+        game.phase = kPhaseTorpedo;
+        game.phaseStep = 0;
+        return;
+    }
+    game.phaseStep = 4;
+}
+
+// Step 4: the next city's turn.
+void handOver() {
+    game.messageText[0] = '\0';
+    game.commandTitle[0] = '\0';
+    drawMessageArea(screen());
+    host().present(WindowId::Main);
+    ++game.turnIndex;
+    game.phase = 2;
+    game.phaseStep = 2;
+}
+
+}  // namespace
+
+void playerTurn() {
+    switch (game.phaseStep) {
+        case 0:
+            beginTurn();
+            break;
+        case 1:
+            showCommandMenu();
+            break;
+        case 3:
+            endTurn();
+            break;
+        case 4:
+            handOver();
+            break;
+        default:
+            break;  // step 2: the player acts through the mouse
+    }
+}
+
+void startCommand(int entry) {
+    if (entry < 0 || entry >= kMenuEntryCount || menuCommandPhase[entry] == 0) return;
+    game.phase = menuCommandPhase[entry];
+    game.phaseStep = 0;
+    setSaveMenuEnabled(false);
+}
+
+void refuseCommand(int messageId) {
+    if (messageId != 0) {
+        copyText(game.messageText, loadString(messageId), kTextSize);
+        drawMessageArea(screen());
+        host().present(WindowId::Main);
+        armStepDelay();
+    }
+    game.phase = 3;
+    game.phaseStep = 1;
+}
+
+void finishCommand(const char* message) {
+    Surface& dc = screen();
+    drawStatusPanel(dc, game.actingCity);
+    copyText(game.messageText, message, kTextSize);
+    drawMessageArea(dc);
+    host().present(WindowId::Main);
+    host().invalidateWindow(WindowId::CityList);
+    armStepDelay();
+    game.phase = 3;
+    game.phaseStep = 3;
+}
+
+bool takeChosenCity() {
+    endCityPick();
+    const int city = game.selectedCity;
+    if (city < 0 || city >= kCityCount || city == game.actingCity) {
+        refuseCommand(0);
+        return false;
+    }
+    resetMarks();
+    game.cities[city].mark = 2;
+    game.cities[game.actingCity].mark = 2;
+    showMap(screen(), game.focusCity);
+    appendText(game.commandTitle, loadString(kStringTitleSeparator), kTextSize);
+    appendText(game.commandTitle, loadString(kStringFirstCityName + city), kTextSize);
+    drawMessageArea(screen());
+    host().present(WindowId::Main);
+    return true;
+}
