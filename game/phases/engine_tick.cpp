@@ -1,5 +1,8 @@
 #include "phases/engine_tick.h"
 
+#include "commands/economy.h"
+#include "commands/opening.h"
+#include "commands/player_turn.h"
 #include "core/month.h"
 #include "core/state.h"
 #include "core/title.h"
@@ -14,19 +17,19 @@
 
 PhaseHandler phaseHandlers[kPhaseCount] = {
     titlePhase,          // 0 title screen
-    nullptr,             // 1 opening
+    openingPhase,        // 1 opening
     monthPhase,          // 2 month cycle
-    nullptr,             // 3 a city of the player
+    playerTurn,          // 3 a city of the player
     computerTurn,        // 4 a city of a computer power
     battlePhase,         // 5 invasion and battle
-    nullptr,             // 6
-    nullptr,             // 7
-    nullptr,             // 8
-    nullptr,             // 9
-    nullptr,             // 10
-    nullptr,             // 11
-    nullptr,             // 12
-    nullptr,             // 13
+    transportPhase,      // 6 transport of budget
+    transportPhase,      // 7 transport of goods
+    transportPhase,      // 8 transport of nuclear material
+    importPhase,         // 9 import of goods
+    importPhase,         // 10 import of nuclear material
+    exportPhase,         // 11 export of goods
+    exportPhase,         // 12 export of nuclear material
+    developmentPhase,    // 13 economic development
     nullptr,             // 14
     nullptr,             // 15
     nullptr,             // 16
