@@ -166,6 +166,9 @@ struct GameState {
     char reportText[kTextSize];
 
     int16_t demandCity;  // the city a demand of the player concerns
+    // The defending city's owner when the battle began: whether the player
+    // took part is still known once the city has changed hands.
+    int16_t defendingNation;
 
     int16_t& goodsPrice() { return prices[0]; }
     int16_t& nuclearMaterialPrice() { return prices[1]; }
