@@ -50,7 +50,7 @@ int random(int n) {
 }
 
 bool playerInvolved() {
-    return home().owner == kPlayerNation || defenders().owner == kPlayerNation;
+    return home().owner == kPlayerNation || game.defendingNation == kPlayerNation;
 }
 
 void showMessages() {
@@ -100,6 +100,7 @@ void fightShownRound() {
 
 void announceInvasion() {
     game.defendingCity = game.selectedCity;
+    game.defendingNation = defenders().owner;
     composeReport(kInvasionPicture, {cityName(game.actingCity), loadString(kStringOf),
                                      nationName(home().owner), loadString(kStringArmy),
                                      cityName(game.defendingCity), loadString(kStringInvaded)});
@@ -178,10 +179,8 @@ void actOnChoice() {
 void closeBattle() {
     Surface& dc = mainSurface();
     CityRecord& d = defenders();
-    const bool playerAttacks = home().owner == kPlayerNation;
-    const bool playerDefends = d.owner == kPlayerNation;
-    if (playerAttacks || playerDefends) {
-        showMap(dc, playerAttacks ? game.actingCity : game.focusCity);
+    if (playerInvolved()) {
+        showMap(dc, home().owner == kPlayerNation ? game.actingCity : game.focusCity);
         game.inputMode = kInputIdle;
         stopMusic();
         playMusic();
@@ -215,7 +214,9 @@ void leaveBattle() {
     int held = 0;
     for (const CityRecord& c : game.cities) held += c.owner == kPlayerNation;
     game.phaseStep = 0;
-    if (held == 0)
+    // Only a battle of the player's can change what he holds; a world run by
+    // the computer powers alone (the simulations) has no player to lose.
+    if (held == 0 && playerInvolved())
         game.phase = kPhaseDestruction;
     else if (held == kCityCount)
         game.phase = kPhaseUnification;
