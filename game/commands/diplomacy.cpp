@@ -1,0 +1,151 @@
+#include "commands/diplomacy.h"
+
+#include <string>
+
+#include "commands/player_turn.h"
+#include "commands/selection.h"
+#include "core/engine.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "core/world.h"
+#include "host/host.h"
+#include "resources/strings.h"
+#include "view/map_view.h"
+#include "view/message_area.h"
+#include "view/status_panel.h"
+
+namespace {
+
+constexpr int kPhaseStocksThreat = 26, kPhaseWithdrawalThreat = 27, kPhaseDemand = 31;
+constexpr int kStringFirstTitle = 122, kStringFirstCityName = 48;
+constexpr int kStringNoBudget = 161;
+constexpr int kStringNobodyToThreaten = 210, kStringWhomToThreaten = 211,
+              kStringThreatQuestion = 212, kStringNobodyToSpyOn = 213, kStringWhereToSpy = 214,
+              kStringSpySent = 215, kStringCannotThreaten = 219;
+constexpr int kThreatCost = 100, kSpyCost = 10;
+
+Surface& screen() {
+    return windowSurface(WindowId::Main);
+}
+
+CityRecord& actingCity() {
+    return game.cities[game.actingCity];
+}
+
+void setTitle() {
+    copyText(game.commandTitle, loadString(kStringFirstTitle + game.phase), kTextSize);
+}
+
+void showMessage(const char* text) {
+    copyText(game.messageText, text, kTextSize);
+    drawMessageArea(screen());
+    host().present(WindowId::Main);
+}
+
+void threatStart() {
+    setTitle();
+    const CityRecord& a = actingCity();
+    if (a.budget < kThreatCost) return refuseCommand(kStringNoBudget);
+    if (countNeighborsOwnedBy(game.actingCity, kPlayerNation) == a.neighborCount)
+        return refuseCommand(kStringNobodyToThreaten);
+    clearMarks();
+    actingCity().mark = 2;
+    for (int k = 0; k < a.neighborCount; ++k) {
+        CityRecord& n = game.cities[a.neighbors[k]];
+        if (n.owner != a.owner) n.mark = 1;
+    }
+    showMessage(loadString(kStringWhomToThreaten));
+    beginCityPick();
+    game.phaseStep = 1;
+}
+
+void threatCityChosen() {
+    if (!takeChosenCity()) return;
+    const int target = game.selectedCity;
+    // Its troops would have no city of their own nation to withdraw to.
+    if (game.phase == kPhaseWithdrawalThreat &&
+        countNeighborsOwnedBy(target, game.cities[target].owner) == 0)
+        return refuseCommand(kStringCannotThreaten);
+    std::string question = loadString(kStringFirstCityName + target);
+    question += loadString(kStringThreatQuestion);
+    showMessage(question.c_str());
+    beginConfirm();
+    game.phaseStep = 3;
+}
+
+void threatConfirmed() {
+    endConfirm();
+    if (game.confirmAnswer == 0) return refuseCommand(0);
+    // The envoys are paid whatever the answer.
+    game.selectedCell = int16_t(game.phase - kPhaseStocksThreat);
+    actingCity().budget = int16_t(actingCity().budget - kThreatCost);
+    game.phase = kPhaseDemand;
+    game.phaseStep = 0;
+}
+
+// Back from the demand sequence: the turn is over.
+void threatDone() {
+    resetMarks();
+    Surface& dc = screen();
+    showMap(dc, game.focusCity);
+    drawStatusPanel(dc, game.actingCity);
+    host().present(WindowId::Main);
+    host().invalidateWindow(WindowId::CityList);
+    armStepDelay();
+    game.phase = 3;
+    game.phaseStep = 3;
+}
+
+void spyStart() {
+    setTitle();
+    const CityRecord& a = actingCity();
+    if (a.budget < kSpyCost) return refuseCommand(kStringNoBudget);
+    clearMarks();
+    actingCity().mark = 2;
+    bool any = false;
+    for (CityRecord& c : game.cities) {
+        if (c.owner == a.owner || c.spied) continue;
+        c.mark = 1;
+        any = true;
+    }
+    if (!any) return refuseCommand(kStringNobodyToSpyOn);
+    showMessage(loadString(kStringWhereToSpy));
+    beginCityPick();
+    game.phaseStep = 1;
+}
+
+// Choosing the city sends the spy; there is no question.
+void spyCityChosen() {
+    if (!takeChosenCity()) return;
+    actingCity().budget = int16_t(actingCity().budget - kSpyCost);
+    game.cities[game.selectedCity].spied = 1;
+    finishCommand(loadString(kStringSpySent));
+}
+
+}  // namespace
+
+void threatPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            return threatStart();
+        case 2:
+            return threatCityChosen();
+        case 4:
+            return threatConfirmed();
+        case 5:
+            return threatDone();
+        default:
+            return;
+    }
+}
+
+void spyPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            return spyStart();
+        case 2:
+            return spyCityChosen();
+        default:
+            return;
+    }
+}

@@ -1,0 +1,195 @@
+#include "commands/nuclear.h"
+
+#include <algorithm>
+#include <string>
+
+#include "commands/player_turn.h"
+#include "commands/selection.h"
+#include "core/engine.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "core/world.h"
+#include "host/host.h"
+#include "resources/strings.h"
+#include "view/map_view.h"
+#include "view/message_area.h"
+#include "view/status_panel.h"
+
+namespace {
+
+constexpr int kPhaseStrike = 30;
+constexpr int kStringFirstTitle = 122, kStringFirstCityName = 48;
+constexpr int kStringNoBudget = 161, kStringNoGoods = 162, kStringNoMaterial = 163;
+constexpr int kStringNoWeapons = 190, kStringWhichTarget = 191, kStringNoTarget = 192,
+              kStringLaunchQuestion = 193, kStringCannotBuildMore = 194, kStringBuildQuestion = 195,
+              kStringBuilt = 196, kStringTechGain = 197, kStringTechTooLow = 198;
+constexpr int kStringHowMuchBudget = 177, kStringGained = 179;
+constexpr int kManufactureMinTech = 300;
+constexpr int kMaxStock = 9999;
+
+Surface& screen() {
+    return windowSurface(WindowId::Main);
+}
+
+CityRecord& actingCity() {
+    return game.cities[game.actingCity];
+}
+
+void setTitle() {
+    copyText(game.commandTitle, loadString(kStringFirstTitle + game.phase), kTextSize);
+}
+
+void showMessage(const char* text) {
+    copyText(game.messageText, text, kTextSize);
+    drawMessageArea(screen());
+    host().present(WindowId::Main);
+}
+
+void launchStart() {
+    setTitle();
+    if (actingCity().nuclearWeapons <= 0) return refuseCommand(kStringNoWeapons);
+    clearMarks();
+    actingCity().mark = 2;
+    if (!markNuclearTargets(game.actingCity)) return refuseCommand(kStringNoTarget);
+    showMessage(loadString(kStringWhichTarget));
+    beginCityPick();
+    game.phaseStep = 1;
+}
+
+void launchTargetChosen() {
+    if (!takeChosenCity()) return;
+    std::string question = loadString(kStringFirstCityName + game.selectedCity);
+    question += loadString(kStringLaunchQuestion);
+    showMessage(question.c_str());
+    beginConfirm();
+    game.phaseStep = 3;
+}
+
+void launchConfirmed() {
+    endConfirm();
+    if (game.confirmAnswer == 0) return refuseCommand(0);
+    // The weapon is gone whatever becomes of the missile.
+    --actingCity().nuclearWeapons;
+    game.phase = kPhaseStrike;
+    game.phaseStep = 0;
+}
+
+// Back from the strike: the turn is over.
+void launchDone() {
+    resetMarks();
+    Surface& dc = screen();
+    showMap(dc, game.focusCity);
+    drawStatusPanel(dc, game.actingCity);
+    host().present(WindowId::Main);
+    host().invalidateWindow(WindowId::CityList);
+    armStepDelay();
+    game.phase = 3;
+    game.phaseStep = 3;
+}
+
+void manufactureStart() {
+    setTitle();
+    const CityRecord& a = actingCity();
+    const int cost = game.prices[3];
+    if (a.nuclearTech < kManufactureMinTech) return refuseCommand(kStringTechTooLow);
+    // Every stock is checked against the whole cost before anything is paid.
+    if (a.budget < cost) return refuseCommand(kStringNoBudget);
+    if (a.goods < cost) return refuseCommand(kStringNoGoods);
+    if (a.nuclearMaterial < cost) return refuseCommand(kStringNoMaterial);
+    if (a.nuclearWeapons >= kMaxStock) return refuseCommand(kStringCannotBuildMore);
+    showMessage(loadString(kStringBuildQuestion));
+    beginConfirm();
+    game.phaseStep = 1;
+}
+
+void manufactureConfirmed() {
+    endConfirm();
+    if (game.confirmAnswer == 0) return refuseCommand(0);
+    CityRecord& a = actingCity();
+    const int cost = game.prices[3];
+    a.budget = int16_t(a.budget - cost);
+    a.goods = int16_t(a.goods - cost);
+    a.nuclearMaterial = int16_t(a.nuclearMaterial - cost);
+    ++a.nuclearWeapons;
+    finishCommand(loadString(kStringBuilt));
+}
+
+void developmentStart() {
+    setTitle();
+    const CityRecord& a = actingCity();
+    if (a.budget <= 0) return refuseCommand(kStringNoBudget);
+    if (a.goods <= 0) return refuseCommand(kStringNoGoods);
+    copyText(game.messageText, loadString(kStringHowMuchBudget), kTextSize);
+    beginAmountEntry(std::min(a.budget, a.goods));
+    game.phaseStep = 1;
+}
+
+void developmentEntered() {
+    endAmountEntry();
+    const int amount = game.enteredAmount;
+    if (amount == 0) return refuseCommand(0);
+    CityRecord& a = actingCity();
+    a.budget = int16_t(a.budget - amount);
+    a.goods = int16_t(a.goods - amount);
+    const int before = a.nuclearTech;
+    a.nuclearTech = int16_t(investmentGain(before, amount));
+    char text[kTextSize];
+    copyText(text, loadString(kStringTechGain), kTextSize);
+    appendText(text, std::to_string(a.nuclearTech - before).c_str(), kTextSize);
+    appendText(text, loadString(kStringGained), kTextSize);
+    finishCommand(text);
+}
+
+}  // namespace
+
+bool markNuclearTargets(int shooter) {
+    const int owner = actingCity().owner;
+    const int range = nuclearRange(game.actingCity);
+    bool any = false;
+    for (int c = 0; c < kCityCount; ++c) {
+        if (game.cities[c].owner == owner) continue;
+        if (mapDistance(shooter, c) < range) {
+            game.cities[c].mark = 1;
+            any = true;
+        }
+    }
+    return any;
+}
+
+void nuclearLaunchPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            return launchStart();
+        case 2:
+            return launchTargetChosen();
+        case 4:
+            return launchConfirmed();
+        case 5:
+            return launchDone();
+        default:
+            return;  // a choice is open
+    }
+}
+
+void nuclearManufacturePhase() {
+    switch (game.phaseStep) {
+        case 0:
+            return manufactureStart();
+        case 2:
+            return manufactureConfirmed();
+        default:
+            return;
+    }
+}
+
+void nuclearDevelopmentPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            return developmentStart();
+        case 2:
+            return developmentEntered();
+        default:
+            return;
+    }
+}

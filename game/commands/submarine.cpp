@@ -1,0 +1,254 @@
+#include "commands/submarine.h"
+
+#include <string>
+
+#include "commands/nuclear.h"
+#include "commands/player_turn.h"
+#include "commands/selection.h"
+#include "core/engine.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "core/world.h"
+#include "host/host.h"
+#include "resources/strings.h"
+#include "view/map_view.h"
+#include "view/message_area.h"
+#include "view/status_panel.h"
+
+namespace {
+
+constexpr int kPhaseBuildMissileSub = 20, kPhaseMoveMissileSub = 22, kPhaseStrike = 30;
+constexpr int kStringFirstTitle = 122, kStringFirstCityName = 48;
+constexpr int kStringNoBudget = 161, kStringNoGoods = 162, kStringNoMaterial = 163;
+constexpr int kStringNoWeapons = 190, kStringWhichTarget = 191, kStringNoTarget = 192,
+              kStringLaunchQuestion = 193, kStringCannotBuildMore = 194, kStringBuilt = 196,
+              kStringTechTooLow = 198;
+constexpr int kStringBuildMissileSubQuestion = 200, kStringBuildAttackSubQuestion = 201,
+              kStringNoMissileSub = 202, kStringNoAttackSub = 203, kStringWhichCell = 204,
+              kStringMoveOrdered = 205, kStringNotLoaded = 206, kStringFullyLoaded = 208,
+              kStringResupplyOrdered = 209, kStringAlreadyOrdered = 216;
+constexpr int kSubmarineMinTech = 500;
+constexpr int kMissileSubCost = 1500, kAttackSubCost = 1000;
+constexpr int kMaxLoad = 2;
+
+Surface& screen() {
+    return windowSurface(WindowId::Main);
+}
+
+CityRecord& actingCity() {
+    return game.cities[game.actingCity];
+}
+
+void setTitle() {
+    copyText(game.commandTitle, loadString(kStringFirstTitle + game.phase), kTextSize);
+}
+
+void showMessage(const char* text) {
+    copyText(game.messageText, text, kTextSize);
+    drawMessageArea(screen());
+    host().present(WindowId::Main);
+}
+
+bool missileSub() {
+    return game.phase == kPhaseBuildMissileSub || game.phase == kPhaseMoveMissileSub;
+}
+
+// An order has been given: the acting city back on the map with its
+// submarines where they now are, the result for the reading pause, and the
+// command menu again.
+void orderGiven(int messageId) {
+    Surface& dc = screen();
+    showMap(dc, game.focusCity % kCityCount);
+    drawStatusPanel(dc, game.actingCity);
+    drawCitySubs(dc, game.actingCity, true);
+    showMessage(loadString(messageId));
+    host().invalidateWindow(WindowId::CityList);
+    armStepDelay();
+    game.phase = 3;
+    game.phaseStep = 1;
+}
+
+void buildStart() {
+    setTitle();
+    const CityRecord& a = actingCity();
+    const int cost = missileSub() ? kMissileSubCost : kAttackSubCost;
+    if (a.nuclearTech < kSubmarineMinTech) return refuseCommand(kStringTechTooLow);
+    if (missileSub() ? a.hasMissileSub : a.hasAttackSub)
+        return refuseCommand(kStringCannotBuildMore);
+    if (a.budget < cost) return refuseCommand(kStringNoBudget);
+    if (a.goods < cost) return refuseCommand(kStringNoGoods);
+    if (a.nuclearMaterial < cost) return refuseCommand(kStringNoMaterial);
+    showMessage(
+        loadString(missileSub() ? kStringBuildMissileSubQuestion : kStringBuildAttackSubQuestion));
+    beginConfirm();
+    game.phaseStep = 1;
+}
+
+void buildConfirmed() {
+    endConfirm();
+    if (game.confirmAnswer == 0) return refuseCommand(0);
+    CityRecord& a = actingCity();
+    const int cost = missileSub() ? kMissileSubCost : kAttackSubCost;
+    a.budget = int16_t(a.budget - cost);
+    a.goods = int16_t(a.goods - cost);
+    a.nuclearMaterial = int16_t(a.nuclearMaterial - cost);
+    // A city without a port builds at its port cell all the same.
+    if (missileSub()) {
+        a.hasMissileSub = 1;
+        a.missileSubRow = a.portRow;
+        a.missileSubCol = a.portCol;
+        a.missileSubLoad = 0;  // it sails empty and must be supplied
+    } else {
+        a.hasAttackSub = 1;
+        a.attackSubRow = a.portRow;
+        a.attackSubCol = a.portCol;
+    }
+    // The new submarine is seen at once beside the city.
+    drawCitySubs(screen(), game.actingCity, true);
+    finishCommand(loadString(kStringBuilt));
+}
+
+void moveStart() {
+    setTitle();
+    const CityRecord& a = actingCity();
+    if (missileSub()) {
+        if (!a.hasMissileSub) return refuseCommand(kStringNoMissileSub);
+        if (game.missileSubOrdered) return refuseCommand(kStringAlreadyOrdered);
+    } else {
+        if (!a.hasAttackSub) return refuseCommand(kStringNoAttackSub);
+        if (game.attackSubOrdered) return refuseCommand(kStringAlreadyOrdered);
+    }
+    clearMarks();
+    showMap(screen(), (missileSub() ? kMissileSubObject : kAttackSubObject) + game.actingCity);
+    showMessage(loadString(kStringWhichCell));
+    beginCellPick();
+    game.phaseStep = 1;
+}
+
+void moveCellChosen() {
+    endCellPick();
+    const int cell = game.selectedCell;
+    if (cell < 0 || cell >= kSeaCells) return refuseCommand(0);
+    resetMarks();
+    actingCity().mark = 2;
+    showMap(screen(), game.focusCity % kCityCount);
+    CityRecord& a = actingCity();
+    const int here = missileSub() ? a.missileSubRow * kSeaCols + a.missileSubCol
+                                  : a.attackSubRow * kSeaCols + a.attackSubCol;
+    // Staying where it is is no order: the submarine may still be ordered.
+    if (cell == here) return refuseCommand(0);
+    if (missileSub()) {
+        game.missileSubOrdered = 1;
+        a.missileSubRow = uint8_t(cell / kSeaCols);
+        a.missileSubCol = uint8_t(cell % kSeaCols);
+    } else {
+        game.attackSubOrdered = 1;
+        a.attackSubRow = uint8_t(cell / kSeaCols);
+        a.attackSubCol = uint8_t(cell % kSeaCols);
+    }
+    game.dirty = 1;
+    orderGiven(kStringMoveOrdered);
+}
+
+void launchStart() {
+    setTitle();
+    const CityRecord& a = actingCity();
+    if (!a.hasMissileSub) return refuseCommand(kStringNoMissileSub);
+    if (game.missileSubOrdered) return refuseCommand(kStringAlreadyOrdered);
+    if (a.missileSubLoad <= 0) return refuseCommand(kStringNotLoaded);
+    // The city itself stays dimmed: the missile leaves from the submarine.
+    clearMarks();
+    const int shooter = kMissileSubObject + game.actingCity;
+    showMap(screen(), shooter);
+    if (!markNuclearTargets(shooter)) return refuseCommand(kStringNoTarget);
+    showMessage(loadString(kStringWhichTarget));
+    beginCityPick();
+    game.phaseStep = 1;
+}
+
+void launchTargetChosen() {
+    if (!takeChosenCity()) return;
+    std::string question = loadString(kStringFirstCityName + game.selectedCity);
+    question += loadString(kStringLaunchQuestion);
+    showMessage(question.c_str());
+    beginConfirm();
+    game.phaseStep = 3;
+}
+
+void launchConfirmed() {
+    endConfirm();
+    if (game.confirmAnswer == 0) return refuseCommand(0);
+    game.missileSubOrdered = 1;
+    game.dirty = 1;
+    --actingCity().missileSubLoad;
+    game.phase = kPhaseStrike;
+    game.phaseStep = 0;
+}
+
+// Back from the strike: the city may go on with its turn.
+void launchDone() {
+    Surface& dc = screen();
+    showMap(dc, game.focusCity % kCityCount);
+    drawStatusPanel(dc, game.actingCity);
+    host().present(WindowId::Main);
+    host().invalidateWindow(WindowId::CityList);
+    armStepDelay();
+    game.phase = 3;
+    game.phaseStep = 1;
+}
+
+}  // namespace
+
+void submarineBuildPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            return buildStart();
+        case 2:
+            return buildConfirmed();
+        default:
+            return;
+    }
+}
+
+void submarineMovePhase() {
+    switch (game.phaseStep) {
+        case 0:
+            return moveStart();
+        case 2:
+            return moveCellChosen();
+        default:
+            return;
+    }
+}
+
+void submarineLaunchPhase() {
+    switch (game.phaseStep) {
+        case 0:
+            return launchStart();
+        case 2:
+            return launchTargetChosen();
+        case 4:
+            return launchConfirmed();
+        case 5:
+            return launchDone();
+        default:
+            return;
+    }
+}
+
+void submarineResupplyPhase() {
+    setTitle();
+    CityRecord& a = actingCity();
+    if (!a.hasMissileSub) return refuseCommand(kStringNoMissileSub);
+    if (game.missileSubOrdered) return refuseCommand(kStringAlreadyOrdered);
+    if (a.nuclearWeapons <= 0) return refuseCommand(kStringNoWeapons);
+    if (a.missileSubLoad >= kMaxLoad) return refuseCommand(kStringFullyLoaded);
+    // One order: back to port and one weapon on board.
+    a.missileSubRow = a.portRow;
+    a.missileSubCol = a.portCol;
+    game.missileSubOrdered = 1;
+    game.dirty = 1;
+    ++a.missileSubLoad;
+    --a.nuclearWeapons;
+    orderGiven(kStringResupplyOrdered);
+}
