@@ -1,8 +1,11 @@
 #include "phases/engine_tick.h"
 
+#include "commands/diplomacy.h"
 #include "commands/economy.h"
+#include "commands/nuclear.h"
 #include "commands/opening.h"
 #include "commands/player_turn.h"
+#include "commands/submarine.h"
 #include "core/month.h"
 #include "core/state.h"
 #include "core/title.h"
@@ -16,41 +19,41 @@
 #include "view/surface.h"
 
 PhaseHandler phaseHandlers[kPhaseCount] = {
-    titlePhase,          // 0 title screen
-    openingPhase,        // 1 opening
-    monthPhase,          // 2 month cycle
-    playerTurn,          // 3 a city of the player
-    computerTurn,        // 4 a city of a computer power
-    battlePhase,         // 5 invasion and battle
-    transportPhase,      // 6 transport of budget
-    transportPhase,      // 7 transport of goods
-    transportPhase,      // 8 transport of nuclear material
-    importPhase,         // 9 import of goods
-    importPhase,         // 10 import of nuclear material
-    exportPhase,         // 11 export of goods
-    exportPhase,         // 12 export of nuclear material
-    developmentPhase,    // 13 economic development
-    nullptr,             // 14
-    nullptr,             // 15
-    nullptr,             // 16
-    nullptr,             // 17
-    nullptr,             // 18
-    nullptr,             // 19
-    nullptr,             // 20
-    nullptr,             // 21
-    nullptr,             // 22
-    nullptr,             // 23
-    nullptr,             // 24
-    nullptr,             // 25
-    nullptr,             // 26
-    nullptr,             // 27
-    nullptr,             // 28
-    retreatPhase,        // 29 retreat from the battle
-    nuclearStrikePhase,  // 30 nuclear strike
-    demandPhase,         // 31 demand
-    torpedoPhase,        // 32 torpedo attack
-    nullptr,             // 33 unification ending
-    nullptr,             // 34 destruction ending
+    titlePhase,               // 0 title screen
+    openingPhase,             // 1 opening
+    monthPhase,               // 2 month cycle
+    playerTurn,               // 3 a city of the player
+    computerTurn,             // 4 a city of a computer power
+    battlePhase,              // 5 invasion and battle
+    transportPhase,           // 6 transport of budget
+    transportPhase,           // 7 transport of goods
+    transportPhase,           // 8 transport of nuclear material
+    importPhase,              // 9 import of goods
+    importPhase,              // 10 import of nuclear material
+    exportPhase,              // 11 export of goods
+    exportPhase,              // 12 export of nuclear material
+    developmentPhase,         // 13 economic development
+    nullptr,                  // 14
+    nullptr,                  // 15
+    nullptr,                  // 16
+    nuclearLaunchPhase,       // 17 nuclear launch from the city
+    nuclearManufacturePhase,  // 18 nuclear weapon manufacture
+    nuclearDevelopmentPhase,  // 19 nuclear development
+    submarineBuildPhase,      // 20 missile submarine built
+    submarineBuildPhase,      // 21 attack submarine built
+    submarineMovePhase,       // 22 missile submarine moved
+    submarineMovePhase,       // 23 attack submarine moved
+    submarineLaunchPhase,     // 24 launch from the missile submarine
+    submarineResupplyPhase,   // 25 missile submarine resupplied
+    threatPhase,              // 26 threat for budget, goods and nuclear material
+    threatPhase,              // 27 threat for withdrawal
+    spyPhase,                 // 28 spy sent
+    retreatPhase,             // 29 retreat from the battle
+    nuclearStrikePhase,       // 30 nuclear strike
+    demandPhase,              // 31 demand
+    torpedoPhase,             // 32 torpedo attack
+    nullptr,                  // 33 unification ending
+    nullptr,                  // 34 destruction ending
 };
 
 void startEngineTimer() {
