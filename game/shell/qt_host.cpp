@@ -334,8 +334,12 @@ void QtHost::discardMessages(int, int) {
 }
 
 void QtHost::swallowPendingInput() {
+    // Only the input is taken: a picture asked for by the step under way is
+    // drawn when the step is over, from the state it leaves.
     swallowing_ = true;
+    SurfaceView::picturesOnHold = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    SurfaceView::picturesOnHold = false;
     swallowing_ = false;
 }
 

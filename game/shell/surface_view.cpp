@@ -31,7 +31,7 @@ void SurfaceView::present() {
 }
 
 void SurfaceView::paintEvent(QPaintEvent*) {
-    if (needsPaint_ && !presenting_) {
+    if (needsPaint_ && !presenting_ && !picturesOnHold) {
         needsPaint_ = false;
         painting_ = true;
         paintWindow(window_);

@@ -20,6 +20,11 @@ class SurfaceView : public QWidget {
     // Shows the surface now, as it is.
     void present();
 
+    // While set, paints show the surfaces as they stand and leave the
+    // pictures asked for until later: the engine is in the middle of a step
+    // and only took in pending input.
+    static inline bool picturesOnHold = false;
+
     // Where mouse input on the view goes (game coordinates).
     std::function<void(int x, int y)> onMove, onPress;
 

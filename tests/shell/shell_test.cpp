@@ -497,6 +497,15 @@ class ShellTest : public QObject {
         host->present(WindowId::Main);
         QCOMPARE(s.at(0, 0), kWhite);
         QTRY_COMPARE(s.at(0, 0), kBlack);  // the title picture again
+
+        // Nor does a step that takes in pending input (a choice beginning)
+        // get its picture drawn halfway: it comes once the step is over.
+        host->invalidateWindow(WindowId::Main);
+        s.row(0)[0] = kWhite;
+        host->discardMessages(kFirstMouseMessage, kLastMouseMessage);
+        QCOMPARE(s.at(0, 0), kWhite);
+        host->refreshWindows();
+        QTRY_COMPARE(s.at(0, 0), kBlack);
     }
 
     // A tracking loop sees the button and the pointer, and nothing else gets the input.
