@@ -1,0 +1,219 @@
+#include "commands/military.h"
+
+#include <string>
+
+#include "commands/player_turn.h"
+#include "commands/selection.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "host/host.h"
+#include "resources/strings.h"
+#include "view/message_area.h"
+#include "view/status_panel.h"
+#include "view/surface.h"
+
+namespace {
+
+constexpr int kPhaseBattle = 5, kPhasePlayerTurn = 3;
+constexpr int kFirstCommandTitle = 122, kFirstCityName = 48;
+constexpr int kStringNoBudget = 161, kStringNoGoods = 162;
+constexpr int kStringHowMuchInvest = 177, kStringRoseBy = 179;
+constexpr int kStringNoTroops = 180, kStringWhereToMove = 181, kStringCannotMoveThere = 182,
+              kStringHowManyMove = 183, kStringMoved = 184, kStringInvadeSure = 185,
+              kStringHowManyHire = 186, kStringCannotHireMore = 187, kStringHired = 188,
+              kStringArmamentRose = 189;
+constexpr int kFull = 9999;
+constexpr int kRecruitArmament = 20;
+
+CityRecord& acting() {
+    return game.cities[game.actingCity];
+}
+
+CityRecord& chosen() {
+    return game.cities[game.selectedCity];
+}
+
+void setTitle() {
+    copyText(game.commandTitle, loadString(kFirstCommandTitle + game.phase), kTextSize);
+}
+
+void prompt(int messageId) {
+    copyText(game.messageText, loadString(messageId), kTextSize);
+}
+
+void showMessages() {
+    drawMessageArea(windowSurface(WindowId::Main));
+    host().present(WindowId::Main);
+}
+
+// The amount entered, or 0 after leaving through a silent cancellation.
+int takeAmount() {
+    endAmountEntry();
+    const int a = game.enteredAmount;
+    if (a <= 0) refuseCommand(0);
+    return a;
+}
+
+// A soldier costs prices[2] tenths of a budget unit, but never less than one
+// tenth: a tiny economy with a huge population would otherwise hire for free.
+int soldierPrice() {
+    return game.prices[2] < 1 ? 1 : game.prices[2];
+}
+
+void beginMove() {
+    setTitle();
+    CityRecord& a = acting();
+    if (a.troops == 0) return refuseCommand(kStringNoTroops);
+    clearMarks();
+    a.mark = 2;
+    for (int i = 0; i < a.neighborCount; ++i) game.cities[a.neighbors[i]].mark = 1;
+    prompt(kStringWhereToMove);
+    showMessages();
+    beginCityPick();
+    game.phaseStep = 1;
+}
+
+void askMoveAmount() {
+    if (!takeChosenCity()) return;
+    const CityRecord& a = acting();
+    const CityRecord& t = chosen();
+    if (t.owner == a.owner) {
+        if (t.troops >= kFull) return refuseCommand(kStringCannotMoveThere);
+        prompt(kStringHowManyMove);
+        beginAmountEntry(minValue(a.troops, kFull - t.troops));
+        game.phaseStep = 3;
+    } else {
+        prompt(kStringHowManyMove);
+        beginAmountEntry(a.troops);  // every soldier may go
+        game.phaseStep = 5;
+    }
+}
+
+void move() {
+    const int amount = takeAmount();
+    if (amount == 0) return;
+    CityRecord& a = acting();
+    CityRecord& t = chosen();
+    a.troops = int16_t(a.troops - amount);
+    t.armament = int16_t(weightedAverage(amount, a.armament, t.troops, t.armament));
+    t.troops = int16_t(t.troops + amount);
+    finishCommand(loadString(kStringMoved));
+}
+
+void askInvasion() {
+    const int amount = takeAmount();
+    if (amount == 0) return;
+    copyText(game.messageText, loadString(kFirstCityName + game.selectedCity), kTextSize);
+    appendText(game.messageText, loadString(kStringInvadeSure), kTextSize);
+    showMessages();
+    beginConfirm();
+    game.phaseStep = 7;
+}
+
+void invade() {
+    endConfirm();
+    if (game.confirmAnswer == 0) return refuseCommand(0);
+    // Once confirmed, the invasion cannot be taken back.
+    game.attackingTroops = game.enteredAmount;
+    acting().troops = int16_t(acting().troops - game.enteredAmount);
+    game.phase = kPhaseBattle;
+    game.phaseStep = 0;
+}
+
+void backFromBattle() {
+    drawStatusPanel(windowSurface(WindowId::Main), game.actingCity);
+    host().present(WindowId::Main);
+    host().invalidateWindow(WindowId::CityList);
+    game.phase = kPhasePlayerTurn;
+    game.phaseStep = 3;
+}
+
+void beginHire() {
+    setTitle();
+    const CityRecord& a = acting();
+    const int price = soldierPrice();
+    if (a.budget <= (price - 1) / 10) return refuseCommand(kStringNoBudget);
+    if (a.troops >= kFull) return refuseCommand(kStringCannotHireMore);
+    prompt(kStringHowManyHire);
+    beginAmountEntry(minValue(clampValue(a.budget * 10 / price), kFull - a.troops));
+    game.phaseStep = 1;
+}
+
+void hire() {
+    const int amount = takeAmount();
+    if (amount == 0) return;
+    CityRecord& a = acting();
+    // The cost rounded up to whole budget units.
+    a.budget = int16_t(a.budget - (amount * soldierPrice() + 9) / 10);
+    a.armament = int16_t(weightedAverage(a.troops, a.armament, amount, kRecruitArmament));
+    a.troops = int16_t(a.troops + amount);
+    finishCommand(loadString(kStringHired));
+}
+
+void beginWeapons() {
+    setTitle();
+    const CityRecord& a = acting();
+    if (a.budget == 0) return refuseCommand(kStringNoBudget);
+    if (a.goods == 0) return refuseCommand(kStringNoGoods);
+    if (a.troops == 0) return refuseCommand(kStringNoTroops);
+    prompt(kStringHowMuchInvest);
+    beginAmountEntry(minValue(a.budget, a.goods));
+    game.phaseStep = 1;
+}
+
+void developWeapons() {
+    const int amount = takeAmount();
+    if (amount == 0) return;
+    CityRecord& a = acting();
+    a.budget = int16_t(a.budget - amount);
+    a.goods = int16_t(a.goods - amount);
+    const int old = a.armament;
+    a.armament = int16_t(armamentGain(a.troops, old, amount));
+    char message[kTextSize] = "";
+    appendText(message, loadString(kStringArmamentRose), kTextSize);
+    appendText(message, std::to_string(a.armament - old).c_str(), kTextSize);
+    appendText(message, loadString(kStringRoseBy), kTextSize);
+    finishCommand(message);
+}
+
+}  // namespace
+
+void troopMovePhase() {
+    switch (game.phaseStep) {
+        case 0:
+            beginMove();
+            break;
+        case 2:
+            askMoveAmount();
+            break;
+        case 4:
+            move();
+            break;
+        case 6:
+            askInvasion();
+            break;
+        case 8:
+            invade();
+            break;
+        case 9:
+            backFromBattle();
+            break;
+        default:
+            break;  // waiting for the player
+    }
+}
+
+void hirePhase() {
+    if (game.phaseStep == 0)
+        beginHire();
+    else if (game.phaseStep == 2)
+        hire();
+}
+
+void weaponsPhase() {
+    if (game.phaseStep == 0)
+        beginWeapons();
+    else if (game.phaseStep == 2)
+        developWeapons();
+}
