@@ -2,6 +2,7 @@
 
 #include "commands/diplomacy.h"
 #include "commands/economy.h"
+#include "commands/military.h"
 #include "commands/nuclear.h"
 #include "commands/opening.h"
 #include "commands/player_turn.h"
@@ -33,9 +34,9 @@ PhaseHandler phaseHandlers[kPhaseCount] = {
     exportPhase,              // 11 export of goods
     exportPhase,              // 12 export of nuclear material
     developmentPhase,         // 13 economic development
-    nullptr,                  // 14
-    nullptr,                  // 15
-    nullptr,                  // 16
+    troopMovePhase,           // 14 troop movement
+    hirePhase,                // 15 hiring soldiers
+    weaponsPhase,             // 16 weapons development
     nuclearLaunchPhase,       // 17 nuclear launch from the city
     nuclearManufacturePhase,  // 18 nuclear weapon manufacture
     nuclearDevelopmentPhase,  // 19 nuclear development
