@@ -1,14 +1,19 @@
 #include "app/startup.h"
 
 #include "app/commands.h"
+#include "commands/click_router.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "phases/engine_tick.h"
 #include "view/graphics.h"
+#include "view/pick_region.h"
 
 void onCreate() {
     loadGraphics();
+    // The cursor and the command menu's hover texts follow every change of
+    // where a click is taken.
+    refreshHoverState = [] { pointerInPickRegion(); };
     setRandomSeed(host().tickCount());
     // Nation names, the scenario, the turn order, the options and a wait of 3.
     resetGameState();

@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "app/menu_ids.h"
 #include "app/window_size.h"
+#include "commands/menu_ids.h"
 #include "resources/strings.h"
 #include "shell/qt_host.h"
 #include "shell/surface_view.h"

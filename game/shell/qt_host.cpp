@@ -25,7 +25,8 @@
 
 #include "app/commands.h"
 #include "app/input.h"
-#include "app/menu_ids.h"
+#include "commands/click_router.h"
+#include "commands/menu_ids.h"
 #include "core/state.h"
 #include "phases/engine_tick.h"
 #include "resources/embedded.h"
@@ -109,7 +110,18 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
         views_[id] = new SurfaceView(id, palette_);
     main_ = new MainWindow(*this, views_[WindowId::Main]);
     windows_[WindowId::Main] = main_;
-    // Input on the map and the panel is the command menu's: it arrives with it.
+    // The mouse on the map and the panel: the command menu's click router.
+    SurfaceView* screen = views_[WindowId::Main];
+    screen->onMove = [this](int x, int y) {
+        if (inTick_ || inCommand_) return;
+        onMouseMove(x, y);
+        refreshWindows();
+    };
+    screen->onPress = [this](int x, int y) {
+        if (inTick_ || inCommand_) return;
+        onLeftButtonDown(x, y, tickCount());
+        refreshWindows();
+    };
     SurfaceView* pad = views_[WindowId::TenKey];
     pad->onMove = [](int, int) { onTenKeyMouseMove(); };
     for (WindowId id : {WindowId::Date, WindowId::Report})

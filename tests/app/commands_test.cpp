@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/menu_ids.h"
 #include "app/save_name.h"
+#include "commands/main_menu.h"
+#include "commands/menu_ids.h"
 #include "commands/menu_table.h"
 #include "core/savefile.h"
 #include "core/test_support.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "app/input.h"
-#include "app/menu_ids.h"
 #include "app/window_size.h"
+#include "commands/menu_ids.h"
 #include "commands/selection.h"
 #include "core/test_support.h"
 #include "resources/strings.h"

@@ -20,8 +20,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/menu_ids.h"
 #include "app/startup.h"
+#include "commands/menu_ids.h"
 #include "commands/selection.h"
 #include "core/savefile.h"
 #include "core/state.h"
