@@ -42,6 +42,9 @@ namespace {
 
 constexpr int kStringCityListCaption = 14, kStringMarketCaption = 15;
 constexpr int kGameCursor = 155;
+// The pad and the floating windows have a caption with nothing in it; an
+// empty title would make the window system show the program's name there.
+const QString kBlankCaption = QStringLiteral(" ");
 // The title dialog's middle stands this far below the main window's.
 constexpr int kTitleDialogDrop = 110;
 
@@ -158,9 +161,9 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     toolWindow(WindowId::Market, nullptr, captioned | Qt::WindowCloseButtonHint,
                QString::fromUtf8(loadString(kStringMarketCaption)), QRect(26, 46, 232, 165), false);
     toolWindow(WindowId::TenKey, main_, tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
-               QString(), QRect(0, 0, 91, 91), false);
-    toolWindow(WindowId::Date, main_, tool, QString(), QRect(0, 0, 176, 48), false);
-    toolWindow(WindowId::Report, main_, tool, QString(), QRect(0, 0, 320, 112), false);
+               kBlankCaption, QRect(0, 0, 91, 91), false);
+    toolWindow(WindowId::Date, main_, tool, kBlankCaption, QRect(0, 0, 176, 48), false);
+    toolWindow(WindowId::Report, main_, tool, kBlankCaption, QRect(0, 0, 320, 112), false);
     for (WindowId id : {WindowId::CityList, WindowId::Market}) windows_[id]->setWindowIcon(icon);
 
     title_ = new TitleDialog(main_);

@@ -319,7 +319,7 @@ class ShellTest : public QObject {
         for (const auto& w : windows) {
             QWidget* window = host->window(w.id);
             QVERIFY(!window->isVisible());
-            QCOMPARE(window->windowTitle(), w.caption);
+            QCOMPARE(window->windowTitle().trimmed(), w.caption);
             QCOMPARE(window->parentWidget() == &host->mainWindow(), w.owned);
             QCOMPARE(window->geometry(), w.clientArea);
         }
