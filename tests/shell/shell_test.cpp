@@ -325,6 +325,30 @@ class ShellTest : public QObject {
         }
     }
 
+    // A tool window's close box switches its option off, as the menu does;
+    // the floating windows cannot be closed.
+    void toolWindowCloseBoxes() {
+        host->showMainWindow();
+        game.phase = 3;
+        const struct {
+            WindowId id;
+            int item;
+            uint8_t GameState::*flag;
+        } switches[] = {{WindowId::CityList, kMenuCityList, &GameState::cityListShown},
+                        {WindowId::Market, kMenuMarket, &GameState::marketShown},
+                        {WindowId::TenKey, kMenuTenKey, &GameState::tenKeyShown}};
+        for (const auto& w : switches) {
+            host->showWindow(w.id, true);
+            QVERIFY(!host->window(w.id)->close());
+            QVERIFY(!host->window(w.id)->isVisible());
+            QCOMPARE(game.*w.flag, uint8_t(0));
+            QVERIFY(!item(w.item)->isChecked());
+        }
+        host->showWindow(WindowId::Report, true);
+        QVERIFY(!host->window(WindowId::Report)->close());
+        QVERIFY(host->window(WindowId::Report)->isVisible());
+    }
+
     // Places from a file written without windows, or on a larger desktop,
     // still leave every window whole on the screen.
     void windowsFromAFileStayOnScreen() {
