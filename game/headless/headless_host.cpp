@@ -37,6 +37,25 @@ bool HeadlessHost::tick() {
     return true;
 }
 
+PointerState HeadlessHost::pollPointer(WindowId) {
+    constexpr int kIdlePollLimit = 10000;
+    if (pointerRests > 0) {
+        --pointerRests;
+    } else if (!pointerQueue.empty()) {
+        pointer = pointerQueue.front();
+        pointerQueue.pop_front();
+        pointerRests = kPollsPerPointerState - 1;
+        idlePolls = 0;
+    } else if (pointer.leftDown) {
+        pointer.leftDown = false;
+    } else if (++idlePolls >= kIdlePollLimit) {
+        idlePolls = 0;
+        pointer = {-1, -1, true};
+        queuePointer(-1, -1, false);
+    }
+    return pointer;
+}
+
 void HeadlessHost::setGamePalette(const uint32_t (&rgb)[256]) {
     std::copy_n(rgb, 256, palette);
 }

@@ -3,6 +3,7 @@
 // Tests and korvane-sim drive the engine through it.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,7 +47,7 @@ class HeadlessHost : public Host {
                   const std::string& utf8, int pixelHeight, uint8_t index) override;
     int textWidth(const std::string& utf8, int pixelHeight) override;
 
-    PointerState pollPointer(WindowId) override { return pointer; }
+    PointerState pollPointer(WindowId) override;
     void setCursor(CursorShape shape) override { cursor = shape; }
     uint32_t caretBlinkTime() override { return 530; }
     uint32_t doubleClickTime() override { return 500; }
@@ -70,6 +71,22 @@ class HeadlessHost : public Host {
     // False when no engine timer is running.
     bool tick();
 
+    // Queues a pointer state for the tracking loops. A press is queued before
+    // it is routed, so that the loop sees it first; each state then rests
+    // for a few polls, as a real pointer rests at a place while the loops
+    // (one for each open level of the menu) look at it.
+    void queuePointer(int x, int y, bool leftDown) {
+        // New input ends the rest of the state that was current.
+        if (pointerQueue.empty()) pointerRests = 0;
+        pointerQueue.push_back({x, y, leftDown});
+    }
+    // Forgets the states no loop took (before the next press is routed).
+    void clearPointerQueue() {
+        pointerQueue.clear();
+        pointerRests = 0;
+    }
+    static constexpr int kPollsPerPointerState = 8;
+
     uint32_t now = 1000;
     uint32_t timerId = 0;  // the running engine timer, 0 = none
     uint32_t timerDue = 0;
@@ -91,7 +108,14 @@ class HeadlessHost : public Host {
     std::vector<int> effects;
     std::map<WindowId, int> presents;
     uint32_t palette[256] = {};
+    // The pointer as last polled. Once the queue is empty the button is up
+    // where the pointer last was; a loop that still polls for long (an open
+    // menu waiting for a second click) then gets a click outside every
+    // window, so that no loop waits for ever.
     PointerState pointer;
+    std::deque<PointerState> pointerQueue;
+    int pointerRests = 0;  // further polls that see `pointer` unchanged
+    int idlePolls = 0;
     CursorShape cursor = CursorShape::Arrow;
     std::vector<AbandonQuestion> abandonQuestions;
     MessageAnswer abandonAnswer = MessageAnswer::Ok;  // Ok/Yes: go on
