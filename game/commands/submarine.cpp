@@ -128,7 +128,9 @@ void moveStart() {
 void moveCellChosen() {
     endCellPick();
     const int cell = game.selectedCell;
-    if (cell < 0 || cell >= kSeaCells) return refuseCommand(0);
+    // Only sea cells are offered; anything else is taken as no choice.
+    if (cell < 0 || cell >= kSeaCells || !isSeaCell(cell / kSeaCols, cell % kSeaCols))
+        return refuseCommand(0);
     resetMarks();
     actingCity().mark = 2;
     showMap(screen(), game.focusCity % kCityCount);

@@ -174,6 +174,13 @@ TEST_F(SubmarineTest, MoveCancelledOrToItsOwnCellIsNoOrder) {
         {"Escape", [this] { pressEscape(); }},
         {"キャンセル", [this] { clickCancel(); }},
         {"its own cell", [this] { clickCell(2, 19); }},
+        {"a land cell, which is never offered",
+         [this] {
+             ASSERT_FALSE(isSeaCell(1, 5));
+             game.selectedCell = 1 * kSeaCols + 5;
+             ++game.phaseStep;
+             step();
+         }},
     };
     for (const auto& c : cases) {
         command(22);
