@@ -1,0 +1,162 @@
+#include "resolution/endings.h"
+
+#include <string>
+
+#include "commands/opening.h"
+#include "core/engine.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/title.h"
+#include "host/host.h"
+#include "resolution/report.h"
+#include "resources/strings.h"
+#include "sound/music.h"
+#include "view/drawing.h"
+#include "view/graphics.h"
+#include "view/main_window.h"
+#include "view/map_view.h"
+#include "view/palette.h"
+#include "view/raster.h"
+
+namespace {
+
+constexpr int kUnificationPicture = 123, kDestructionPicture = 124;
+constexpr int kStringYear = 288, kStringMonthEllipsis = 289, kStringUnified = 290,
+              kStringPeace = 291, kStringThisWar = 292, kStringHistory = 293, kStringTheEnd = 294;
+constexpr int kStringYearOf = 304, kStringMonthOf = 305, kStringPerished = 306;
+constexpr int kFlashes = 200;
+constexpr int kTextLeft = 260, kTextTop = 100, kTextBottom = 424;
+constexpr int kClosingFont = 18;
+constexpr int kLinePause = 240, kLastPause = 480, kDestructionPause = 800;
+constexpr int kWidth = 640, kHeight = 442;
+
+void hideToolWindows() {
+    host().showWindow(WindowId::CityList, false);
+    host().showWindow(WindowId::Market, false);
+    host().showWindow(WindowId::TenKey, false);
+}
+
+// Two combs black out rows top..bottom-1: the even columns from the left,
+// the odd ones from the right.
+void wipe(Surface& dc, int top, int bottom) {
+    for (int k = 0; kWidth - k > 0; k += 2) {
+        fillRect(dc, k, top, 1, bottom - top, kBlack);
+        fillRect(dc, kWidth - 1 - k, top, 1, bottom - top, kBlack);
+        host().present(WindowId::Main);
+        waitTicks(1);
+    }
+}
+
+void flashCities(Surface& dc) {
+    for (int i = 0; i < kFlashes; ++i) {
+        const int city = nextRandom() % kCityCount;
+        const ScreenRect m = cityScreenRects(game.focusCity, city).marker;
+        fillRect(dc, m.left, m.top, m.right - m.left, m.bottom - m.top, kWhite);
+        host().present(WindowId::Main);
+        waitTicks(3);
+        drawOwnerSquare(dc, game.cities[city].owner, m.left, m.top);
+        host().present(WindowId::Main);
+    }
+}
+
+void clearTextArea(Surface& dc) {
+    fillRect(dc, kTextLeft, kTextTop, kWidth - kTextLeft, kTextBottom - kTextTop, kBlack);
+}
+
+void fadeIn(int x, int y, const std::string& text) {
+    fadeInText(mainSurface(), x, y, text);
+}
+
+void backToTitle() {
+    stopMusic();
+    game.phase = 0;
+    game.phaseStep = 0;
+    titlePhase();
+}
+
+void beginUnification() {
+    Surface& dc = mainSurface();
+    game.inputMode = kInputUnification;
+    hideToolWindows();
+    redrawMainWindow(dc);
+    host().present(WindowId::Main);
+    stopMusic();
+    playMusic();
+    wipe(dc, kPanelTop, kHeight);
+    flashCities(dc);
+    wipe(dc, 0, kPanelTop);
+    drawUnificationScreen(dc);
+    host().present(WindowId::Main);
+    fadeIn(kTextLeft, 200,
+           std::to_string(game.year) + loadString(kStringYear) + std::to_string(game.month) +
+               loadString(kStringMonthEllipsis));
+    armTickDelay(kLinePause);
+}
+
+}  // namespace
+
+void drawUnificationScreen(Surface& dc) {
+    fillRect(dc, 0, 0, kWidth, kHeight, kBlack);
+    drawBitmapResource(dc, kUnificationPicture, 20, 100, 222, 224);
+}
+
+void drawDestructionScreen(Surface& dc) {
+    fillRect(dc, 0, 0, kWidth, kHeight, kBlack);
+    drawBitmapResource(dc, kDestructionPicture, 20, 100, 224, 224);
+    const std::string line = std::to_string(game.year) + loadString(kStringYearOf) +
+                             std::to_string(game.month) + loadString(kStringMonthOf) +
+                             game.playerNationName() + loadString(kStringPerished);
+    drawText(dc, kTextLeft, 220, line, kWhite, kClosingFont);
+}
+
+void unificationPhase() {
+    Surface& dc = mainSurface();
+    switch (game.phaseStep) {
+        case 0:
+            beginUnification();
+            break;
+        case 1:
+            fadeIn(kTextLeft, 240,
+                   std::string(game.playerNationName()) + loadString(kStringUnified));
+            armTickDelay(kLinePause);
+            break;
+        case 2:
+            clearTextArea(dc);
+            fadeIn(kTextLeft, 220, loadString(kStringPeace));
+            armTickDelay(kLinePause);
+            break;
+        case 3:
+            clearTextArea(dc);
+            fadeIn(kTextLeft, 200, loadString(kStringThisWar));
+            armTickDelay(kLinePause);
+            break;
+        case 4:
+            fadeIn(kTextLeft, 240, loadString(kStringHistory));
+            armTickDelay(kLinePause);
+            break;
+        case 5:
+            clearTextArea(dc);
+            fadeIn(300, 220, loadString(kStringTheEnd));
+            armTickDelay(kLastPause);
+            break;
+        default:
+            backToTitle();
+            return;
+    }
+    ++game.phaseStep;
+}
+
+void destructionPhase() {
+    if (game.phaseStep == 0) {
+        game.inputMode = kInputDestruction;
+        hideToolWindows();
+        drawDestructionScreen(mainSurface());
+        host().present(WindowId::Main);
+        stopMusic();
+        playMusic();  // the lament, played once
+        armTickDelay(kDestructionPause);
+        game.phaseStep = 1;
+    } else {
+        backToTitle();
+    }
+}
