@@ -14,6 +14,7 @@
 #include "resolution/battle.h"
 #include "resolution/computer_player.h"
 #include "resolution/demand.h"
+#include "resolution/endings.h"
 #include "resolution/nuclear_strike.h"
 #include "resolution/torpedo.h"
 #include "view/blink.h"
@@ -53,8 +54,8 @@ PhaseHandler phaseHandlers[kPhaseCount] = {
     nuclearStrikePhase,       // 30 nuclear strike
     demandPhase,              // 31 demand
     torpedoPhase,             // 32 torpedo attack
-    nullptr,                  // 33 unification ending
-    nullptr,                  // 34 destruction ending
+    unificationPhase,         // 33 unification ending
+    destructionPhase,         // 34 destruction ending
 };
 
 void startEngineTimer() {
