@@ -1,6 +1,7 @@
 #include "phases/paint.h"
 
 #include "core/state.h"
+#include "resolution/endings.h"
 #include "view/floating_windows.h"
 #include "view/main_window.h"
 #include "view/surface.h"
@@ -15,6 +16,12 @@ void paintMainWindow(Surface& dc) {
             break;
         case 1:
             drawOpeningScreen(dc);
+            break;
+        case 33:
+            drawUnificationScreen(dc);
+            break;
+        case 34:
+            drawDestructionScreen(dc);
             break;
         default:
             redrawMainWindow(dc);
