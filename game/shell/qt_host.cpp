@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <tuple>
 
 #include "app/commands.h"
 #include "app/input.h"
@@ -31,6 +32,8 @@
 #include "phases/engine_tick.h"
 #include "resources/embedded.h"
 #include "resources/strings.h"
+#include "sound/music.h"
+#include "shell/audio.h"
 #include "shell/dialogs.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -122,7 +125,7 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     };
     screen->onPress = [this](int x, int y) {
         if (inTick_ || inCommand_) return;
-        onLeftButtonDown(x, y, tickCount());
+        trackFromPress([&] { onLeftButtonDown(x, y, tickCount()); });
         refreshWindows();
     };
     SurfaceView* pad = views_[WindowId::TenKey];
@@ -131,7 +134,7 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
         views_[id]->onPress = [](int, int) { onFloatingWindowClick(); };
     pad->onPress = [this](int x, int y) {
         if (inTick_ || inCommand_) return;
-        onTenKeyButtonDown(x, y);
+        trackFromPress([&] { onTenKeyButtonDown(x, y); });
         refreshWindows();
     };
 
@@ -341,7 +344,7 @@ void QtHost::timerEvent(QTimerEvent* event) {
 }
 
 bool QtHost::serviceMusicNotification() {
-    return false;  // no music device yet
+    return audio_ && audio_->service();
 }
 
 void QtHost::discardMessages(int, int) {
@@ -387,6 +390,7 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
         const auto* me = static_cast<QMouseEvent*>(event);
         pointer_ = me->globalPosition().toPoint();
         if (me->button() == Qt::LeftButton) leftDown_ = t != QEvent::MouseButtonRelease;
+        if (swallowing_ && tracking_) pointerTrail_.push_back({pointer_, leftDown_});
     }
     return swallowing_ && isInput(t);
 }
@@ -396,6 +400,10 @@ void QtHost::showWindow(WindowId window, bool show) {
     if (window == WindowId::TitleDialog && show) placeTitleDialog();
     if (show && w->parent() == main_ && window != WindowId::TitleDialog)
         ownedWindowsSettled_ = true;
+    // A window that comes up paints what the game holds now (the new month,
+    // the latest report), not what it showed when it was last up.
+    if (show && !w->isVisible())
+        if (SurfaceView* v = view(window)) v->invalidate();
     w->setVisible(show);
 }
 
@@ -409,6 +417,8 @@ void QtHost::placeTitleDialog() {
 
 void QtHost::showWindowActivated(WindowId window) {
     QWidget* w = windows_.at(window);
+    if (!w->isVisible())
+        if (SurfaceView* v = view(window)) v->invalidate();
     w->show();
     w->raise();
     w->activateWindow();
@@ -509,15 +519,34 @@ int QtHost::textWidth(const std::string& utf8, int pixelHeight) {
     return measureText(utf8, pixelHeight);
 }
 
+void QtHost::trackFromPress(const std::function<void()>& route) {
+    // The loops see the press first and then every move and release in
+    // turn: a quick click whose release is already waiting still counts.
+    pointerTrail_.assign(1, {pointer_, true});
+    tracking_ = true;
+    route();
+    tracking_ = false;
+    pointerTrail_.clear();
+}
+
 PointerState QtHost::pollPointer(WindowId window) {
     swallowPendingInput();
+    QPoint global = pointer_;
+    bool down = leftDown_;
+    if (!pointerTrail_.empty()) {
+        std::tie(global, down) = pointerTrail_.front();
+        pointerTrail_.pop_front();
+    } else {
+        // Nothing new: a loop waiting for the pointer need not spin.
+        QThread::msleep(1);
+    }
     PointerState s;
     const QWidget* target = view(window);
     if (!target) target = windows_.at(window);
-    const QPoint p = target->mapFromGlobal(pointer_);
+    const QPoint p = target->mapFromGlobal(global);
     s.x = p.x();
     s.y = p.y();
-    s.leftDown = leftDown_;
+    s.leftDown = down;
     return s;
 }
 
@@ -602,8 +631,23 @@ void QtHost::quitProgram() {
     QCoreApplication::exit(0);
 }
 
-// Audio comes with its own device; until then the game runs silently.
-void QtHost::playTune(int, bool) {}
-void QtHost::stopTune() {}
-void QtHost::playEffect(int) {}
-void QtHost::stopEffect() {}
+void QtHost::openAudio() {
+    audio_ = std::make_unique<Audio>(QCoreApplication::applicationDirPath());
+    audio_->onTuneFinished = [](int tune) { onMusicNotify(tune); };
+}
+
+void QtHost::playTune(int tune, bool loop) {
+    if (audio_ && audio_->playTune(tune, loop) == Audio::TuneStart::Missing) reportMusicError();
+}
+
+void QtHost::stopTune() {
+    if (audio_) audio_->stopTune();
+}
+
+void QtHost::playEffect(int id) {
+    if (audio_) audio_->playEffect(id);
+}
+
+void QtHost::stopEffect() {
+    if (audio_) audio_->stopEffect();
+}

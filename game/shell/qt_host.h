@@ -9,12 +9,15 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRgb>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "app/window_records.h"
 #include "host/host.h"
 
+class Audio;
 class QDialog;
 class QWidget;
 class MainWindow;
@@ -52,6 +55,10 @@ class QtHost : public QObject, public Host {
     void followMainWindow();
     // After input and ticks: every visible window shows its surface.
     void refreshWindows();
+
+    // Opens the sound device; until then (and without one) the game is silent.
+    void openAudio();
+    Audio* audio() { return audio_.get(); }
 
     // The platform's frame sizes, measured on the real windows.
     FrameMetrics frameMetrics();
@@ -108,6 +115,8 @@ class QtHost : public QObject, public Host {
     // Takes in pending events; the mouse and keyboard input among them is
     // dropped (only the pointer's state is kept).
     void swallowPendingInput();
+    // Routes a press (`route`) with its tracking loops fed from the trail.
+    void trackFromPress(const std::function<void()>& route);
     void placeTitleDialog();
     void placeOwnedWindows();
     void moveOnScreen(QWidget* window, QPoint framePosition);
@@ -128,6 +137,11 @@ class QtHost : public QObject, public Host {
     bool swallowing_ = false;
     QCursor gameCursor_;
     bool quitting_ = false;
+    std::unique_ptr<Audio> audio_;
     QPoint pointer_;  // global position of the last mouse event
     bool leftDown_ = false;
+    // While a press is routed: the pointer's states since the press, in
+    // order, for the tracking loops to poll one by one.
+    bool tracking_ = false;
+    std::deque<std::pair<QPoint, bool>> pointerTrail_;
 };
