@@ -153,6 +153,18 @@ TEST_F(SubmarineTest, MoveOrderGoesToAnySeaCellAndBackToTheMenu) {
     EXPECT_EQ(game.phase, 3);
     EXPECT_EQ(game.phaseStep, 1);
     EXPECT_GT(game.resumeTime, pausedBefore);
+    // It is drawn where it went: the bare map there looks different.
+    Surface& dc = windowSurface(WindowId::Main);
+    const ScreenRect s = toScreenRect(game.focusCity, missileSubSquare(kCity));
+    auto square = [&] {
+        std::vector<uint8_t> v;
+        for (int y = s.top; y < s.bottom; ++y)
+            v.insert(v.end(), dc.row(y) + s.left, dc.row(y) + s.right);
+        return v;
+    };
+    const auto drawn = square();
+    showMap(dc, game.focusCity);
+    EXPECT_NE(square(), drawn);
 
     // The missile submarine has had its order; the attack submarine has not.
     command(25);
