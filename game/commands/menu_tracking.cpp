@@ -120,7 +120,9 @@ int trackMenu(int a, uint32_t clickTime, int clickX, int clickY) {
     host().present(WindowId::Main);
 
     bool closed = false;
-    while (menuTrackState < kClosing) {
+    for (bool first = true; menuTrackState < kClosing; first = false) {
+        // The music goes on while the menu is open.
+        if (!first) host().serviceMusicNotification();
         const PointerState p = host().pollPointer(WindowId::Main);
         if (!followButton(p, clickTime, clickX, clickY)) {
             closed = true;
@@ -130,7 +132,6 @@ int trackMenu(int a, uint32_t clickTime, int clickX, int clickY) {
         const int s = childAt(a, p.x, p.y);
         if (s >= 0) {
             result = trackMenu(s, clickTime, clickX, clickY);
-            host().serviceMusicNotification();
             continue;
         }
         // Another branch of the tree: the level that holds it takes over.
@@ -147,7 +148,6 @@ int trackMenu(int a, uint32_t clickTime, int clickX, int clickY) {
             result = -1;
             break;
         }
-        host().serviceMusicNotification();
     }
     if (menuTrackState >= kClosing) closed = true;
     if (closed && result == -1) result = 0;
