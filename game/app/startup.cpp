@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "host/host.h"
 #include "phases/engine_tick.h"
+#include "view/city_list.h"
 #include "view/graphics.h"
 #include "view/pick_region.h"
 
@@ -23,6 +24,8 @@ void onCreate() {
     startEngineTimer();
     setSaveMenuEnabled(false);
     syncMenuChecks();
+    // The city list window comes up with the main one.
+    createCityList();
 }
 
 void openFromCommandLine(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "host/host.h"
 #include "resources/strings.h"
+#include "view/city_list.h"
 #include "view/drawing.h"
 #include "view/main_window.h"
 #include "view/map_overlays.h"
@@ -128,7 +129,7 @@ void commandMenuClick(int x, int y, uint32_t time) {
     if (city != -1) {
         showCity(screen(), city);
         host().present(WindowId::Main);
-        host().invalidateWindow(WindowId::CityList);
+        selectListRow(game.focusCity);
     }
     if (inside(menuTable[kMenuBar].screenRect, x, y)) {
         const int entry = trackMenu(kMenuBar, time, x, y);

@@ -10,6 +10,7 @@
 #include "core/world.h"
 #include "host/host.h"
 #include "resources/strings.h"
+#include "view/city_list.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
 #include "view/status_panel.h"
@@ -90,7 +91,7 @@ void threatDone() {
     showMap(dc, game.focusCity);
     drawStatusPanel(dc, game.actingCity);
     host().present(WindowId::Main);
-    host().invalidateWindow(WindowId::CityList);
+    refreshCityList();
     armStepDelay();
     game.phase = 3;
     game.phaseStep = 3;

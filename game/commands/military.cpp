@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "host/host.h"
 #include "resources/strings.h"
+#include "view/city_list.h"
 #include "view/message_area.h"
 #include "view/status_panel.h"
 #include "view/surface.h"
@@ -124,7 +125,7 @@ void invade() {
 void backFromBattle() {
     drawStatusPanel(windowSurface(WindowId::Main), game.actingCity);
     host().present(WindowId::Main);
-    host().invalidateWindow(WindowId::CityList);
+    refreshCityList();
     game.phase = kPhasePlayerTurn;
     game.phaseStep = 3;
 }

@@ -12,6 +12,7 @@
 #include "core/world.h"
 #include "host/host.h"
 #include "resources/strings.h"
+#include "view/city_list.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
 #include "view/status_panel.h"
@@ -82,7 +83,7 @@ void launchDone() {
     showMap(dc, game.focusCity);
     drawStatusPanel(dc, game.actingCity);
     host().present(WindowId::Main);
-    host().invalidateWindow(WindowId::CityList);
+    refreshCityList();
     armStepDelay();
     game.phase = 3;
     game.phaseStep = 3;

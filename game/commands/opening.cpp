@@ -12,6 +12,7 @@
 #include "host/host.h"
 #include "resources/strings.h"
 #include "sound/music.h"
+#include "view/city_list.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
@@ -54,7 +55,7 @@ void begin() {
     game.inputMode = kInputOpening;
     // Every new game starts from the same world.
     loadScenario();
-    host().invalidateWindow(WindowId::CityList);
+    refreshCityList();
     host().invalidateWindow(WindowId::Main);
     resetMarks();
     showMap(screen(), -1);

@@ -9,6 +9,7 @@
 #include "core/world.h"
 #include "host/host.h"
 #include "resources/strings.h"
+#include "view/city_list.h"
 #include "view/main_window.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
@@ -49,7 +50,8 @@ void showCommandMenu() {
     redrawMainWindow(dc);
     buildIdlePickRegion();
     host().present(WindowId::Main);
-    host().invalidateWindow(WindowId::CityList);
+    refreshCityList();
+    selectListRow(game.focusCity);
     host().invalidateWindow(WindowId::Market);
     if (game.soundOn) host().playEffect(kSoundYourTurn);
     game.phaseStep = 2;
@@ -125,7 +127,7 @@ void finishCommand(const char* message) {
     copyText(game.messageText, message, kTextSize);
     drawMessageArea(dc);
     host().present(WindowId::Main);
-    host().invalidateWindow(WindowId::CityList);
+    refreshCityList();
     armStepDelay();
     game.phase = 3;
     game.phaseStep = 3;

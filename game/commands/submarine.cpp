@@ -11,6 +11,7 @@
 #include "core/world.h"
 #include "host/host.h"
 #include "resources/strings.h"
+#include "view/city_list.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
 #include "view/status_panel.h"
@@ -62,7 +63,7 @@ void orderGiven(int messageId) {
     drawStatusPanel(dc, game.actingCity);
     drawCitySubs(dc, game.actingCity, true);
     showMessage(loadString(messageId));
-    host().invalidateWindow(WindowId::CityList);
+    refreshCityList();
     armStepDelay();
     game.phase = 3;
     game.phaseStep = 1;
@@ -193,7 +194,7 @@ void launchDone() {
     showMap(dc, game.focusCity % kCityCount);
     drawStatusPanel(dc, game.actingCity);
     host().present(WindowId::Main);
-    host().invalidateWindow(WindowId::CityList);
+    refreshCityList();
     armStepDelay();
     game.phase = 3;
     game.phaseStep = 1;

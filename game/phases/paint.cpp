@@ -2,8 +2,10 @@
 
 #include "core/state.h"
 #include "resolution/endings.h"
+#include "view/city_list.h"
 #include "view/floating_windows.h"
 #include "view/main_window.h"
+#include "view/market_chart.h"
 #include "view/surface.h"
 #include "view/title_screen.h"
 
@@ -45,6 +47,12 @@ void paintWindow(WindowId window) {
             break;
         case WindowId::Report:
             drawReportWindow(dc);
+            break;
+        case WindowId::CityList:
+            drawCityList(dc);
+            break;
+        case WindowId::Market:
+            drawPriceChart(dc);
             break;
         default:
             return;

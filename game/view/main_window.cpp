@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "core/text.h"
 #include "resources/strings.h"
+#include "view/city_list.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
 #include "view/map_overlays.h"
@@ -44,7 +45,7 @@ void showTurnStart(Surface& dc) {
     if (game.actingCity >= 0 && game.actingCity < kCityCount) game.cities[game.actingCity].mark = 2;
     for (int c = 0; c < kCityCount; ++c) drawCity(dc, c, game.cities[c].mark);
     saveSubBackground(dc, game.focusCity % kCityCount);
-    host().invalidateWindow(WindowId::CityList);
+    refreshCityList();
     host().invalidateWindow(WindowId::Market);
 }
 

@@ -1,0 +1,56 @@
+// The city list window: every city's figures in one table, a snapshot taken
+// at the start of the player's turns, after each of the player's commands
+// and when a new game begins, so that computer turns do not show in it
+// until then. The window's panes are drawn here in table coordinates; the
+// window scrolls them by moving their origin.
+#pragma once
+
+#include <cstdint>
+
+#include "core/state.h"
+#include "view/surface.h"
+
+constexpr int kListColumns = 14;  // 0 the owner, 1..12 the statistics, 13 the submarines
+constexpr int kListCellWidth = 30, kListRowHeight = 12;
+// The 13 value columns and the 35 rows.
+constexpr int kListTableWidth = 390, kListTableHeight = 420;
+// A figure the player may not see.
+constexpr int32_t kListHidden = -1;
+
+// Row r holds city r: column 0 its owner, 1..12 pollution to uranium, 13 its
+// submarines (1 missile, 2 attack, 3 both). Figures of a computer city that
+// has not been spied on are kListHidden, except pollution, ore and uranium.
+extern int32_t cityListTable[kCityCount][kListColumns];
+// The highlighted row, -1 for none.
+extern int selectedListRow;
+
+// The window has just been created: its table filled, no row selected.
+void createCityList();
+// Takes the table anew from the cities and repaints the window.
+void refreshCityList();
+// Highlights a row (none for a row outside the table) and repaints.
+void selectListRow(int row);
+
+// The mouse on the names or the grid, at a height in table coordinates. A
+// press selects the row; a double click also shows the city on the map,
+// but only while the command menu waits for the player.
+void onListButtonDown(int tableY);
+void onListDoubleClick(int tableY);
+
+// The window's own client area shows the name column's heading; its three
+// panes each have a picture of their whole extent in table coordinates:
+// the column headings (18 high), the names (96 wide) and the figures.
+enum class ListPane { Header, Names, Grid };
+Surface& listPaneSurface(ListPane pane);
+// What a pane shows where its picture ends (the window's light grey for
+// the headings, white for the others).
+uint8_t listPaneBackground(ListPane pane);
+
+// The platform's colours of a selection, for the selected row.
+void setListHighlightColours(uint32_t highlight, uint32_t highlightText);
+
+// Draws the window: `dc` is its client area, then the three panes.
+void drawCityList(Surface& dc);
+void drawListHeader(Surface& dc);
+void drawListNames(Surface& dc);
+void drawListGrid(Surface& dc);
