@@ -185,7 +185,9 @@ TEST_F(EconomyTest, CancellingLeavesAtOnceAndSilently) {
     }
 }
 
-TEST_F(EconomyTest, ImportRaisesThePriceByOneAtMost) {
+// Import raises the price by one at most, up to 25 or 45; export lowers it
+// by one, down to 5 or 10, and fills the budget up to 9999 at the most.
+TEST_F(EconomyTest, TradeMovesStockBudgetAndPrice) {
     struct Case {
         int phase, price, budget, stock;
         std::string amount;
@@ -198,62 +200,34 @@ TEST_F(EconomyTest, ImportRaisesThePriceByOneAtMost) {
         {9, 10, 100, 9990, "9", 9, 91, 11},
         {10, 44, 100, 0, "1", 22, 95, 45},
         {10, 45, 100, 0, "22", 22, 1, 45},
-    };
-    for (const Case& c : cases) {
-        startTurn(kLondon);
-        int16_t& stock = c.phase == 9 ? london().goods : london().nuclearMaterial;
-        const int series = c.phase == 9 ? 0 : 1;
-        game.prices[series] = int16_t(c.price);
-        game.priceHistory[series][12] = {int16_t(c.price), int16_t(c.price), int16_t(c.price),
-                                         int16_t(c.price)};
-        london().budget = int16_t(c.budget);
-        stock = int16_t(c.stock);
-        choose(c.phase);
-        EXPECT_EQ(game.maxAmount, c.maximum) << c.phase << " at " << c.price;
-        enter(c.amount);
-        EXPECT_EQ(london().budget, c.budgetAfter) << c.phase << " at " << c.price;
-        EXPECT_EQ(stock, c.stock + std::stoi(c.amount));
-        EXPECT_EQ(game.prices[series], c.priceAfter);
-        const PricePoint& point = game.priceHistory[series][12];
-        EXPECT_EQ(point.close, c.priceAfter);
-        EXPECT_EQ(point.high, c.priceAfter);
-        EXPECT_EQ(point.low, c.price);
-        expectFinished("輸入しました");
-    }
-}
-
-TEST_F(EconomyTest, ExportLowersThePriceAndFillsTheBudgetTo9999) {
-    struct Case {
-        int phase, price, budget, stock;
-        std::string amount;
-        int maximum, budgetAfter, priceAfter;
-    };
-    const Case cases[] = {
         {11, 7, 9990, 500, "13", 13, 9999, 6},  // 13 x 7 / 10 = 9
         {11, 7, 100, 2, "1", 2, 100, 6},        // one unit earns nothing
         {11, 5, 100, 50, "50", 50, 125, 5},     // no fall at the floor
-        {12, 30, 0, 100, "100", 100, 300, 29}, {12, 10, 0, 100, "7", 100, 7, 10},
+        {12, 30, 0, 100, "100", 100, 300, 29},
+        {12, 10, 0, 100, "7", 100, 7, 10},
     };
     for (const Case& c : cases) {
         startTurn(kLondon);
-        int16_t& stock = c.phase == 11 ? london().goods : london().nuclearMaterial;
-        const int series = c.phase == 11 ? 0 : 1;
-        game.prices[series] = int16_t(c.price);
-        game.priceHistory[series][12] = {int16_t(c.price), int16_t(c.price), int16_t(c.price),
-                                         int16_t(c.price)};
+        const bool goods = c.phase == 9 || c.phase == 11, sale = c.phase >= 11;
+        int16_t& stock = goods ? london().goods : london().nuclearMaterial;
+        const int series = goods ? 0 : 1;
+        const auto price = int16_t(c.price);
+        game.prices[series] = price;
+        game.priceHistory[series][12] = {price, price, price, price};
         london().budget = int16_t(c.budget);
         stock = int16_t(c.stock);
         choose(c.phase);
         EXPECT_EQ(game.maxAmount, c.maximum) << c.phase << " at " << c.price;
         enter(c.amount);
         EXPECT_EQ(london().budget, c.budgetAfter) << c.phase << " at " << c.price;
-        EXPECT_EQ(stock, c.stock - std::stoi(c.amount));
+        EXPECT_EQ(stock, c.stock + (sale ? -1 : 1) * std::stoi(c.amount));
         EXPECT_EQ(game.prices[series], c.priceAfter);
+        // The month's price point closes at the new price and spans it.
         const PricePoint& point = game.priceHistory[series][12];
         EXPECT_EQ(point.close, c.priceAfter);
-        EXPECT_EQ(point.low, c.priceAfter);
-        EXPECT_EQ(point.high, c.price);
-        expectFinished("輸出しました");
+        EXPECT_EQ(sale ? point.low : point.high, c.priceAfter);
+        EXPECT_EQ(sale ? point.high : point.low, c.price);
+        expectFinished(sale ? "輸出しました" : "輸入しました");
     }
 }
 
