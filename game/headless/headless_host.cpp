@@ -39,6 +39,7 @@ bool HeadlessHost::tick() {
 
 PointerState HeadlessHost::pollPointer(WindowId) {
     constexpr int kIdlePollLimit = 10000;
+    if (pointerRests == 0 && pointerQueue.empty() && pointerFeed) pointerFeed();
     if (pointerRests > 0) {
         --pointerRests;
     } else if (!pointerQueue.empty()) {

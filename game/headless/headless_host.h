@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,6 +87,9 @@ class HeadlessHost : public Host {
         pointerRests = 0;
     }
     static constexpr int kPollsPerPointerState = 8;
+    // Asked for more pointer states when a loop polls with none queued (a
+    // script's following lines); returns whether it queued any.
+    std::function<bool()> pointerFeed;
 
     uint32_t now = 1000;
     uint32_t timerId = 0;  // the running engine timer, 0 = none

@@ -2,10 +2,16 @@
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
+#include "app/commands.h"
+#include "app/input.h"
 #include "app/startup.h"
+#include "commands/click_router.h"
+#include "commands/menu_table.h"
 #include "core/rules.h"
 #include "core/savefile.h"
 #include "core/state.h"
@@ -14,19 +20,30 @@
 #include "phases/paint.h"
 #include "resources/strings.h"
 #include "shell/support/surface_png.h"
+#include "view/map_view.h"
 #include "view/surface.h"
 
 namespace {
 
 constexpr int kStringDamaged = 8;
-// A run that neither waits for input nor ends a month in this many ticks
-// (about 58 virtual days) has stalled.
-constexpr long kStallTicks = 100'000'000 / 1000;
+// A run in which nothing moves for this many ticks (about a virtual hour)
+// has stalled.
+constexpr long kStallTicks = 72'000;
+constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
 
 struct Options {
     std::optional<uint32_t> seed;
-    std::optional<int> months;
-    std::optional<std::string> load, out, screenshot;
+    std::optional<int> city, months;
+    std::string name;
+    std::optional<std::string> load, script, out, screenshot;
+};
+
+// One line of a script.
+struct Line {
+    int number;
+    std::string verb;
+    std::vector<int> numbers;
+    std::string text;  // the rest of the line, for key, char and expect
 };
 
 std::optional<long> parseNumber(const std::string& text, long lo, long hi) {
@@ -38,7 +55,7 @@ std::optional<long> parseNumber(const std::string& text, long lo, long hi) {
 }
 
 // Parses the command line; on a mistake writes one line to `err`.
-std::optional<Options> parse(const std::vector<std::string>& args, std::ostream& err) {
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -47,19 +64,26 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
             return std::nullopt;
         }
         const std::string& value = args[++i];
-        if (a == "--seed" || a == "--months") {
-            const bool seed = a == "--seed";
-            auto v = parseNumber(value, 0, seed ? 0xFFFFFFFFL : 100000L);
+        if (a == "--seed" || a == "--months" || a == "--city") {
+            const long hi = a == "--seed" ? 0xFFFFFFFFL : a == "--city" ? kCityCount - 1 : 100000L;
+            auto v = parseNumber(value, 0, hi);
             if (!v) {
-                err << "korvane-sim: " << a << " needs a whole number, not '" << value << "'\n";
+                err << "korvane-sim: " << a << " needs a whole number from 0 to " << hi << ", not '"
+                    << value << "'\n";
                 return std::nullopt;
             }
-            if (seed)
+            if (a == "--seed")
                 o.seed = uint32_t(*v);
+            else if (a == "--city")
+                o.city = int(*v);
             else
                 o.months = int(*v);
+        } else if (a == "--name") {
+            o.name = value;
         } else if (a == "--load") {
             o.load = value;
+        } else if (a == "--script") {
+            o.script = value;
         } else if (a == "--out") {
             o.out = value;
         } else if (a == "--screenshot") {
@@ -69,12 +93,76 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
             return std::nullopt;
         }
     }
-    if (!o.load && !o.seed && (o.months || o.out)) {
-        err << "korvane-sim: usage: korvane-sim --load FILE.kvd [--seed S] [--months N] "
-               "[--out FILE.kvd] [--screenshot FILE.png]\n";
+    const bool newGame = o.seed && o.city;
+    if (o.load ? (o.city.has_value() || !o.name.empty())
+               : (!newGame &&
+                  (o.seed || o.city || o.months || o.script || o.out || !o.name.empty()))) {
+        err << "korvane-sim: usage: korvane-sim --seed S --city C [--name NAME] | --load FILE.kvd "
+               "[--seed S], then [--months N] [--script FILE] [--out FILE.kvd] "
+               "[--screenshot FILE.png]\n";
         return std::nullopt;
     }
     return o;
+}
+
+// Reads a script; on a mistake writes one line naming the line number.
+std::optional<std::vector<Line>> readScript(const std::string& path, std::ostream& err) {
+    std::ifstream in(path);
+    if (!in) {
+        err << "korvane-sim: cannot read " << path << "\n";
+        return std::nullopt;
+    }
+    // How many numbers each verb takes; -1 for a text argument.
+    const std::pair<const char*, int> verbs[] = {
+        {"press", 2},  {"release", 2}, {"move", 2}, {"click", 2}, {"key", -1},  {"char", -1},
+        {"tenkey", 1}, {"city", 1},    {"cell", 2}, {"wait", 0},  {"ticks", 1}, {"expect", -1}};
+    std::vector<Line> lines;
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        const std::size_t start = raw.find_first_not_of(" \t");
+        if (start == std::string::npos || raw[start] == '#') continue;
+        std::istringstream words(raw.substr(start));
+        Line line{number, {}, {}, {}};
+        words >> line.verb;
+        int count = -2;
+        for (const auto& [verb, n] : verbs)
+            if (line.verb == verb) count = n;
+        bool ok = count != -2;
+        if (ok && count >= 0) {
+            std::string word;
+            while (words >> word) {
+                auto v = parseNumber(word, -100000, 100000);
+                if (!v)
+                    ok = false;
+                else
+                    line.numbers.push_back(int(*v));
+            }
+            ok = ok && int(line.numbers.size()) == count;
+        } else if (ok) {
+            std::getline(words >> std::ws, line.text);
+            if (line.verb == "key")
+                ok = line.text == "Escape" || line.text == "Return" || line.text == "Delete";
+            else if (line.verb == "char")
+                ok = line.text == "\\b" || line.text == "\\r" ||
+                     (line.text.size() == 1 && line.text[0] >= '0' && line.text[0] <= '9');
+            else
+                ok = line.text.rfind("title ", 0) == 0 || line.text.rfind("message ", 0) == 0;
+        }
+        if (ok && line.verb == "tenkey") ok = line.numbers[0] >= 0 && line.numbers[0] <= 14;
+        if (ok && line.verb == "city") ok = line.numbers[0] >= 0 && line.numbers[0] < kCityCount;
+        if (ok && line.verb == "cell")
+            ok = line.numbers[0] >= 0 && line.numbers[0] < kSeaRows && line.numbers[1] >= 0 &&
+                 line.numbers[1] < kSeaCols;
+        if (ok && line.verb == "ticks") ok = line.numbers[0] >= 0;
+        if (!ok) {
+            err << "korvane-sim: " << path << ":" << number << ": cannot understand '" << raw
+                << "'\n";
+            return std::nullopt;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 int playerCities() {
@@ -83,28 +171,72 @@ int playerCities() {
     return n;
 }
 
+struct Point {
+    int x, y;
+};
+
+Point centre(const ScreenRect& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+Point menuButtonCentre(int entry) {
+    const MenuRect& r = menuTable[entry].screenRect;
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The centres of the ten-key's keys on its window.
+constexpr Point kTenKeyCentres[15] = {{11, 80}, {11, 57}, {34, 57}, {57, 57}, {11, 34},
+                                      {34, 34}, {57, 34}, {11, 11}, {34, 11}, {57, 11},
+                                      {34, 80}, {80, 11}, {80, 34}, {80, 57}, {68, 80}};
+
+// Thrown to end the run where it stands.
+struct Stop {
+    std::string reason;
+};
+struct Mismatch {
+    int line;
+    std::string what, expected, actual;
+};
+
 class Sim {
   public:
-    Sim(const Options& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {}
+    Sim(const Options& o, std::vector<Line> script, std::ostream& out, std::ostream& err)
+        : o_(o), script_(std::move(script)), out_(out), err_(err) {}
+    ~Sim() { setHost(nullptr); }
 
     int run() {
         setHost(&host_);
+        host_.pointerFeed = [this] { return feedPointer(); };
         onCreate();
         // Seeded where the game seeds: as the main window comes up.
         setRandomSeed(o_.seed.value_or(0));
-        if (o_.load) {
-            if (!load()) return 1;
-            reason_ = "loaded";
-        } else {
-            reason_ = "title";
-            // The title screen is drawn by the first tick.
-            host_.tick();
+        try {
+            if (o_.load) {
+                if (!load()) return 1;
+                reason_ = "loaded";
+            } else {
+                tick();  // the title screen is drawn by the first tick
+                reason_ = "title";
+                if (o_.city) startNewGame();
+            }
+            if (o_.script) {
+                runScript();
+                reason_ = "script";
+            }
+            if (o_.months) {
+                playMonths();
+            } else if (o_.city && !o_.script) {
+                reason_ = "input";  // the engine waits for the player's first command
+            }
+        } catch (const Stop& stop) {
+            reason_ = stop.reason;
+        } catch (const Mismatch& m) {
+            err_ << "korvane-sim: " << *o_.script << ":" << m.line << ": expected " << m.what
+                 << " '" << m.expected << "', found '" << m.actual << "'\n";
+            return 3;
         }
-        if (o_.months) playMonths();
         return finish();
     }
-
-    ~Sim() { setHost(nullptr); }
 
   private:
     bool load() {
@@ -118,43 +250,27 @@ class Sim {
         return false;
     }
 
-    // One engine tick, counting the months that end in it.
+    // The title's "新規ゲーム", a click on the city, "決定", and the name.
+    void startNewGame() {
+        host_.nationName = o_.name;
+        newGameCommand();
+        waitForInput();
+        clickCity(*o_.city);
+        waitForInput();
+        click(menuButtonCentre(kWideButton));
+        waitForInput();
+    }
+
+    // One engine tick, counting the months that end in it; the run stops
+    // before month N + 1 begins, or as an ending begins.
     void tick() {
+        if (game.phase == 33 || game.phase == 34) throw Stop{"ending"};
+        if (o_.months && monthsDone_ >= *o_.months && game.phase == 2 && game.phaseStep == 0)
+            throw Stop{"months"};
         const int16_t month = game.month;
         host_.tick();
         if (game.month != month) ++monthsDone_;
     }
-
-    bool endingBegins() const { return game.phase == 33 || game.phase == 34; }
-
-    void playMonths() {
-        long idle = 0;
-        for (;;) {
-            if (endingBegins()) {
-                reason_ = "ending";
-                return;
-            }
-            if (monthsDone_ >= *o_.months && game.phase == 2 && game.phaseStep == 0) {
-                reason_ = "months";
-                return;
-            }
-            const auto before = fingerprint();
-            tick();
-            if (fingerprint() != before || host_.now < game.resumeTime) {
-                idle = 0;
-                continue;
-            }
-            // The engine waits for the player.
-            if (!answerForThePlayer() || ++idle > kStallTicks) {
-                reason_ = "input";
-                return;
-            }
-        }
-    }
-
-    // What the player does when no script says otherwise; false when the
-    // game waits for something the policy cannot give.
-    bool answerForThePlayer() { return false; }
 
     struct Fingerprint {
         int16_t phase, step, turnIndex, month, inputMode;
@@ -162,6 +278,162 @@ class Sim {
     };
     static Fingerprint fingerprint() {
         return {game.phase, game.phaseStep, game.turnIndex, game.month, game.inputMode};
+    }
+
+    // Runs ticks until a tick changes nothing while no pause is pending.
+    void waitForInput() {
+        for (long idle = 0; idle < kStallTicks;) {
+            const Fingerprint before = fingerprint();
+            tick();
+            if (fingerprint() != before || int32_t(game.resumeTime - host_.now) > 0) {
+                idle = 0;
+                continue;
+            }
+            return;
+        }
+        throw Stop{"stalled"};
+    }
+
+    // --- input through the window's routes ---
+
+    // The press goes first into the pointer queue, so that a tracking loop
+    // started by it sees it; what the loop polls afterwards comes from the
+    // following script lines.
+    void press(Point p) {
+        host_.pointer = {p.x, p.y, false};
+        host_.queuePointer(p.x, p.y, true);
+        routing_ = true;
+        onLeftButtonDown(p.x, p.y, host_.now);
+        routing_ = false;
+        host_.clearPointerQueue();
+        host_.pointer.leftDown = false;
+    }
+
+    void click(Point p) {
+        host_.queuePointer(p.x, p.y, true);
+        host_.queuePointer(p.x, p.y, false);
+        routing_ = true;
+        onLeftButtonDown(p.x, p.y, host_.now);
+        routing_ = false;
+        host_.clearPointerQueue();
+        host_.pointer = {p.x, p.y, false};
+    }
+
+    void clickCity(int city) { click(centre(cityScreenRects(game.focusCity, city).marker)); }
+
+    void clickCell(int row, int col) {
+        click(centre(
+            toScreenRect(game.focusCity, {col * 16, row * 16, col * 16 + 16, row * 16 + 16})));
+    }
+
+    void clickTenKey(int key) {
+        const Point p = kTenKeyCentres[key];
+        host_.queuePointer(p.x, p.y, true);
+        host_.queuePointer(p.x, p.y, false);
+        onTenKeyButtonDown(p.x, p.y);
+        host_.clearPointerQueue();
+    }
+
+    // Called by a tracking loop that polls with nothing queued: the next
+    // script line, if it moves the pointer, is taken as what the pointer did.
+    bool feedPointer() {
+        // Only a loop that a press started tracks the following lines; the
+        // engine's own look at the pointer (the hover state) takes nothing.
+        if (!routing_ || next_ >= script_.size()) return false;
+        const Line& line = script_[next_];
+        const bool down = host_.pointer.leftDown;
+        if (line.verb == "move") {
+            host_.queuePointer(line.numbers[0], line.numbers[1], down);
+        } else if (line.verb == "press") {
+            host_.queuePointer(line.numbers[0], line.numbers[1], true);
+        } else if (line.verb == "release") {
+            host_.queuePointer(line.numbers[0], line.numbers[1], false);
+        } else if (line.verb == "click") {
+            host_.queuePointer(line.numbers[0], line.numbers[1], true);
+            host_.queuePointer(line.numbers[0], line.numbers[1], false);
+        } else {
+            return false;
+        }
+        ++next_;
+        return true;
+    }
+
+    void runScript() {
+        while (next_ < script_.size()) {
+            const Line& line = script_[next_++];
+            const std::vector<int>& n = line.numbers;
+            if (line.verb == "press") {
+                press({n[0], n[1]});
+            } else if (line.verb == "release") {
+                host_.pointer = {n[0], n[1], false};
+            } else if (line.verb == "move") {
+                host_.pointer = {n[0], n[1], host_.pointer.leftDown};
+                onMouseMove(n[0], n[1]);
+            } else if (line.verb == "click") {
+                click({n[0], n[1]});
+            } else if (line.verb == "key") {
+                if (line.text == "Escape") {
+                    onKeyDown(GameKey::Escape);
+                } else if (line.text == "Delete") {
+                    onKeyDown(GameKey::Delete);
+                } else {  // Return: a key and its character, as the window sends them
+                    onKeyDown(GameKey::Enter);
+                    onChar('\r');
+                }
+            } else if (line.verb == "char") {
+                onChar(line.text == "\\b" ? '\b' : line.text == "\\r" ? '\r' : line.text[0]);
+            } else if (line.verb == "tenkey") {
+                clickTenKey(n[0]);
+            } else if (line.verb == "city") {
+                clickCity(n[0]);
+            } else if (line.verb == "cell") {
+                clickCell(n[0], n[1]);
+            } else if (line.verb == "wait") {
+                waitForInput();
+            } else if (line.verb == "ticks") {
+                for (int i = 0; i < n[0]; ++i) tick();
+            } else {
+                const bool title = line.text.rfind("title ", 0) == 0;
+                const std::string expected = line.text.substr(title ? 6 : 8);
+                const std::string actual = title ? game.commandTitle : game.messageText;
+                if (expected != actual)
+                    throw Mismatch{line.number, title ? "title" : "message", expected, actual};
+            }
+        }
+    }
+
+    // --- the policy when no script line applies ---
+
+    void playMonths() {
+        for (;;) {
+            waitForInput();
+            answerForThePlayer();
+        }
+    }
+
+    // The player's cities pass their turn, battles are fought, demands are
+    // refused, torpedo questions are answered no; any other choice is left.
+    void answerForThePlayer() {
+        switch (game.inputMode) {
+            case kInputIdle:
+                if (game.phase == 3) return click(menuButtonCentre(kWideButton));
+                break;
+            case kInputBattleYesNo:
+                return click(menuButtonCentre(kYesButton));
+            case kInputYesNo:
+                return click(menuButtonCentre(kNoButton));
+            case kInputCity:
+            case kInputBattleCity:
+            case kInputNuclearTarget:
+            case kInputSeaCell:
+                return onKeyDown(GameKey::Escape);
+            case kInputAmount:
+            case kInputBattleAmount:
+                return clickTenKey(14);  // nothing entered: the command is dropped
+            default:
+                break;
+        }
+        throw Stop{"input"};
     }
 
     int finish() {
@@ -186,6 +458,9 @@ class Sim {
     }
 
     Options o_;
+    std::vector<Line> script_;
+    std::size_t next_ = 0;
+    bool routing_ = false;  // a press is being routed: its loops may read the script
     std::ostream& out_;
     std::ostream& err_;
     HeadlessHost host_;
@@ -196,8 +471,14 @@ class Sim {
 }  // namespace
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<Options> o = parse(args, err);
+    const std::optional<Options> o = parseOptions(args, err);
     if (!o) return 2;
-    Sim sim(*o, out, err);
+    std::vector<Line> script;
+    if (o->script) {
+        auto lines = readScript(*o->script, err);
+        if (!lines) return 2;
+        script = std::move(*lines);
+    }
+    Sim sim(*o, std::move(script), out, err);
     return sim.run();
 }

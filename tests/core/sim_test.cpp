@@ -93,6 +93,81 @@ TEST_F(SimTest, ScreenshotsShowTheTitleOrTheLoadedGame) {
     EXPECT_NE(readFile(title), readFile(loaded));
 }
 
+TEST_F(SimTest, NewGameRunsTheOpeningAndStopsAtTheFirstCommand) {
+    const fs::path outFile = dir / "new.kvd";
+    ASSERT_EQ(run({"--seed", "5", "--city", "29", "--name", "ヤマト", "--out", outFile.string()}),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "ended: months=0 year=2010 month=01 player_cities=1 reason=input\n");
+    setHost(&host);
+    ASSERT_EQ(loadGame(outFile.c_str()), LoadResult::Loaded);
+    EXPECT_STREQ(game.playerNationName(), "ヤマト国");
+    EXPECT_EQ(game.cities[29].owner, kPlayerNation);
+    EXPECT_EQ(game.turnOrder[game.turnIndex], 29);  // Tokyo's turn: its menu waits
+}
+
+TEST_F(SimTest, MonthsArePlayedByThePolicyAndRunsRepeat) {
+    const fs::path a = dir / "a.kvd", b = dir / "b.kvd";
+    ASSERT_EQ(run({"--seed", "9", "--city", "7", "--months", "14", "--out", a.string()}), 0)
+        << err.str();
+    const std::string summary = out.str();
+    EXPECT_EQ(summary.rfind("ended: months=14 year=2011 month=03 player_cities=", 0), 0u)
+        << summary;
+    EXPECT_NE(summary.find("reason=months"), std::string::npos);
+    ASSERT_EQ(run({"--seed", "9", "--city", "7", "--months", "14", "--out", b.string()}), 0);
+    EXPECT_EQ(out.str(), summary);
+    EXPECT_EQ(readFile(a), readFile(b));  // a run is a function of its arguments
+
+    // A loaded game plays on for the months asked for.
+    const fs::path c = dir / "c.kvd";
+    ASSERT_EQ(run({"--load", a.string(), "--months", "3", "--out", c.string()}), 0) << err.str();
+    EXPECT_EQ(out.str().rfind("ended: months=3 year=2011 month=06", 0), 0u) << out.str();
+}
+
+TEST_F(SimTest, ScriptsDriveTheWindowsRoutes) {
+    const fs::path script = dir / "drag.txt";
+    {
+        std::ofstream s(script);
+        s << "# drag through the command menu: 経済, 輸送, 予算\n"
+             "press 42 267\n"
+             "move 59 290\n"
+             "move 138 290\n"
+             "release 138 290\n"
+             "\n"
+             "ticks 1\n"
+             "expect title 経済≫輸送≫予算\n"
+             "expect message 輸送できる都市がありません\n"
+             "wait\n"
+             "expect title 命令を選択してください\n";
+    }
+    ASSERT_EQ(run({"--seed", "5", "--city", "29", "--script", script.string()}), 0) << err.str();
+    EXPECT_NE(out.str().find("reason=script"), std::string::npos) << out.str();
+
+    // A short click on 軍事 leaves its column open; the next click there
+    // (兵士雇用) is taken by the open menu and starts the hiring.
+    {
+        std::ofstream s(script);
+        s << "click 97 267\nclick 114 313\nticks 1\nexpect title 軍事≫兵士雇用\n";
+    }
+    ASSERT_EQ(run({"--seed", "5", "--city", "29", "--script", script.string()}), 0) << err.str();
+
+    {
+        std::ofstream s(script);
+        s << "wait\nexpect title 経済≫輸送≫予算\n";
+    }
+    EXPECT_EQ(run({"--seed", "5", "--city", "29", "--script", script.string()}), 3);
+    EXPECT_NE(err.str().find(":2: expected title '経済≫輸送≫予算', found '命令を選択してください'"),
+              std::string::npos)
+        << err.str();
+
+    {
+        std::ofstream s(script);
+        s << "wait\n# fine\nfly 3 4\n";
+    }
+    EXPECT_EQ(run({"--seed", "5", "--city", "29", "--script", script.string()}), 2);
+    EXPECT_NE(err.str().find(":3: cannot understand 'fly 3 4'"), std::string::npos) << err.str();
+}
+
 TEST_F(SimTest, BadInputIsOneLineOnStderrAndWritesNothing) {
     const fs::path good = savedGame();
     std::vector<uint8_t> damaged = readFile(good);
@@ -110,6 +185,9 @@ TEST_F(SimTest, BadInputIsOneLineOnStderrAndWritesNothing) {
         {{"--load", good.string(), "--frobnicate", "1"}, "--frobnicate"},
         {{"--load"}, "--load"},
         {{"--months", "3"}, "usage"},
+        {{"--seed", "3", "--months", "3"}, "usage"},
+        {{"--seed", "3", "--city", "35"}, "--city"},
+        {{"--load", good.string(), "--city", "4"}, "usage"},
         {{"--load", good.string(), "--months", "-1"}, "--months"},
     };
     for (const auto& c : cases) {

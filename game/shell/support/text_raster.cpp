@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QString>
 
+#include <cstdio>
+
 namespace {
 
 // Fonts need a GUI application. The windowed game makes its own; the
@@ -14,6 +16,12 @@ namespace {
 void ensureGuiApplication() {
     if (QGuiApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only our own offscreen application: its start-up chatter is not the
+    // game's to print.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
     static int argc = 1;
     static char name[] = "korvane";
     static char* argv[] = {name, nullptr};
