@@ -33,6 +33,8 @@ bool HeadlessHost::tick() {
     if (timerId == 0) return false;
     if (int32_t(timerDue - now) > 0) now = timerDue;
     timerDue = now + timerPeriod;
+    // Polls between ticks are the hover state looking, not a loop waiting.
+    idlePolls = 0;
     engineTick(timerId);
     return true;
 }
