@@ -34,6 +34,7 @@
 #include "resources/strings.h"
 #include "sound/music.h"
 #include "shell/audio.h"
+#include "shell/city_list_window.h"
 #include "shell/dialogs.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -168,6 +169,8 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     toolWindow(WindowId::Date, main_, tool, kBlankCaption, QRect(0, 0, 176, 48), false);
     toolWindow(WindowId::Report, main_, tool, kBlankCaption, QRect(0, 0, 320, 112), false);
     for (WindowId id : {WindowId::CityList, WindowId::Market}) windows_[id]->setWindowIcon(icon);
+    // The city list's panes, scroll bars and size limits in its client area.
+    new CityListWindow(*views_[WindowId::CityList], palette_);
 
     title_ = new TitleDialog(main_);
     windows_[WindowId::TitleDialog] = title_;

@@ -1,0 +1,223 @@
+#include "shell/city_list_window.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "shell/surface_view.h"
+
+namespace {
+
+// The client area's layout: the headings right of the name column's
+// heading, the panes below them, one pixel apart.
+constexpr int kPaneLeft = 100, kPaneTop = 19, kHeaderHeight = 18, kNamesWidth = 99;
+// The smallest grid shows two columns and six rows; the largest the whole table.
+constexpr int kMinimumColumns = 2, kMinimumRows = 6;
+
+// Shows the part `area` (widget coordinates) of a pane's picture seen from
+// `origin`; what lies beyond the picture is the pane's background.
+void paintPane(QPainter& painter, const QRect& area, ListPane pane, QPoint origin,
+               const QList<QRgb>& palette) {
+    if (area.isEmpty()) return;
+    const Surface& s = listPaneSurface(pane);
+    const QRgb background = palette[listPaneBackground(pane)];
+    QImage frame(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        auto* dst = reinterpret_cast<QRgb*>(frame.scanLine(y));
+        const int ty = area.top() + y + origin.y();
+        const uint8_t* src = ty >= 0 && ty < s.height ? s.row(ty) : nullptr;
+        for (int x = 0; x < area.width(); ++x) {
+            const int tx = area.left() + x + origin.x();
+            dst[x] = src && tx >= 0 && tx < s.width ? palette[src[tx]] : background;
+        }
+    }
+    painter.drawImage(area.topLeft(), frame);
+}
+
+uint32_t rgbOf(const QColor& c) {
+    return uint32_t(c.rgb()) & 0xffffffu;
+}
+
+}  // namespace
+
+ListPaneView::ListPaneView(ListPane pane, const QList<QRgb>& palette, const ListGrid& grid,
+                           QWidget* parent)
+    : QWidget(parent), pane_(pane), palette_(palette), grid_(grid) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ListPaneView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // The headings follow the figures sideways, the names up and down.
+    const QPoint o = grid_.origin();
+    paintPane(painter, event->rect(), pane_,
+              pane_ == ListPane::Header ? QPoint(o.x(), 0) : QPoint(0, o.y()), palette_);
+}
+
+void ListPaneView::mousePressEvent(QMouseEvent* event) {
+    if (pane_ != ListPane::Names || event->button() != Qt::LeftButton) return;
+    onListButtonDown(event->position().toPoint().y() + grid_.origin().y());
+}
+
+void ListPaneView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (pane_ != ListPane::Names || event->button() != Qt::LeftButton) return;
+    const int y = event->position().toPoint().y() + grid_.origin().y();
+    onListButtonDown(y);
+    onListDoubleClick(y);
+}
+
+void ListPaneView::wheelEvent(QWheelEvent* event) {
+    // The wheel over the names or the headings scrolls the figures.
+    QApplication::sendEvent(grid_.viewport(), event);
+}
+
+ListGrid::ListGrid(const QList<QRgb>& palette, QWidget* parent)
+    : QAbstractScrollArea(parent), palette_(palette) {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    horizontalScrollBar()->setSingleStep(kListCellWidth);
+    verticalScrollBar()->setSingleStep(kListRowHeight);
+    // A page is the pane less one line, so that a line of the last page
+    // stays in sight; the thumb keeps the size of the whole pane.
+    for (auto [bar, line] : {std::pair{horizontalScrollBar(), kListCellWidth},
+                             std::pair{verticalScrollBar(), kListRowHeight}}) {
+        connect(bar, &QAbstractSlider::actionTriggered, this, [bar, line](int action) {
+            const int page = bar->pageStep() - line;
+            if (action == QAbstractSlider::SliderPageStepAdd)
+                bar->setSliderPosition(bar->value() + page);
+            else if (action == QAbstractSlider::SliderPageStepSub)
+                bar->setSliderPosition(bar->value() - page);
+        });
+    }
+}
+
+QPoint ListGrid::origin() const {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void ListGrid::setPartners(QWidget* header, QWidget* names) {
+    header_ = header;
+    names_ = names;
+}
+
+void ListGrid::updateBars() {
+    const QSize page = viewport()->size();
+    auto set = [](QScrollBar* bar, int extent, int page) {
+        // A table that fits needs no scrolling: the bar stays, disabled, at 0.
+        const bool scrolls = page < extent;
+        bar->setRange(0, scrolls ? extent - page : 0);
+        bar->setPageStep(std::max(page, 1));
+        bar->setEnabled(scrolls);
+    };
+    set(horizontalScrollBar(), kListTableWidth, page.width());
+    set(verticalScrollBar(), kListTableHeight, page.height());
+}
+
+void ListGrid::resizeEvent(QResizeEvent* event) {
+    // A larger pane may show the table from nearer its start: the range
+    // shrinks, the position follows, and the panes scroll with it.
+    updateBars();
+    QAbstractScrollArea::resizeEvent(event);
+}
+
+void ListGrid::scrollContentsBy(int dx, int dy) {
+    viewport()->scroll(dx, dy);
+    if (dx && header_) header_->scroll(dx, 0);
+    if (dy && names_) names_->scroll(0, dy);
+}
+
+void ListGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    paintPane(painter, event->rect(), ListPane::Grid, origin(), palette_);
+}
+
+void ListGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    onListButtonDown(event->position().toPoint().y() + origin().y());
+}
+
+void ListGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const int y = event->position().toPoint().y() + origin().y();
+    onListButtonDown(y);
+    onListDoubleClick(y);
+}
+
+CityListWindow::CityListWindow(SurfaceView& client, const QList<QRgb>& palette)
+    : QObject(&client), client_(client) {
+    grid_ = new ListGrid(palette, &client);
+    grid_->setObjectName(QStringLiteral("listGrid"));
+    header_ = new ListPaneView(ListPane::Header, palette, *grid_, &client);
+    header_->setObjectName(QStringLiteral("listHeader"));
+    namesFrame_ = new QFrame(&client);
+    namesFrame_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    names_ = new ListPaneView(ListPane::Names, palette, *grid_, namesFrame_);
+    names_->setObjectName(QStringLiteral("listNames"));
+    auto* inside = new QVBoxLayout(namesFrame_);
+    inside->setContentsMargins(0, 0, 0, 0);  // inside the frame's edge
+    inside->addWidget(names_);
+    grid_->setPartners(header_, names_);
+
+    // The selected row in the platform's colours of a selection.
+    const QPalette colours = QApplication::palette();
+    setListHighlightColours(rgbOf(colours.color(QPalette::Active, QPalette::Highlight)),
+                            rgbOf(colours.color(QPalette::Active, QPalette::HighlightedText)));
+
+    QWidget* window = client.window();
+    window->setMinimumSize(minimumClientSize());
+    window->setMaximumSize(maximumClientSize());
+    client.setMinimumSize(minimumClientSize());
+    client.setMaximumSize(maximumClientSize());
+    client.installEventFilter(this);
+    layOut();
+}
+
+QSize CityListWindow::minimumClientSize() const {
+    const int edge = grid_->frameWidth();
+    const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+    return {kPaneLeft + 2 * edge + bar + kMinimumColumns * kListCellWidth,
+            kPaneTop + 2 * edge + bar + kMinimumRows * kListRowHeight};
+}
+
+QSize CityListWindow::maximumClientSize() const {
+    const QSize min = minimumClientSize();
+    return {min.width() + kListTableWidth - kMinimumColumns * kListCellWidth,
+            min.height() + kListTableHeight - kMinimumRows * kListRowHeight};
+}
+
+bool CityListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &client_) return false;
+    if (event->type() == QEvent::Resize) layOut();
+    // The client's paint draws the panes' pictures anew too; the panes
+    // cover the client, so they must be asked to show them.
+    if (event->type() == QEvent::Paint) {
+        header_->update();
+        names_->update();
+        grid_->viewport()->update();
+    }
+    return false;
+}
+
+void CityListWindow::layOut() {
+    const int w = client_.width(), h = client_.height();
+    const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+    header_->setGeometry(kPaneLeft, 0, w - kPaneLeft, kHeaderHeight);
+    grid_->setGeometry(kPaneLeft, kPaneTop, w - kPaneLeft, h - kPaneTop);
+    // The names end where the figures' horizontal bar begins, so that both
+    // show the same rows.
+    const int edges = 2 * (namesFrame_->frameWidth() - grid_->frameWidth());
+    namesFrame_->setGeometry(0, kPaneTop, kNamesWidth, h - kPaneTop - bar + edges);
+}
