@@ -124,6 +124,36 @@ TEST_F(SimTest, MonthsArePlayedByThePolicyAndRunsRepeat) {
     EXPECT_EQ(out.str().rfind("ended: months=3 year=2011 month=06", 0), 0u) << out.str();
 }
 
+TEST_F(SimTest, LongGamesKeepEveryFigureWithinTheRules) {
+    const struct {
+        const char* seed;
+        const char* city;
+    } games[] = {{"1", "0"}, {"2", "7"}, {"3", "18"}, {"4", "26"}, {"5", "33"}, {"6", "12"}};
+    const fs::path file = dir / "long.kvd";
+    for (const auto& g : games) {
+        ASSERT_EQ(
+            run({"--seed", g.seed, "--city", g.city, "--months", "120", "--out", file.string()}), 0)
+            << err.str();
+        const std::string summary = out.str();
+        EXPECT_TRUE(summary.find("reason=months") != std::string::npos ||
+                    summary.find("reason=ending") != std::string::npos)
+            << summary;
+        // The file passes every check of the loader, and the figures the
+        // rules never let fall below zero did not.
+        setHost(&host);
+        ASSERT_EQ(loadGame(file.c_str()), LoadResult::Loaded) << summary;
+        for (const CityRecord& c : game.cities) {
+            for (int16_t v : {c.budget, c.goods, c.economy, c.population, c.troops, c.armament,
+                              c.nuclearMaterial, c.nuclearWeapons, c.nuclearTech, c.ore, c.uranium})
+                EXPECT_GE(v, 0) << summary;
+            EXPECT_GE(c.pollution, 0);
+            EXPECT_LE(c.pollution, 149);
+        }
+        EXPECT_GT(game.prices[0], 0);
+        EXPECT_GT(game.prices[1], 0);
+    }
+}
+
 TEST_F(SimTest, ScriptsDriveTheWindowsRoutes) {
     const fs::path script = dir / "drag.txt";
     {
