@@ -65,7 +65,7 @@ TEST_F(StrikeTest, ReportsNameTheCityButNeverTheSubmarinesNation) {
 }
 
 TEST_F(StrikeTest, TheMissileFliesTheShortWayAcrossTheEdgeOfTheMap) {
-    // In the launcher's view Port Moresby stands at x 368 and Honolulu at 419.
+    // In the launcher's view Tarawa stands at x 368 and Honolulu at 419.
     const int dx = 419 - 368, dy = 94 - 134;
     const int frames = int(std::sqrt(double(dx * dx + dy * dy + 20000))) / 2;
     EXPECT_EQ(frames, 77);
