@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "app/startup.h"
+#include "shell/audio.h"
 #include "shell/qt_host.h"
 
 namespace {
@@ -45,8 +46,11 @@ int main(int argc, char** argv) {
         QApplication::setStyle(QStringLiteral("Windows"));
 
     QtHost host;
+    host.openAudio();
     onCreate();
     host.showMainWindow();
+    // The synthesizer starts every tune from a known state.
+    host.audio()->resetMidiSynth();
     // The whole command line is the path of a save file to open.
     QStringList words = QApplication::arguments();
     words.removeFirst();

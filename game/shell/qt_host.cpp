@@ -32,7 +32,6 @@
 #include "phases/engine_tick.h"
 #include "resources/embedded.h"
 #include "resources/strings.h"
-#include "sound/music.h"
 #include "shell/audio.h"
 #include "shell/city_list_window.h"
 #include "shell/dialogs.h"
@@ -41,6 +40,7 @@
 #include "shell/support/text_raster.h"
 #include "shell/surface_view.h"
 #include "shell/title_dialog.h"
+#include "sound/music.h"
 
 namespace {
 

@@ -2,15 +2,27 @@
 
 #include "core/state.h"
 #include "host/host.h"
+#include "resources/strings.h"
 
 namespace {
-constexpr int kDestructionTune = 7;
+
+constexpr int kStringMusicErrorCaption = 5, kStringMusicMissing = 6;
+constexpr int kPhaseTitle = 0, kPhaseOpening = 1, kPhaseUnification = 33, kPhaseDestruction = 34;
+
+// The tune the game started last, or -1 when none plays.
+int musicDevice = -1;
+
+// Every tune loops except the destruction lament, played once.
+bool loops() {
+    return game.phase != kPhaseDestruction;
 }
 
+}  // namespace
+
 int chooseTune() {
-    if (game.phase == 0 || game.phase == 33) return 1;
-    if (game.phase == 1) return 8;
-    if (game.phase == 34) return kDestructionTune;
+    if (game.phase == kPhaseTitle || game.phase == kPhaseUnification) return 1;
+    if (game.phase == kPhaseOpening) return 8;
+    if (game.phase == kPhaseDestruction) return 7;
     if (game.inputMode >= kInputBattle && game.inputMode <= kInputBattleYesNo) return 6;
     switch (game.month) {
         case 12:
@@ -31,12 +43,26 @@ int chooseTune() {
 }
 
 void playMusic() {
-    if (!game.musicOn) return;
-    const int tune = chooseTune();
-    // The destruction lament plays once; every other tune loops.
-    host().playTune(tune, tune != kDestructionTune);
+    if (!game.musicOn) {
+        musicDevice = -1;
+        return;
+    }
+    musicDevice = chooseTune();
+    host().playTune(musicDevice, loops());
 }
 
 void stopMusic() {
     host().stopTune();
+}
+
+void onMusicNotify(int tune) {
+    if (tune != musicDevice || !loops() || !game.musicOn) return;
+    host().playTune(musicDevice, true);
+}
+
+void reportMusicError() {
+    host().enableToolWindows(false);
+    host().messageBox(loadString(kStringMusicErrorCaption), loadString(kStringMusicMissing),
+                      MessageIcon::Warning, MessageButtons::Ok);
+    host().enableToolWindows(true);
 }
