@@ -58,15 +58,6 @@ void launchStart() {
     game.phaseStep = 1;
 }
 
-void launchTargetChosen() {
-    if (!takeChosenCity()) return;
-    std::string question = loadString(kStringFirstCityName + game.selectedCity);
-    question += loadString(kStringLaunchQuestion);
-    showMessage(question.c_str());
-    beginConfirm();
-    game.phaseStep = 3;
-}
-
 void launchConfirmed() {
     endConfirm();
     if (game.confirmAnswer == 0) return refuseCommand(0);
@@ -158,12 +149,21 @@ bool markNuclearTargets(int shooter) {
     return any;
 }
 
+void confirmLaunchTarget() {
+    if (!takeChosenCity()) return;
+    std::string question = loadString(kStringFirstCityName + game.selectedCity);
+    question += loadString(kStringLaunchQuestion);
+    showMessage(question.c_str());
+    beginConfirm();
+    game.phaseStep = 3;
+}
+
 void nuclearLaunchPhase() {
     switch (game.phaseStep) {
         case 0:
             return launchStart();
         case 2:
-            return launchTargetChosen();
+            return confirmLaunchTarget();
         case 4:
             return launchConfirmed();
         case 5:

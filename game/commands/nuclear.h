@@ -16,3 +16,6 @@ void nuclearDevelopmentPhase();
 // `shooter` (the city itself, or 35 + city for its missile submarine) would
 // reach with the acting city's range; false when none is in reach.
 bool markNuclearTargets(int shooter);
+// The step after the target choice of a launch, from the city or from its
+// missile submarine: the target is asked about, or the launch cancelled.
+void confirmLaunchTarget();

@@ -1,7 +1,5 @@
 #include "commands/submarine.h"
 
-#include <string>
-
 #include "commands/nuclear.h"
 #include "commands/player_turn.h"
 #include "commands/selection.h"
@@ -19,11 +17,10 @@
 namespace {
 
 constexpr int kPhaseBuildMissileSub = 20, kPhaseMoveMissileSub = 22, kPhaseStrike = 30;
-constexpr int kStringFirstTitle = 122, kStringFirstCityName = 48;
+constexpr int kStringFirstTitle = 122;
 constexpr int kStringNoBudget = 161, kStringNoGoods = 162, kStringNoMaterial = 163;
 constexpr int kStringNoWeapons = 190, kStringWhichTarget = 191, kStringNoTarget = 192,
-              kStringLaunchQuestion = 193, kStringCannotBuildMore = 194, kStringBuilt = 196,
-              kStringTechTooLow = 198;
+              kStringCannotBuildMore = 194, kStringBuilt = 196, kStringTechTooLow = 198;
 constexpr int kStringBuildMissileSubQuestion = 200, kStringBuildAttackSubQuestion = 201,
               kStringNoMissileSub = 202, kStringNoAttackSub = 203, kStringWhichCell = 204,
               kStringMoveOrdered = 205, kStringNotLoaded = 206, kStringFullyLoaded = 208,
@@ -169,15 +166,6 @@ void launchStart() {
     game.phaseStep = 1;
 }
 
-void launchTargetChosen() {
-    if (!takeChosenCity()) return;
-    std::string question = loadString(kStringFirstCityName + game.selectedCity);
-    question += loadString(kStringLaunchQuestion);
-    showMessage(question.c_str());
-    beginConfirm();
-    game.phaseStep = 3;
-}
-
 void launchConfirmed() {
     endConfirm();
     if (game.confirmAnswer == 0) return refuseCommand(0);
@@ -229,7 +217,7 @@ void submarineLaunchPhase() {
         case 0:
             return launchStart();
         case 2:
-            return launchTargetChosen();
+            return confirmLaunchTarget();
         case 4:
             return launchConfirmed();
         case 5:
