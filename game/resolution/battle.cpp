@@ -179,13 +179,12 @@ void actOnChoice() {
 void closeBattle() {
     Surface& dc = mainSurface();
     CityRecord& d = defenders();
-    if (playerInvolved()) {
+    const bool shown = playerInvolved();
+    if (shown) {
         showMap(dc, home().owner == kPlayerNation ? game.actingCity : game.focusCity);
         game.inputMode = kInputIdle;
         stopMusic();
         playMusic();
-        redrawMainWindow(dc);
-        host().present(WindowId::Main);
     }
     if (game.battleRound <= kLastRound && d.troops == 0) {
         // Everything else in the city passes to the conqueror as it stands.
@@ -194,7 +193,11 @@ void closeBattle() {
         d.armament = home().armament;
         d.spied = 0;
     }
-    showMap(dc, game.focusCity);
+    // The window is repainted once the city has its new owner.
+    if (shown)
+        redrawMainWindow(dc);
+    else
+        showMap(dc, game.focusCity);
     host().present(WindowId::Main);
     if (d.owner == home().owner)
         composeReport(kResultPicture,

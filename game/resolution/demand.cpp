@@ -10,6 +10,7 @@
 #include "resources/strings.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
+#include "view/panel_buttons.h"
 #include "view/status_panel.h"
 
 namespace {
@@ -189,6 +190,7 @@ void computerAnswers() {
 
 void returnToDemander() {
     hideReport();
+    drawPanelButtons(mainSurface());  // the question's buttons go
     showMap(mainSurface(), game.focusCity);
     game.messageText[0] = '\0';
     game.commandTitle[0] = '\0';

@@ -10,6 +10,7 @@
 #include "resources/strings.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
+#include "view/panel_buttons.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void fireOrNot() {
 
 void endHunt() {
     hideReport();
+    drawPanelButtons(mainSurface());  // the question's buttons go
     stopSound();
     game.messageText[0] = '\0';
     game.commandTitle[0] = '\0';
