@@ -171,8 +171,8 @@ void onMenuCommand(int id) {
             switchSound();
             break;
         case kMenuFullScreen:
-            // Full screen is switched by maximizing the main window, which the
-            // shell does not offer yet; the check mark keeps the real state.
+            // The window system switches full screen by maximizing or
+            // restoring the main window; its size handling sets the mark.
             host().setMenuChecked(kMenuFullScreen, host().fullScreen());
             break;
         case kMenuCityList:

@@ -1,7 +1,13 @@
-// The main window minimized and restored: the unowned tool windows and the
-// music follow it.
+// The main window minimized, maximized (full screen) and restored: the
+// unowned tool windows, the full-screen setting and the music follow it.
 #pragma once
 
-enum class SizeChange { Minimized, Restored };
+#include <cstdint>
+
+enum class SizeChange { Minimized, Maximized, Restored };
+
+// 1 while the game runs full screen; read at start (whether to start so)
+// and kept for the next start.
+extern uint8_t fullScreenSetting;
 
 void onSize(SizeChange change);

@@ -1,5 +1,6 @@
 // korvane: the game in its windows.
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
@@ -7,8 +8,12 @@
 #include <QTranslator>
 
 #include "app/startup.h"
+#include "app/window_size.h"
 #include "shell/audio.h"
+#include "shell/full_screen.h"
+#include "shell/main_window.h"
 #include "shell/qt_host.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -45,10 +50,17 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
         QApplication::setStyle(QStringLiteral("Windows"));
 
+    // Before any window: the full-screen question of the first start.
+    readSettings([](QDialog& dialog) { return dialog.exec(); });
     QtHost host;
     host.openAudio();
     onCreate();
     host.showMainWindow();
+    if (fullScreenSetting == 1) {
+        // Entering full screen sets it again.
+        fullScreenSetting = 0;
+        switchFullScreen(host.mainWindow(), true);
+    }
     // The synthesizer starts every tune from a known state.
     host.audio()->resetMidiSynth();
     // The whole command line is the path of a save file to open.
@@ -56,5 +68,7 @@ int main(int argc, char** argv) {
     words.removeFirst();
     openFromCommandLine(QFile::encodeName(words.join(QLatin1Char(' '))).toStdString());
     host.refreshWindows();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    writeSettings();
+    return code;
 }

@@ -6,30 +6,29 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "app/window_size.h"
 #include "commands/menu_ids.h"
 #include "resources/strings.h"
+#include "shell/full_screen.h"
 #include "shell/qt_host.h"
 #include "shell/surface_view.h"
 
 namespace {
 constexpr int kStringMainCaption = 13;
-constexpr int kClientWidth = 640, kClientHeight = 442;
 }  // namespace
 
 MainWindow::MainWindow(QtHost& host, SurfaceView* view)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       host_(host),
       view_(view) {
     setWindowTitle(QString::fromUtf8(loadString(kStringMainCaption)));
-    view_->setParent(this);
-    view_->setFixedSize(kClientWidth, kClientHeight);
     view_->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(view_);
+    // The client area: the game's picture, scaled up in full screen.
+    stage_ = new Stage(view_, this);
+    setCentralWidget(stage_);
     buildMenu();
-    // The client area never changes size.
+    // In a window the client area never changes size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // F1 opens the manual, like the help command.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -100,11 +99,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
-        const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-        if (isMinimized())
-            onSize(SizeChange::Minimized);
-        else if (old & Qt::WindowMinimized)
-            onSize(SizeChange::Restored);
+        followWindowState(host_, *this, static_cast<QWindowStateChangeEvent*>(event)->oldState());
     }
     QMainWindow::changeEvent(event);
 }

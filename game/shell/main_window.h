@@ -6,6 +6,7 @@
 
 class QAction;
 class QtHost;
+class Stage;
 class SurfaceView;
 
 class MainWindow : public QMainWindow {
@@ -13,6 +14,7 @@ class MainWindow : public QMainWindow {
     MainWindow(QtHost& host, SurfaceView* view);
 
     SurfaceView& view() { return *view_; }
+    Stage& stage() { return *stage_; }
     // The menu item with a command id (null for an unknown id).
     QAction* menuItem(int id) const;
 
@@ -27,5 +29,6 @@ class MainWindow : public QMainWindow {
 
     QtHost& host_;
     SurfaceView* view_;
+    Stage* stage_;
     std::map<int, QAction*> items_;
 };

@@ -26,6 +26,7 @@
 
 #include "app/commands.h"
 #include "app/input.h"
+#include "app/window_size.h"
 #include "commands/click_router.h"
 #include "commands/menu_ids.h"
 #include "core/state.h"
@@ -35,6 +36,7 @@
 #include "shell/audio.h"
 #include "shell/city_list_window.h"
 #include "shell/dialogs.h"
+#include "shell/full_screen.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/support/text_raster.h"
@@ -237,6 +239,11 @@ void QtHost::placeOwnedWindows() {
 
 void QtHost::followMainWindow() {
     if (!title_) return;  // still being built
+    // Full screen places the windows itself, and they keep those places.
+    if (fullScreen()) {
+        ownedWindowsSettled_ = true;
+        return;
+    }
     if (title_->isVisible()) placeTitleDialog();
     if (!ownedWindowsSettled_) placeOwnedWindows();
 }
@@ -246,6 +253,11 @@ void QtHost::runCommand(int id) {
         // A modal dialog of the engine or of a command is open: only the
         // manual may come up (F1), and the engine stays stopped.
         if (id == kMenuHelp) showHelp();
+        return;
+    }
+    if (id == kMenuFullScreen) {
+        // Full screen is the maximized main window; its size handling does the rest.
+        switchFullScreen(*main_, fullScreenSetting != 1);
         return;
     }
     inCommand_ = true;
@@ -501,7 +513,7 @@ void QtHost::moveOnScreen(QWidget* window, QPoint framePosition) {
 }
 
 bool QtHost::fullScreen() {
-    return false;  // full-screen mode is not offered yet
+    return main_->stage().fullScreen();
 }
 
 void QtHost::present(WindowId window) {
@@ -544,9 +556,10 @@ PointerState QtHost::pollPointer(WindowId window) {
         QThread::msleep(1);
     }
     PointerState s;
-    const QWidget* target = view(window);
-    if (!target) target = windows_.at(window);
-    const QPoint p = target->mapFromGlobal(global);
+    const SurfaceView* surface = view(window);
+    const QWidget* target = surface ? surface : windows_.at(window);
+    QPoint p = target->mapFromGlobal(global);
+    if (surface) p = surface->toGame(p);
     s.x = p.x();
     s.y = p.y();
     s.leftDown = down;

@@ -30,6 +30,19 @@ void SurfaceView::present() {
     if (needsPaint_) update();
 }
 
+void SurfaceView::setScale(int scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    update();
+}
+
+QPoint SurfaceView::toGame(QPoint p) const {
+    // Rounded down, so that the pixels left of and above the picture stay
+    // outside it.
+    auto down = [this](int v) { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); };
+    return {down(p.x()), down(p.y())};
+}
+
 void SurfaceView::paintEvent(QPaintEvent*) {
     if (needsPaint_ && !presenting_ && !picturesOnHold) {
         needsPaint_ = false;
@@ -49,7 +62,7 @@ void SurfaceView::paintEvent(QPaintEvent*) {
     // Scaled for a high-density screen pixel by pixel: no smoothing.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.fillRect(rect(), Qt::black);
-    painter.drawImage(QRect(0, 0, s.width, s.height), frame_);
+    painter.drawImage(QRect(0, 0, s.width * scale_, s.height * scale_), frame_);
 }
 
 void SurfaceView::resizeEvent(QResizeEvent*) {
@@ -61,12 +74,12 @@ void SurfaceView::resizeEvent(QResizeEvent*) {
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = toGame(event->position().toPoint());
     if (onMove) onMove(p.x(), p.y());
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = toGame(event->position().toPoint());
     if (onPress) onPress(p.x(), p.y());
 }

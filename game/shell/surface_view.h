@@ -19,6 +19,11 @@ class SurfaceView : public QWidget {
     void invalidate();
     // Shows the surface now, as it is.
     void present();
+    // Every game pixel as a square of scale x scale screen pixels.
+    void setScale(int scale);
+    int scale() const { return scale_; }
+    // A point of the view in game coordinates.
+    QPoint toGame(QPoint viewPoint) const;
 
     // While set, paints show the surfaces as they stand and leave the
     // pictures asked for until later: the engine is in the middle of a step
@@ -38,6 +43,7 @@ class SurfaceView : public QWidget {
     WindowId window_;
     const QList<QRgb>& palette_;
     QImage frame_;
+    int scale_ = 1;
     bool needsPaint_ = true;
     bool painting_ = false;
     bool presenting_ = false;

@@ -175,8 +175,12 @@ class ShellTest : public QObject {
         QCOMPARE(game.waitSetting, int16_t(5));
         QVERIFY(item(waitMenuItem(5))->isChecked());
         QVERIFY(!item(waitMenuItem(3))->isChecked());
-        item(kMenuFullScreen)->trigger();
-        QVERIFY(!item(kMenuFullScreen)->isChecked());
+        // Full screen and back: the mark follows the mode.
+        for (bool on : {true, false}) {
+            item(kMenuFullScreen)->trigger();
+            QCOMPARE(host->fullScreen(), on);
+            QCOMPARE(item(kMenuFullScreen)->isChecked(), on);
+        }
         // The engine runs again after every command.
         QVERIFY(game.engineTimer != 0);
     }

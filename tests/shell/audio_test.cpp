@@ -1,6 +1,8 @@
 // The sound device on SDL2_mixer, heard through the disk driver: what it
 // writes is the very sound a card would have played.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -24,6 +26,13 @@ int loudestSample(const QString& path, double skipSeconds = 0) {
     return loudest;
 }
 
+// The tunes as the game ships them.
+QString musicFolder() {
+    return QFileInfo(QStringLiteral(__FILE__))
+        .dir()
+        .filePath(QStringLiteral("../../game/resources/music"));
+}
+
 }  // namespace
 
 class AudioTest : public QObject {
@@ -34,7 +43,7 @@ class AudioTest : public QObject {
     std::vector<int> ended;
 
     // A device that writes into `output`.
-    std::unique_ptr<Audio> diskDevice(const QString& music = QStringLiteral(KORVANE_MUSIC_DIR)) {
+    std::unique_ptr<Audio> diskDevice(const QString& music = musicFolder()) {
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
         auto audio = std::make_unique<Audio>(music);
@@ -78,7 +87,7 @@ class AudioTest : public QObject {
 
     void theDummyDriverMeansNoDeviceAndNoMessage() {
         qputenv("SDL_AUDIODRIVER", "dummy");
-        Audio audio(QStringLiteral(KORVANE_MUSIC_DIR));
+        Audio audio(musicFolder());
         QVERIFY(!audio.hasDevice());
         QCOMPARE(audio.playTune(1, true), Audio::TuneStart::Silent);
         // Without a device a missing file is not even looked for.

@@ -1,0 +1,140 @@
+#include "shell/association.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <algorithm>
+#include <tuple>
+
+#include "resources/embedded.h"
+#include "resources/strings.h"
+
+namespace {
+
+constexpr int kStringSaveFileKind = 384;
+
+QString saveFileKind() {
+    return QString::fromUtf8(loadString(kStringSaveFileKind));
+}
+
+// The save file's icon bears the name of its type, as icon themes want it.
+QString saveFileIconName() {
+    return QString::fromLatin1(kSaveFileType).replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
+// One argument of an Exec line: quoted when it holds anything the line
+// would read otherwise, then escaped as a desktop-file string.
+QString execArgument(const QString& arg) {
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString quoted = arg;
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    if (std::any_of(arg.begin(), arg.end(), [](QChar c) { return reserved.contains(c); })) {
+        QString inner;
+        for (QChar c : quoted) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+                c == QLatin1Char('\\'))
+                inner += QLatin1Char('\\');
+            inner += c;
+        }
+        quoted = QLatin1Char('"') + inner + QLatin1Char('"');
+    }
+    return quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+}
+
+// Writes a file only when its contents change, so that a start touches nothing needlessly.
+bool writeIfChanged(const QString& path, const QByteArray& contents) {
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == contents) return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(contents);
+    return file.commit();
+}
+
+void writeIcons(const QString& data) {
+    for (const EmbeddedFile* f = embeddedFiles(); f->name; ++f) {
+        const QString name = QString::fromLatin1(f->name);
+        const QByteArray bytes(reinterpret_cast<const char*>(f->data), qsizetype(f->size));
+        for (auto [prefix, folder, icon] :
+             {std::tuple{QStringLiteral("129-korvane-"), QStringLiteral("apps"),
+                         QStringLiteral("korvane")},
+              std::tuple{QStringLiteral("kvd-document-"), QStringLiteral("mimetypes"),
+                         saveFileIconName()}}) {
+            if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(".png"))) continue;
+            const QString size = name.mid(prefix.size()).chopped(4);
+            writeIfChanged(
+                QStringLiteral("%1/icons/hicolor/%2x%2/%3/%4.png").arg(data, size, folder, icon),
+                bytes);
+        }
+    }
+}
+
+// The desktop's look-up tables, refreshed in the background where the
+// tools are installed.
+void refreshCaches(const QString& data) {
+    for (auto [tool, folder] : {std::pair{"update-mime-database", "/mime"},
+                                std::pair{"update-desktop-database", "/applications"}}) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+        if (!program.isEmpty())
+            QProcess::startDetached(program, {data + QString::fromLatin1(folder)});
+    }
+}
+
+}  // namespace
+
+QString desktopEntry(const QString& programPath) {
+    return QStringLiteral(
+               "[Desktop Entry]\n"
+               "Type=Application\n"
+               "Name=KORVANE\n"
+               "Exec=%1 %f\n"
+               "Icon=korvane\n"
+               "Terminal=false\n"
+               "Categories=Game;StrategyGame;\n"
+               "MimeType=%2;\n")
+        .arg(execArgument(programPath), QString::fromLatin1(kSaveFileType));
+}
+
+QString mimePackage() {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"%1\">\n"
+               "    <comment>%2</comment>\n"
+               "    <icon name=\"%3\"/>\n"
+               "    <glob pattern=\"*.kvd\"/>\n"
+               "  </mime-type>\n"
+               "</mime-info>\n")
+        .arg(QString::fromLatin1(kSaveFileType), saveFileKind().toHtmlEscaped(),
+             saveFileIconName());
+}
+
+void associateSaveFiles(const QString& programPath) {
+#ifdef Q_OS_WIN
+    // The classes root of the current user: no administrator needed.
+    QSettings classes(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"),
+                      QSettings::NativeFormat);
+    const QString native = QDir::toNativeSeparators(programPath);
+    classes.setValue(QStringLiteral("KORVANE.DataFile/."), saveFileKind());
+    classes.setValue(QStringLiteral("KORVANE.DataFile/DefaultIcon/."),
+                     QStringLiteral("%1,1").arg(native));
+    classes.setValue(QStringLiteral("KORVANE.DataFile/shell/open/command/."),
+                     QStringLiteral("\"%1\" %2").arg(native, QStringLiteral("%1")));
+    classes.setValue(QStringLiteral(".kvd/."), QStringLiteral("KORVANE.DataFile"));
+#else
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return;
+    writeIcons(data);
+    const bool entry = writeIfChanged(data + QStringLiteral("/applications/korvane.desktop"),
+                                      desktopEntry(programPath).toUtf8());
+    const bool package =
+        writeIfChanged(data + QStringLiteral("/mime/packages/korvane.xml"), mimePackage().toUtf8());
+    if (entry || package || !QFile::exists(data + QStringLiteral("/mime/mime.cache")))
+        refreshCaches(data);
+#endif
+}

@@ -1,0 +1,18 @@
+// The save files (".kvd") belong to the game: opening one from the desktop
+// starts the game with it. Written at every start.
+#pragma once
+
+#include <QString>
+
+// The MIME type of the save files on the free desktops.
+inline constexpr char kSaveFileType[] = "application/x-korvane-data";
+
+// On Linux: the desktop entry korvane.desktop and the shared-MIME package
+// korvane.xml under the user's data folder, with the game's and the save
+// file's icons, and a refresh of the desktop's caches where their tools are
+// installed. On Windows: the four keys of the classes root.
+void associateSaveFiles(const QString& programPath);
+
+// What the two files hold.
+QString desktopEntry(const QString& programPath);
+QString mimePackage();

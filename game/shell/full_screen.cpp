@@ -1,0 +1,192 @@
+#include "shell/full_screen.h"
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/window_size.h"
+#include "shell/main_window.h"
+#include "shell/qt_host.h"
+#include "shell/surface_view.h"
+
+namespace {
+
+constexpr int kGameWidth = 640, kGameHeight = 442;
+// On the 640 x 480 screen the game area filled its lower part.
+constexpr int kScreenTopAboveGame = 480 - kGameHeight;
+
+// Where each tool window stands on that screen: a point of the window and
+// which point of it (0 left or top, 1 right or bottom, 2 the middle).
+struct Place {
+    WindowId window;
+    QPoint at;
+    int alignX, alignY;
+};
+constexpr Place kPlaces[] = {
+    {WindowId::CityList, {20, 20}, 0, 0},      {WindowId::Market, {40, 40}, 0, 0},
+    {WindowId::TitleDialog, {320, 350}, 2, 2}, {WindowId::TenKey, {636, 24}, 1, 0},
+    {WindowId::Date, {320, 48}, 2, 0},         {WindowId::Report, {320, 48}, 2, 0},
+};
+
+const Place& placeOf(WindowId window) {
+    return *std::find_if(std::begin(kPlaces), std::end(kPlaces),
+                         [window](const Place& p) { return p.window == window; });
+}
+
+// The offset of the aligned point within a frame.
+QPoint alignment(const Place& p, QSize frame) {
+    auto part = [](int align, int length) {
+        return align == 0 ? 0 : align == 1 ? length : length / 2;
+    };
+    return {part(p.alignX, frame.width()), part(p.alignY, frame.height())};
+}
+
+int scaleOf(QRect area) {
+    return std::max(1, area.width() / kGameWidth);
+}
+
+// Floor division, so that points left of or above the area map consistently.
+int divDown(int v, int d) {
+    return v >= 0 ? v / d : -((-v + d - 1) / d);
+}
+
+constexpr WindowId kToolWindows[] = {WindowId::CityList, WindowId::Market, WindowId::TitleDialog,
+                                     WindowId::TenKey,   WindowId::Date,   WindowId::Report};
+
+QSize frameSize(const QWidget* w) {
+    return w->frameGeometry().size();
+}
+
+// The game area of the main window on the screen in full screen: the room
+// under the menu bar of the whole screen.
+QRect fullScreenArea(MainWindow& main) {
+    QScreen* screen = main.screen();
+    const QRect whole = screen ? screen->geometry() : QRect(0, 0, kGameWidth, 480);
+    const int menu = main.menuBar()->sizeHint().height();
+    const QRect room(whole.left(), whole.top() + menu, whole.width(), whole.height() - menu);
+    return gameAreaIn(room.size()).translated(room.topLeft());
+}
+
+// The game area of the restored window on the screen.
+QRect windowedArea(MainWindow& main) {
+    const QPoint client = main.normalGeometry().topLeft();
+    return {client + QPoint(0, main.menuBar()->sizeHint().height()),
+            QSize(kGameWidth, kGameHeight)};
+}
+
+// Where the game area was shown when full screen began.
+QRect shownArea;
+
+void enterFullScreen(QtHost& host, MainWindow& main) {
+    main.stage().setFullScreen(true);
+    shownArea = fullScreenArea(main);
+    for (WindowId id : kToolWindows) {
+        QWidget* w = host.window(id);
+        w->move(fullScreenPlace(id, shownArea, frameSize(w)));
+    }
+}
+
+void leaveFullScreen(QtHost& host, MainWindow& main) {
+    main.stage().setFullScreen(false);
+    const QRect to = windowedArea(main);
+    for (WindowId id : kToolWindows) {
+        QWidget* w = host.window(id);
+        w->move(carryPlace(id, w->frameGeometry().topLeft(), frameSize(w), shownArea, to));
+    }
+}
+
+}  // namespace
+
+Stage::Stage(SurfaceView* view, QWidget* parent) : QWidget(parent), view_(view) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    view_->setParent(this);
+    view_->setFixedSize(kGameWidth, kGameHeight);
+    view_->move(0, 0);
+    setFixedSize(kGameWidth, kGameHeight);
+}
+
+void Stage::setFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    QLayout* frame = parentWidget() ? parentWidget()->layout() : nullptr;
+    if (on) {
+        // The room grows with the screen; the picture keeps whole pixels.
+        if (frame) frame->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(kGameWidth, kGameHeight);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        view_->setScale(1);
+        view_->setFixedSize(kGameWidth, kGameHeight);
+        view_->move(0, 0);
+        setFixedSize(kGameWidth, kGameHeight);
+        if (frame) frame->setSizeConstraint(QLayout::SetFixedSize);
+    }
+}
+
+void Stage::resizeEvent(QResizeEvent*) {
+    const QRect area = fullScreen_ ? gameAreaIn(size()) : QRect(0, 0, kGameWidth, kGameHeight);
+    const int scale = scaleOf(area);
+    view_->setScale(scale);
+    view_->setFixedSize(area.size());
+    view_->move(area.topLeft());
+}
+
+void Stage::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), Qt::black);
+}
+
+QRect gameAreaIn(QSize room) {
+    const int scale = std::max(1, std::min(room.width() / kGameWidth, room.height() / kGameHeight));
+    const QSize size(kGameWidth * scale, kGameHeight * scale);
+    return {QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size};
+}
+
+QPoint fullScreenPlace(WindowId window, QRect area, QSize frame) {
+    const Place& p = placeOf(window);
+    const QPoint onScreen =
+        area.topLeft() + (p.at - QPoint(0, kScreenTopAboveGame)) * scaleOf(area);
+    return onScreen - alignment(p, frame);
+}
+
+QPoint carryPlace(WindowId window, QPoint frameTopLeft, QSize frame, QRect from, QRect to) {
+    const Place& p = placeOf(window);
+    const QPoint anchor = frameTopLeft + alignment(p, frame) - from.topLeft();
+    const int f = scaleOf(from), t = scaleOf(to);
+    const QPoint game(divDown(anchor.x(), f), divDown(anchor.y(), f));
+    return to.topLeft() + game * t - alignment(p, frame);
+}
+
+void followWindowState(QtHost& host, MainWindow& main, Qt::WindowStates old) {
+    const Qt::WindowStates now = main.windowState();
+    if (now & Qt::WindowMinimized) {
+        if (!(old & Qt::WindowMinimized)) onSize(SizeChange::Minimized);
+        return;
+    }
+    if (now & Qt::WindowMaximized) {
+        // The maximize box: full screen, once this change is over.
+        QTimer::singleShot(0, &main, [&main] { switchFullScreen(main, true); });
+        return;
+    }
+    if (now & Qt::WindowFullScreen) {
+        if (!(old & Qt::WindowFullScreen) || (old & Qt::WindowMinimized)) {
+            enterFullScreen(host, main);
+            onSize(SizeChange::Maximized);
+        }
+        return;
+    }
+    if (old & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        if (main.stage().fullScreen()) leaveFullScreen(host, main);
+        onSize(SizeChange::Restored);
+    }
+}
+
+void switchFullScreen(MainWindow& main, bool on) {
+    if (on)
+        main.setWindowState((main.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized)) |
+                            Qt::WindowFullScreen);
+    else
+        main.setWindowState(Qt::WindowNoState);
+}

@@ -1,0 +1,53 @@
+// Full screen without any change of display mode: the main window borderless
+// over the whole screen, its menu bar at the top, the 640 x 442 game area at
+// the largest whole scale that fits, centred on black. The tool windows go
+// to their places on the 640 x 480 screen the game was laid out for, that
+// screen scaled and moved to where the game area is shown, and come back to
+// the same places relative to the game area when the window is restored.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include "host/host.h"
+
+class MainWindow;
+class QtHost;
+class SurfaceView;
+
+// The black client area that holds the game's picture: exactly the picture
+// in a window, the whole room below the menu bar in full screen.
+class Stage : public QWidget {
+  public:
+    Stage(SurfaceView* view, QWidget* parent);
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    SurfaceView* view_;
+    bool fullScreen_ = false;
+};
+
+// Where the game area stands in a room of `room` pixels: at the largest
+// whole scale that fits (at least 1), centred.
+QRect gameAreaIn(QSize room);
+
+// The top-left corner of a tool window's frame of size `frame` at its
+// full-screen place, with the game area shown at `area` (its width is 640
+// times the scale).
+QPoint fullScreenPlace(WindowId window, QRect area, QSize frame);
+// A tool window at `frameTopLeft` with the game area at `from`, carried to
+// the same place relative to the game area shown at `to`.
+QPoint carryPlace(WindowId window, QPoint frameTopLeft, QSize frame, QRect from, QRect to);
+
+// The main window's state changed from `old` (the size handling of the
+// game): the maximize box means full screen; minimizing, restoring.
+void followWindowState(QtHost& host, MainWindow& main, Qt::WindowStates old);
+// The Full screen menu item: full screen on or off.
+void switchFullScreen(MainWindow& main, bool on);

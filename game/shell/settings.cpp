@@ -1,0 +1,75 @@
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <memory>
+
+#include "app/window_size.h"
+#include "resources/strings.h"
+#include "shell/association.h"
+#include "shell/dialogs.h"
+
+namespace {
+
+constexpr unsigned kSettingsVersion = 258;
+constexpr int kStringCaption = 11, kStringStartFullScreen = 12;
+
+std::unique_ptr<QSettings> openSettings() {
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(
+        QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\ORVELLE\\KORVANE"), QSettings::NativeFormat);
+#else
+    // Looked up anew each time, so that the folder follows XDG_CONFIG_HOME.
+    return std::make_unique<QSettings>(settingsLocation(), QSettings::IniFormat);
+#endif
+}
+
+// A stored number, or 0 when it is missing or not a number.
+unsigned storedNumber(const QSettings& s, const QString& key) {
+    bool ok = false;
+    const unsigned v = s.value(key).toUInt(&ok);
+    return ok ? v : 0;
+}
+
+bool askFullScreen(const std::function<int(QDialog&)>& runModal) {
+    const auto box =
+        makeMessageBox(nullptr, loadString(kStringCaption), loadString(kStringStartFullScreen),
+                       MessageIcon::Question, MessageButtons::YesNo);
+    box->setIcon(QMessageBox::NoIcon);
+    centreOnDesktop(*box);
+    runModal(*box);
+    return answerOf(*box) == MessageAnswer::Yes;
+}
+
+}  // namespace
+
+QString settingsLocation() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\ORVELLE\\KORVANE");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/ORVELLE/KORVANE.conf");
+#endif
+}
+
+void readSettings(const std::function<int(QDialog&)>& runModal) {
+    unsigned storedVersion = 0;
+    {
+        const auto s = openSettings();
+        storedVersion = storedNumber(*s, QStringLiteral("Version"));
+        // One byte: anything else reads as windowed.
+        fullScreenSetting = storedNumber(*s, QStringLiteral("FullScreen")) == 1 ? 1 : 0;
+    }
+    if (storedVersion < kSettingsVersion) fullScreenSetting = askFullScreen(runModal) ? 1 : 0;
+    associateSaveFiles(QCoreApplication::applicationFilePath());
+}
+
+void writeSettings() {
+    const auto s = openSettings();
+    s->setValue(QStringLiteral("Version"), kSettingsVersion);
+    s->setValue(QStringLiteral("FullScreen"), unsigned(fullScreenSetting));
+    s->sync();
+}

@@ -1,0 +1,22 @@
+// The one setting kept outside the save files: whether the game starts full
+// screen, with the version of the settings. On Windows the registry key
+// HKEY_CURRENT_USER\SOFTWARE\ORVELLE\KORVANE, elsewhere the file
+// ORVELLE/KORVANE.conf in the user's configuration folder.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+// Reads the settings once, before any window exists: at the first start, or
+// when an older version wrote them, the player is asked whether to start
+// full screen (`runModal` runs the question; Escape, or a question that
+// cannot be shown, counts as No). Then the save files are associated with
+// the game, as at every start.
+void readSettings(const std::function<int(QDialog&)>& runModal);
+// At exit: the version and the full-screen setting.
+void writeSettings();
+
+// Where the settings live, as the player would look for them.
+QString settingsLocation();

@@ -1,0 +1,193 @@
+// The settings, the full-screen question and the save-file association, each
+// test in empty configuration and data folders of its own.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/window_size.h"
+#include "resources/strings.h"
+#include "shell/association.h"
+#include "shell/settings.h"
+
+namespace {
+
+enum class Reply { Yes, No, Escape, NotShown };
+
+QString readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+}  // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    const QByteArray path = qgetenv("PATH");
+    QStringList questions;  // the texts of the questions asked
+
+    QString config() const { return home->filePath(QStringLiteral("config")); }
+    QString data() const { return home->filePath(QStringLiteral("data")); }
+
+    // A start of the program: the settings read, the question answered.
+    void start(Reply reply) {
+        fullScreenSetting = 7;  // whatever the last run left
+        readSettings([this, reply](QDialog& d) {
+            auto& box = static_cast<QMessageBox&>(d);
+            questions << box.windowTitle() + QLatin1Char('|') + box.text();
+            switch (reply) {
+                case Reply::Yes:
+                    box.button(QMessageBox::Yes)->click();
+                    break;
+                case Reply::No:
+                    box.button(QMessageBox::No)->click();
+                    break;
+                case Reply::Escape:
+                    QTest::keyClick(&box, Qt::Key_Escape);
+                    break;
+                case Reply::NotShown:
+                    return -1;
+            }
+            return box.result();
+        });
+    }
+    void store(const QString& version, const QString& fullScreen) {
+        QDir().mkpath(config() + QStringLiteral("/ORVELLE"));
+        QFile f(config() + QStringLiteral("/ORVELLE/KORVANE.conf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[General]\nVersion=%1\nFullScreen=%2\n")
+                    .arg(version, fullScreen)
+                    .toUtf8());
+    }
+
+  private slots:
+    void cleanupTestCase() { qputenv("PATH", path); }
+
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data()));
+        // Without the desktop's tools: the association must not need them.
+        qputenv("PATH", QFile::encodeName(home->path()));
+        questions.clear();
+    }
+
+    void theFirstStartAsksOnceAndKeepsTheAnswer_data() {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<int>("setting");
+        QTest::newRow("yes") << Reply::Yes << 1;
+        QTest::newRow("no") << Reply::No << 0;
+        QTest::newRow("escape") << Reply::Escape << 0;
+        QTest::newRow("not shown") << Reply::NotShown << 0;
+    }
+    void theFirstStartAsksOnceAndKeepsTheAnswer() {
+        QFETCH(Reply, reply);
+        QFETCH(int, setting);
+        start(reply);
+        QCOMPARE(questions, QStringList{QString::fromUtf8(loadString(11)) + QLatin1Char('|') +
+                                        QString::fromUtf8(loadString(12))});
+        QCOMPARE(int(fullScreenSetting), setting);
+        writeSettings();
+        QCOMPARE(settingsLocation(), config() + QStringLiteral("/ORVELLE/KORVANE.conf"));
+        QSettings stored(settingsLocation(), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Version")).toInt(), 258);
+        QCOMPARE(stored.value(QStringLiteral("FullScreen")).toInt(), setting);
+
+        start(Reply::NotShown);
+        QCOMPARE(questions.size(), 1);  // no second question
+        QCOMPARE(int(fullScreenSetting), setting);
+    }
+
+    void storedSettings_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("fullScreen");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("setting");
+        QTest::newRow("current, full screen") << "258"
+                                              << "1" << false << 1;
+        QTest::newRow("current, windowed") << "258"
+                                           << "0" << false << 0;
+        QTest::newRow("newer") << "300"
+                               << "1" << false << 1;
+        QTest::newRow("older asks again") << "257"
+                                          << "1" << true << 0;
+        QTest::newRow("unreadable version") << "two"
+                                            << "1" << true << 0;
+        QTest::newRow("unreadable setting") << "258"
+                                            << "yes" << false << 0;
+        QTest::newRow("setting beyond a byte") << "258"
+                                               << "257" << false << 0;
+    }
+    void storedSettings() {
+        QFETCH(QString, version);
+        QFETCH(QString, fullScreen);
+        QFETCH(bool, asked);
+        QFETCH(int, setting);
+        store(version, fullScreen);
+        start(Reply::No);
+        QCOMPARE(questions.size(), asked ? 1 : 0);
+        QCOMPARE(int(fullScreenSetting), setting);
+    }
+
+    void saveFilesBelongToTheGame() {
+        start(Reply::No);
+        const QString program = QCoreApplication::applicationFilePath();
+        const QString entry = readAll(data() + QStringLiteral("/applications/korvane.desktop"));
+        QVERIFY(entry.startsWith(QStringLiteral("[Desktop Entry]\n")));
+        for (const QString& line :
+             {QStringLiteral("Type=Application"), QStringLiteral("Name=KORVANE"),
+              QStringLiteral("Exec=%1 %f").arg(program), QStringLiteral("Icon=korvane"),
+              QStringLiteral("MimeType=application/x-korvane-data;")})
+            QVERIFY2(entry.split(QLatin1Char('\n')).contains(line), qPrintable(line));
+
+        const QString package = readAll(data() + QStringLiteral("/mime/packages/korvane.xml"));
+        QVERIFY(
+            package.contains(QStringLiteral("<mime-type type=\"application/x-korvane-data\">")));
+        QVERIFY(package.contains(QStringLiteral("<glob pattern=\"*.kvd\"/>")));
+        QVERIFY(package.contains(
+            QStringLiteral("<comment>%1</comment>").arg(QString::fromUtf8(loadString(384)))));
+        QVERIFY(package.contains(QStringLiteral("<icon name=\"application-x-korvane-data\"/>")));
+        for (const char* icon : {"/icons/hicolor/48x48/apps/korvane.png",
+                                 "/icons/hicolor/48x48/mimetypes/application-x-korvane-data.png"})
+            QVERIFY2(QFile::exists(data() + QLatin1String(icon)), icon);
+
+        // The desktop's own tool reads the package as we meant it.
+        const QString tool =
+            QStandardPaths::findExecutable(QStringLiteral("update-mime-database"),
+                                           QString::fromLocal8Bit(path).split(QLatin1Char(':')));
+        if (tool.isEmpty()) QSKIP("update-mime-database is not installed");
+        QCOMPARE(QProcess::execute(tool, {data() + QStringLiteral("/mime")}), 0);
+        QVERIFY(readAll(data() + QStringLiteral("/mime/globs2"))
+                    .contains(QStringLiteral("application/x-korvane-data:*.kvd")));
+    }
+
+    void theProgramsPathIsQuotedWhereItMustBe_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain") << "/usr/lib/korvane/korvane"
+                               << "Exec=/usr/lib/korvane/korvane %f";
+        QTest::newRow("blank") << "/opt/my games/korvane"
+                               << R"(Exec="/opt/my games/korvane" %f)";
+        QTest::newRow("dollar and quote") << R"(/home/a$b/"x"/korvane)"
+                                          << R"(Exec="/home/a\\$b/\\"x\\"/korvane" %f)";
+        QTest::newRow("percent") << "/opt/100%/korvane"
+                                 << "Exec=/opt/100%%/korvane %f";
+    }
+    void theProgramsPathIsQuotedWhereItMustBe() {
+        QFETCH(QString, path);
+        QFETCH(QString, exec);
+        QVERIFY2(desktopEntry(path).split(QLatin1Char('\n')).contains(exec),
+                 qPrintable(desktopEntry(path)));
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
