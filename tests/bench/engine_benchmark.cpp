@@ -7,28 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/rules.h"
 #include "core/state.h"
 #include "headless/headless_host.h"
 #include "headless/sim.h"
 #include "phases/engine_tick.h"
+#include "resolution/computer_world.h"
 #include "view/graphics.h"
 
 namespace {
-
-// A new world in January 2010, every city still a computer power's. The
-// engine timer must be started again afterwards.
-void newComputerWorld(uint32_t seed) {
-    resetGameState();
-    setRandomSeed(seed);
-    game.year = 2010;
-    game.month = 1;
-    game.goodsPrice() = 10;
-    game.nuclearMaterialPrice() = 25;
-    game.inputMode = kInputIdle;
-    game.phase = 2;
-    game.phaseStep = 0;
-}
 
 // Ticks the engine until the month after this one begins.
 void playMonth(HeadlessHost& host) {

@@ -40,6 +40,22 @@ class BattleTest : public ResolutionTest {
         }
         return rounds;
     }
+    // A hundred attackers of `attacker`'s home city against thirty defenders
+    // who cannot hurt them, up to the first round.
+    void startLongBattle(int attacker, uint32_t seed) {
+        resetGameState();
+        game.inputMode = kInputIdle;
+        for (CityRecord& c : game.cities) c.pollution = 0;
+        home().owner = int16_t(attacker);
+        home().armament = 10;
+        home().troops = 150;
+        target().armament = 0;
+        target().troops = 30;
+        invade(100);
+        game.randomSeed = seed;
+        step();
+        step();
+    }
     int effectCount(int id) {
         return int(std::count(host.effects.begin(), host.effects.end(), id));
     }
@@ -189,18 +205,7 @@ TEST_F(BattleTest, PollutionKillsATenthOfEachSideAtPollution149) {
 TEST_F(BattleTest, ShownBattleDecidedInTheThirtiethRoundConquersAndATimeOutSendsTheAttackersHome) {
     bool decidedLast = false, timedOut = false;
     for (uint32_t seed = 1; seed < 400 && !(decidedLast && timedOut); ++seed) {
-        resetGameState();
-        game.inputMode = kInputIdle;
-        for (CityRecord& c : game.cities) c.pollution = 0;
-        home().owner = kPlayerNation;
-        home().armament = 10;
-        home().troops = 150;
-        target().armament = 0;
-        target().troops = 30;
-        invade(100);
-        game.randomSeed = seed;
-        step();
-        step();
+        startLongBattle(kPlayerNation, seed);
         const int rounds = fightToTheEnd();
         ASSERT_EQ(game.phaseStep, 5);
         const std::string title = game.commandTitle;
@@ -230,16 +235,7 @@ TEST_F(BattleTest, ShownBattleDecidedInTheThirtiethRoundConquersAndATimeOutSends
 TEST_F(BattleTest, UnseenBattleDecidedInTheThirtiethRoundConquersAndATimeOutSendsTheAttackersHome) {
     bool decidedLast = false, timedOut = false;
     for (uint32_t seed = 1; seed < 400 && !(decidedLast && timedOut); ++seed) {
-        resetGameState();
-        for (CityRecord& c : game.cities) c.pollution = 0;
-        home().armament = 10;
-        home().troops = 150;
-        target().armament = 0;
-        target().troops = 30;
-        invade(100);
-        game.randomSeed = seed;
-        step();
-        step();
+        startLongBattle(0, seed);
         const int round = game.battleRound;
         stepUntilPhase(4);
         if (round == 30 && target().owner == 0) {

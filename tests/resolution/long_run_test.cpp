@@ -3,6 +3,7 @@
 // come back, and no city figure may leave the rules' bounds.
 #include <set>
 
+#include "computer_world.h"
 #include "resolution_support.h"
 
 namespace {
@@ -34,15 +35,7 @@ class LongRunTest : public ResolutionTest {};
 
 TEST_F(LongRunTest, TenYearsOfComputerTurnsKeepEveryFigureWithinItsBounds) {
     for (uint32_t seed : {1u, 77u, 2024u, 31337u}) {
-        resetGameState();
-        setRandomSeed(seed);
-        game.year = 2010;
-        game.month = 1;
-        game.goodsPrice() = 10;
-        game.nuclearMaterialPrice() = 25;
-        game.inputMode = kInputIdle;
-        game.phase = 2;
-        game.phaseStep = 0;
+        newComputerWorld(seed);
         startEngineTimer();
         std::set<int> phasesSeen;
         int months = 0, lastMonth = game.month, ticks = 0;
