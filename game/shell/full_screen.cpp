@@ -70,10 +70,19 @@ QRect fullScreenArea(MainWindow& main) {
     return gameAreaIn(room.size()).translated(room.topLeft());
 }
 
+// Where the window's client area stood before full screen: the window
+// comes back there.
+QPoint windowedClient;
+
+void rememberWindowedPlace(MainWindow& main) {
+    windowedClient =
+        (main.windowState() == Qt::WindowNoState ? main.geometry() : main.normalGeometry())
+            .topLeft();
+}
+
 // The game area of the restored window on the screen.
 QRect windowedArea(MainWindow& main) {
-    const QPoint client = main.normalGeometry().topLeft();
-    return {client + QPoint(0, main.menuBar()->sizeHint().height()),
+    return {windowedClient + QPoint(0, main.menuBar()->sizeHint().height()),
             QSize(kGameWidth, kGameHeight)};
 }
 
@@ -81,7 +90,6 @@ QRect windowedArea(MainWindow& main) {
 QRect shownArea;
 
 void enterFullScreen(QtHost& host, MainWindow& main) {
-    main.stage().setFullScreen(true);
     shownArea = fullScreenArea(main);
     for (WindowId id : kToolWindows) {
         QWidget* w = host.window(id);
@@ -115,6 +123,8 @@ void Stage::setFullScreen(bool on) {
     if (on) {
         // The room grows with the screen; the picture keeps whole pixels.
         if (frame) frame->setSizeConstraint(QLayout::SetDefaultConstraint);
+        window()->setMinimumSize(0, 0);
+        window()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setMinimumSize(kGameWidth, kGameHeight);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
@@ -167,11 +177,14 @@ void followWindowState(QtHost& host, MainWindow& main, Qt::WindowStates old) {
     }
     if (now & Qt::WindowMaximized) {
         // The maximize box: full screen, once this change is over.
+        if (!(old & (Qt::WindowMinimized | Qt::WindowFullScreen))) rememberWindowedPlace(main);
         QTimer::singleShot(0, &main, [&main] { switchFullScreen(main, true); });
         return;
     }
     if (now & Qt::WindowFullScreen) {
-        if (!(old & Qt::WindowFullScreen) || (old & Qt::WindowMinimized)) {
+        if (!main.stage().fullScreen() || !(old & Qt::WindowFullScreen) ||
+            (old & Qt::WindowMinimized)) {
+            main.stage().setFullScreen(true);
             enterFullScreen(host, main);
             onSize(SizeChange::Maximized);
         }
@@ -184,9 +197,13 @@ void followWindowState(QtHost& host, MainWindow& main, Qt::WindowStates old) {
 }
 
 void switchFullScreen(MainWindow& main, bool on) {
-    if (on)
+    if (on) {
+        if (main.windowState() == Qt::WindowNoState) rememberWindowedPlace(main);
+        // The window may grow only once its client area may.
+        main.stage().setFullScreen(true);
         main.setWindowState((main.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized)) |
                             Qt::WindowFullScreen);
-    else
+    } else {
         main.setWindowState(Qt::WindowNoState);
+    }
 }
