@@ -91,6 +91,8 @@ QRect shownArea;
 
 void enterFullScreen(QtHost& host, MainWindow& main) {
     shownArea = fullScreenArea(main);
+    // The title dialog takes its size when first shown; it needs it now.
+    host.window(WindowId::TitleDialog)->adjustSize();
     for (WindowId id : kToolWindows) {
         QWidget* w = host.window(id);
         w->move(fullScreenPlace(id, shownArea, frameSize(w)));

@@ -412,7 +412,8 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
 
 void QtHost::showWindow(WindowId window, bool show) {
     QWidget* w = windows_.at(window);
-    if (window == WindowId::TitleDialog && show) placeTitleDialog();
+    // In full screen the title dialog keeps its full-screen place.
+    if (window == WindowId::TitleDialog && show && !fullScreen()) placeTitleDialog();
     if (show && w->parent() == main_ && window != WindowId::TitleDialog)
         ownedWindowsSettled_ = true;
     // A window that comes up paints what the game holds now (the new month,
