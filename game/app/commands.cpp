@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "host/host.h"
 #include "phases/engine_tick.h"
+#include "sound/effects.h"
 #include "sound/music.h"
 #include "view/graphics.h"
 #include "view/surface.h"
@@ -49,7 +50,7 @@ void switchSound() {
     if (game.soundOn) {
         host().setMenuChecked(kMenuSound, false);
         game.soundOn = 0;
-        host().stopEffect();
+        stopSound();
     } else {
         host().setMenuChecked(kMenuSound, true);
         game.soundOn = 1;

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kPhaseStocksThreat = 26, kPhaseWithdrawalThreat = 27, kPhaseDemand = 31;
-constexpr int kStringFirstTitle = 122, kStringFirstCityName = 48;
+constexpr int kStringFirstCityName = 48;
 constexpr int kStringNoBudget = 161;
 constexpr int kStringNobodyToThreaten = 210, kStringWhomToThreaten = 211,
               kStringThreatQuestion = 212, kStringNobodyToSpyOn = 213, kStringWhereToSpy = 214,
@@ -33,18 +33,8 @@ CityRecord& actingCity() {
     return game.cities[game.actingCity];
 }
 
-void setTitle() {
-    copyText(game.commandTitle, loadString(kStringFirstTitle + game.phase), kTextSize);
-}
-
-void showMessage(const char* text) {
-    copyText(game.messageText, text, kTextSize);
-    drawMessageArea(screen());
-    host().present(WindowId::Main);
-}
-
 void threatStart() {
-    setTitle();
+    setCommandTitle();
     const CityRecord& a = actingCity();
     if (a.budget < kThreatCost) return refuseCommand(kStringNoBudget);
     if (countNeighborsOwnedBy(game.actingCity, kPlayerNation) == a.neighborCount)
@@ -98,7 +88,7 @@ void threatDone() {
 }
 
 void spyStart() {
-    setTitle();
+    setCommandTitle();
     const CityRecord& a = actingCity();
     if (a.budget < kSpyCost) return refuseCommand(kStringNoBudget);
     clearMarks();

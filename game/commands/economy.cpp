@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kPhaseTransportBudget = 6, kPhaseTransportGoods = 7;
 constexpr int kPhaseImportGoods = 9, kPhaseExportGoods = 11;
-constexpr int kFirstCommandTitle = 122;
 constexpr int kStringNoBudget = 161, kStringNoGoods = 162;
 constexpr int kStringNoNeighbour = 164, kStringChooseTransportCity = 165;
 constexpr int kStringCannotTransportThere = 166, kStringHowMuchTransport = 167;
@@ -33,10 +32,6 @@ constexpr int kGoodsPriceFloor = 5, kNuclearPriceFloor = 10;
 
 CityRecord& acting() {
     return game.cities[game.actingCity];
-}
-
-void setTitle() {
-    copyText(game.commandTitle, loadString(kFirstCommandTitle + game.phase), kTextSize);
 }
 
 void prompt(int messageId) {
@@ -95,7 +90,7 @@ int takeAmount() {
 }
 
 void beginTransport() {
-    setTitle();
+    setCommandTitle();
     CityRecord& a = acting();
     if (transported(a) == 0) return refuseCommand(155 + game.phase);
     if (countNeighborsOwnedBy(game.actingCity, kPlayerNation) == 0)
@@ -132,7 +127,7 @@ void transport() {
 }
 
 void beginImport() {
-    setTitle();
+    setCommandTitle();
     const Trade t = trade(game.phase == kPhaseImportGoods);
     CityRecord& a = acting();
     // Not even one unit can be paid for.
@@ -160,7 +155,7 @@ void buy() {
 }
 
 void beginExport() {
-    setTitle();
+    setCommandTitle();
     const Trade t = trade(game.phase == kPhaseExportGoods);
     CityRecord& a = acting();
     // The whole stock would not earn one budget unit.
@@ -187,7 +182,7 @@ void sell() {
 }
 
 void beginDevelopment() {
-    setTitle();
+    setCommandTitle();
     const CityRecord& a = acting();
     if (a.budget == 0) return refuseCommand(kStringNoBudget);
     if (a.goods == 0) return refuseCommand(kStringNoGoods);

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kPhaseBattle = 5, kPhasePlayerTurn = 3;
-constexpr int kFirstCommandTitle = 122, kFirstCityName = 48;
+constexpr int kFirstCityName = 48;
 constexpr int kStringNoBudget = 161, kStringNoGoods = 162;
 constexpr int kStringHowMuchInvest = 177, kStringRoseBy = 179;
 constexpr int kStringNoTroops = 180, kStringWhereToMove = 181, kStringCannotMoveThere = 182,
@@ -33,10 +33,6 @@ CityRecord& acting() {
 
 CityRecord& chosen() {
     return game.cities[game.selectedCity];
-}
-
-void setTitle() {
-    copyText(game.commandTitle, loadString(kFirstCommandTitle + game.phase), kTextSize);
 }
 
 void prompt(int messageId) {
@@ -63,7 +59,7 @@ int soldierPrice() {
 }
 
 void beginMove() {
-    setTitle();
+    setCommandTitle();
     CityRecord& a = acting();
     if (a.troops == 0) return refuseCommand(kStringNoTroops);
     clearMarks();
@@ -131,7 +127,7 @@ void backFromBattle() {
 }
 
 void beginHire() {
-    setTitle();
+    setCommandTitle();
     const CityRecord& a = acting();
     const int price = soldierPrice();
     if (a.budget <= (price - 1) / 10) return refuseCommand(kStringNoBudget);
@@ -153,7 +149,7 @@ void hire() {
 }
 
 void beginWeapons() {
-    setTitle();
+    setCommandTitle();
     const CityRecord& a = acting();
     if (a.budget == 0) return refuseCommand(kStringNoBudget);
     if (a.goods == 0) return refuseCommand(kStringNoGoods);

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kPhaseStrike = 30;
-constexpr int kStringFirstTitle = 122, kStringFirstCityName = 48;
+constexpr int kStringFirstCityName = 48;
 constexpr int kStringNoBudget = 161, kStringNoGoods = 162, kStringNoMaterial = 163;
 constexpr int kStringNoWeapons = 190, kStringWhichTarget = 191, kStringNoTarget = 192,
               kStringLaunchQuestion = 193, kStringCannotBuildMore = 194, kStringBuildQuestion = 195,
@@ -37,18 +37,8 @@ CityRecord& actingCity() {
     return game.cities[game.actingCity];
 }
 
-void setTitle() {
-    copyText(game.commandTitle, loadString(kStringFirstTitle + game.phase), kTextSize);
-}
-
-void showMessage(const char* text) {
-    copyText(game.messageText, text, kTextSize);
-    drawMessageArea(screen());
-    host().present(WindowId::Main);
-}
-
 void launchStart() {
-    setTitle();
+    setCommandTitle();
     if (actingCity().nuclearWeapons <= 0) return refuseCommand(kStringNoWeapons);
     clearMarks();
     actingCity().mark = 2;
@@ -81,7 +71,7 @@ void launchDone() {
 }
 
 void manufactureStart() {
-    setTitle();
+    setCommandTitle();
     const CityRecord& a = actingCity();
     const int cost = game.prices[3];
     if (a.nuclearTech < kManufactureMinTech) return refuseCommand(kStringTechTooLow);
@@ -108,7 +98,7 @@ void manufactureConfirmed() {
 }
 
 void developmentStart() {
-    setTitle();
+    setCommandTitle();
     const CityRecord& a = actingCity();
     if (a.budget <= 0) return refuseCommand(kStringNoBudget);
     if (a.goods <= 0) return refuseCommand(kStringNoGoods);

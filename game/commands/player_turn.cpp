@@ -9,6 +9,7 @@
 #include "core/world.h"
 #include "host/host.h"
 #include "resources/strings.h"
+#include "sound/effects.h"
 #include "view/city_list.h"
 #include "view/main_window.h"
 #include "view/map_view.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kStringChooseCommand = 160;
+constexpr int kFirstCommandTitle = 122;  // + phase
 constexpr int kSoundYourTurn = 159;
 constexpr int kPhaseTorpedo = 32;
 constexpr int kStringTitleSeparator = 151;
@@ -53,7 +55,7 @@ void showCommandMenu() {
     refreshCityList();
     selectListRow(game.focusCity);
     host().invalidateWindow(WindowId::Market);
-    if (game.soundOn) host().playEffect(kSoundYourTurn);
+    playSound(kSoundYourTurn);
     game.phaseStep = 2;
 }
 
@@ -149,4 +151,14 @@ bool takeChosenCity() {
     drawMessageArea(screen());
     host().present(WindowId::Main);
     return true;
+}
+
+void setCommandTitle() {
+    copyText(game.commandTitle, loadString(kFirstCommandTitle + game.phase), kTextSize);
+}
+
+void showMessage(const char* text) {
+    copyText(game.messageText, text, kTextSize);
+    drawMessageArea(screen());
+    host().present(WindowId::Main);
 }

@@ -15,6 +15,12 @@ void startCommand(int entry);
 // command menu again with the city's turn still open.
 void refuseCommand(int messageId);
 
+// The command's title (string 122 + phase) in the first line of the message area.
+void setCommandTitle();
+
+// `text` in the second line of the message area, drawn at once.
+void showMessage(const char* text);
+
 // The end of a completed command: the acting city's figures, the result
 // `message` for the reading pause, the city list brought up to date; the
 // city's turn ends.

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kPhaseBuildMissileSub = 20, kPhaseMoveMissileSub = 22, kPhaseStrike = 30;
-constexpr int kStringFirstTitle = 122;
 constexpr int kStringNoBudget = 161, kStringNoGoods = 162, kStringNoMaterial = 163;
 constexpr int kStringNoWeapons = 190, kStringWhichTarget = 191, kStringNoTarget = 192,
               kStringCannotBuildMore = 194, kStringBuilt = 196, kStringTechTooLow = 198;
@@ -35,16 +34,6 @@ Surface& screen() {
 
 CityRecord& actingCity() {
     return game.cities[game.actingCity];
-}
-
-void setTitle() {
-    copyText(game.commandTitle, loadString(kStringFirstTitle + game.phase), kTextSize);
-}
-
-void showMessage(const char* text) {
-    copyText(game.messageText, text, kTextSize);
-    drawMessageArea(screen());
-    host().present(WindowId::Main);
 }
 
 bool missileSub() {
@@ -67,7 +56,7 @@ void orderGiven(int messageId) {
 }
 
 void buildStart() {
-    setTitle();
+    setCommandTitle();
     const CityRecord& a = actingCity();
     const int cost = missileSub() ? kMissileSubCost : kAttackSubCost;
     if (a.nuclearTech < kSubmarineMinTech) return refuseCommand(kStringTechTooLow);
@@ -107,7 +96,7 @@ void buildConfirmed() {
 }
 
 void moveStart() {
-    setTitle();
+    setCommandTitle();
     const CityRecord& a = actingCity();
     if (missileSub()) {
         if (!a.hasMissileSub) return refuseCommand(kStringNoMissileSub);
@@ -151,7 +140,7 @@ void moveCellChosen() {
 }
 
 void launchStart() {
-    setTitle();
+    setCommandTitle();
     const CityRecord& a = actingCity();
     if (!a.hasMissileSub) return refuseCommand(kStringNoMissileSub);
     if (game.missileSubOrdered) return refuseCommand(kStringAlreadyOrdered);
@@ -228,7 +217,7 @@ void submarineLaunchPhase() {
 }
 
 void submarineResupplyPhase() {
-    setTitle();
+    setCommandTitle();
     CityRecord& a = actingCity();
     if (!a.hasMissileSub) return refuseCommand(kStringNoMissileSub);
     if (game.missileSubOrdered) return refuseCommand(kStringAlreadyOrdered);

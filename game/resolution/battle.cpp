@@ -10,6 +10,7 @@
 #include "core/world.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "sound/effects.h"
 #include "sound/music.h"
 #include "view/drawing.h"
 #include "view/graphics.h"

@@ -9,6 +9,7 @@
 #include "core/world.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "sound/effects.h"
 #include "view/graphics.h"
 #include "view/main_window.h"
 #include "view/map_view.h"

@@ -39,12 +39,3 @@ void showReport() {
 void hideReport() {
     host().showWindow(WindowId::Report, false);
 }
-
-void playSound(int id) {
-    host().stopEffect();
-    if (game.soundOn) host().playEffect(id);
-}
-
-void stopSound() {
-    host().stopEffect();
-}

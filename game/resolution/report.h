@@ -1,5 +1,5 @@
 // What the resolution phases share: the event report in its floating
-// window, the sound effects that go with it, and texts built from parts.
+// window and texts built from parts.
 #pragma once
 
 #include <initializer_list>
@@ -20,7 +20,3 @@ void composeText(char* dst, std::initializer_list<const char*> parts);
 void composeReport(int picture, std::initializer_list<const char*> parts);
 void showReport();
 void hideReport();
-
-// A sound effect (159..166) when effects are on; a new one cuts off the last.
-void playSound(int id);
-void stopSound();

@@ -8,6 +8,7 @@
 #include "core/world.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "sound/effects.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
 #include "view/panel_buttons.h"

@@ -8,8 +8,8 @@
 #include "core/month.h"
 #include "core/test_support.h"
 #include "core/title.h"
-#include "resolution/report.h"
 #include "resources/strings.h"
+#include "sound/effects.h"
 #include "sound/midi_reset.h"
 
 namespace {

@@ -1,0 +1,13 @@
+#include "sound/effects.h"
+
+#include "core/state.h"
+#include "host/host.h"
+
+void playSound(int id) {
+    host().stopEffect();
+    if (game.soundOn) host().playEffect(id);
+}
+
+void stopSound() {
+    host().stopEffect();
+}
