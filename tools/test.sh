@@ -8,10 +8,12 @@ bash tools/setup.sh --dev
 
 jobs=$(nproc)
 run_suite() {
-  local dir=$1; shift
+  local dir=$1 root=$PWD; shift
   cmake -S . -B "$dir" -G Ninja -DKORVANE_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$jobs")
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+     LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt" \
+     ctest --output-on-failure -j "$jobs")
 }
 
 bash tools/check-layers.sh
