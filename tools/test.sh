@@ -9,7 +9,7 @@ bash tools/setup.sh --dev
 jobs=$(nproc)
 run_suite() {
   local dir=$1 root=$PWD; shift
-  cmake -S . -B "$dir" -G Ninja -DKORVANE_WERROR=ON "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DKORVANE_WERROR=ON -DKORVANE_TESTS=ON -DKORVANE_TOOLS=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   (cd "$dir" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
      LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt" \
