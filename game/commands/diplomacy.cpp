@@ -25,10 +25,6 @@ constexpr int kStringNobodyToThreaten = 210, kStringWhomToThreaten = 211,
               kStringSpySent = 215, kStringCannotThreaten = 219;
 constexpr int kThreatCost = 100, kSpyCost = 10;
 
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
-
 CityRecord& actingCity() {
     return game.cities[game.actingCity];
 }
@@ -74,19 +70,6 @@ void threatConfirmed() {
     game.phaseStep = 0;
 }
 
-// Back from the demand sequence: the turn is over.
-void threatDone() {
-    resetMarks();
-    Surface& dc = screen();
-    showMap(dc, game.focusCity);
-    drawStatusPanel(dc, game.actingCity);
-    host().present(WindowId::Main);
-    refreshCityList();
-    armStepDelay();
-    game.phase = 3;
-    game.phaseStep = 3;
-}
-
 void spyStart() {
     setCommandTitle();
     const CityRecord& a = actingCity();
@@ -124,7 +107,7 @@ void threatPhase() {
         case 4:
             return threatConfirmed();
         case 5:
-            return threatDone();
+            return finishAfterResolution();
         default:
             return;
     }

@@ -29,10 +29,6 @@ constexpr int kStringHowMuchBudget = 177, kStringGained = 179;
 constexpr int kManufactureMinTech = 300;
 constexpr int kMaxStock = 9999;
 
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
-
 CityRecord& actingCity() {
     return game.cities[game.actingCity];
 }
@@ -55,19 +51,6 @@ void launchConfirmed() {
     --actingCity().nuclearWeapons;
     game.phase = kPhaseStrike;
     game.phaseStep = 0;
-}
-
-// Back from the strike: the turn is over.
-void launchDone() {
-    resetMarks();
-    Surface& dc = screen();
-    showMap(dc, game.focusCity);
-    drawStatusPanel(dc, game.actingCity);
-    host().present(WindowId::Main);
-    refreshCityList();
-    armStepDelay();
-    game.phase = 3;
-    game.phaseStep = 3;
 }
 
 void manufactureStart() {
@@ -157,7 +140,7 @@ void nuclearLaunchPhase() {
         case 4:
             return launchConfirmed();
         case 5:
-            return launchDone();
+            return finishAfterResolution();
         default:
             return;  // a choice is open
     }

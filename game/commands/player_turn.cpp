@@ -135,6 +135,18 @@ void finishCommand(const char* message) {
     game.phaseStep = 3;
 }
 
+void finishAfterResolution() {
+    resetMarks();
+    Surface& dc = screen();
+    showMap(dc, game.focusCity);
+    drawStatusPanel(dc, game.actingCity);
+    host().present(WindowId::Main);
+    refreshCityList();
+    armStepDelay();
+    game.phase = 3;
+    game.phaseStep = 3;
+}
+
 bool takeChosenCity() {
     endCityPick();
     const int city = game.selectedCity;

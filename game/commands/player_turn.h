@@ -26,6 +26,11 @@ void showMessage(const char* text);
 // city's turn ends.
 void finishCommand(const char* message);
 
+// A command's way back from the resolution phase it handed over to (a
+// strike, a demand): the map and the acting city's figures anew, the city
+// list brought up to date, the reading pause; the city's turn ends.
+void finishAfterResolution();
+
 // The step after a city choice of a command: closes the choice; a cancelled
 // choice (or the acting city itself) leaves through refuseCommand(0) and
 // gives false. Otherwise the chosen city is highlighted beside the acting

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "core/state.h"
 #include "headless/headless_host.h"
 #include "phases/engine_tick.h"
@@ -24,3 +30,14 @@ class GameTest : public ::testing::Test {
   private:
     std::array<PhaseHandler, kPhaseCount> saved_handlers_{};
 };
+
+// The whole of a file, and a file written with exactly these bytes.
+inline std::vector<uint8_t> readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void writeFile(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
