@@ -18,17 +18,20 @@ run_suite() {
 
 bash tools/check-layers.sh
 if command -v clang-format >/dev/null; then bash tools/check-format.sh; fi
-# A short fuzzing run of the save-file reader (clang's libFuzzer).
+# A short fuzzing run of every libFuzzer target (clang's libFuzzer).
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON \
       -DKORVANE_TOOLS=OFF -DKORVANE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --target savefile_fuzz -j "$jobs"
-scratch=$(mktemp -d)
-if ! build-fuzz/tests/fuzz/savefile_fuzz -max_total_time=20 -artifact_prefix="$scratch/" \
-       "$scratch" tests/fuzz/corpus >"$scratch.log" 2>&1; then
-  cat "$scratch.log"; echo "fuzzing found a failing input"; exit 1
-fi
-tail -n 1 "$scratch.log"
-rm -rf "$scratch" "$scratch.log"
+mapfile -t fuzz_targets < build-fuzz/tests/fuzz/targets.txt
+cmake --build build-fuzz --target "${fuzz_targets[@]}" -j "$jobs"
+for target in "${fuzz_targets[@]}"; do
+  scratch=$(mktemp -d)
+  if ! "build-fuzz/tests/fuzz/$target" -max_total_time=20 -artifact_prefix="$scratch/" \
+         "$scratch" "tests/fuzz/corpus/$target" >"$scratch.log" 2>&1; then
+    cat "$scratch.log"; echo "fuzzing $target found a failing input"; exit 1
+  fi
+  echo "$target: $(tail -n 1 "$scratch.log")"
+  rm -rf "$scratch" "$scratch.log"
+done
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCHMARKS=OFF

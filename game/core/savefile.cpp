@@ -1,15 +1,10 @@
 #include "core/savefile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "core/engine.h"
+#include "core/files.h"
 #include "core/scenario.h"
 #include "core/shift_jis.h"
 #include "core/text.h"
@@ -105,37 +100,6 @@ void messageBox(int caption, int text, MessageIcon icon) {
     host().enableToolWindows(false);
     host().messageBox(loadString(caption), loadString(text), icon, MessageButtons::Ok);
     host().enableToolWindows(true);
-}
-
-// Writes `bytes` to `path` through a temporary file in the same folder, so
-// that the old file stays whole until the new one is complete on disk.
-bool writeFileSafely(const char* path, const std::vector<uint8_t>& bytes) {
-    std::string temp = std::string(path) + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    struct stat old;
-    mode_t mode = 0666;
-    if (stat(path, &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode &= ~mask;
-    }
-    bool ok = fchmod(fd, mode) == 0;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            ok = false;
-        else
-            done += std::size_t(n);
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && std::rename(temp.c_str(), path) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
 }
 
 }  // namespace
@@ -261,11 +225,11 @@ bool saveGame(const char* path) {
 }
 
 LoadResult loadGame(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return LoadResult::Unreadable;
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) return LoadResult::Unreadable;
-    const std::optional<SaveImage> file = decodeSaveFile(bytes);
+    // Nothing longer than the largest valid file is ever read.
+    const ReadResult read = readSmallFile(path, kSaveSize);
+    if (read.status == ReadStatus::Unreadable) return LoadResult::Unreadable;
+    const std::optional<SaveImage> file =
+        read.status == ReadStatus::Ok ? decodeSaveFile(read.bytes) : std::nullopt;
     if (!file) {
         messageBox(kStringErrorCaption, kStringDamaged, MessageIcon::Warning);
         return LoadResult::Damaged;

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -378,6 +380,40 @@ TEST(Help, LinksResolveAndTheGameTextsAreQuotedExactly) {
 
 // ---------------------------------------------------------------- regeneration
 
+// Every picture of an icon file (a PNG has one, an ICO several), decoded.
+std::vector<QImage> iconFrames(const std::string& bytes) {
+    QByteArray data(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    std::vector<QImage> frames;
+    do {
+        QImage frame = reader.read();
+        if (frame.isNull()) break;
+        frames.push_back(frame.convertToFormat(QImage::Format_ARGB32));
+    } while (reader.jumpToNextImage());
+    return frames;
+}
+
+// The icons are painted with Qt's antialiasing, whose blending takes
+// different SIMD paths on different processors and may differ in the last
+// bit of a channel: they must match picture for picture, pixel for pixel,
+// within one step per channel.
+bool sameIcon(const std::string& made, const std::string& committed) {
+    const std::vector<QImage> a = iconFrames(made), b = iconFrames(committed);
+    if (a.empty() || a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].size() != b[i].size()) return false;
+        for (int y = 0; y < a[i].height(); ++y)
+            for (int x = 0; x < a[i].width(); ++x) {
+                const QRgb p = a[i].pixel(x, y), q = b[i].pixel(x, y);
+                for (int shift : {0, 8, 16, 24})
+                    if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > 1)
+                        return false;
+            }
+    }
+    return true;
+}
+
 // Runs a generator into a fresh folder and compares what it wrote with the
 // committed files of `committed` (same names).
 void expectRegenerated(const QString& program, const QStringList& committed) {
@@ -396,9 +432,13 @@ void expectRegenerated(const QString& program, const QStringList& committed) {
         ASSERT_FALSE(made.isEmpty());
         for (const QString& f : made) {
             SCOPED_TRACE(f.toStdString());
-            EXPECT_EQ(readBytes((outs[size_t(i)].path() + "/" + f).toStdString()),
-                      readBytes((committed[i] + "/" + f).toStdString()))
-                << "regenerating changes the committed file";
+            const std::string made = readBytes((outs[size_t(i)].path() + "/" + f).toStdString());
+            const std::string kept = readBytes((committed[i] + "/" + f).toStdString());
+            if (f.endsWith(".png") || f.endsWith(".ico"))
+                EXPECT_TRUE(made == kept || sameIcon(made, kept))
+                    << "regenerating changes the committed icon";
+            else
+                EXPECT_EQ(made, kept) << "regenerating changes the committed file";
         }
     }
 }
