@@ -1,6 +1,7 @@
 #include "core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,31 +50,183 @@ ReadResult readSmallFile(const char* path, std::size_t limit) {
     return result;
 }
 
-bool writeFileSafely(const char* path, std::span<const uint8_t> bytes) {
-    std::string temp = std::string(path) + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    struct stat old;
-    mode_t mode = 0666;
-    if (stat(path, &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode &= ~mask;
+namespace files_testing {
+void (*stepHook)(WriteStep) = nullptr;
+bool anonymousTemporary = true;
+}  // namespace files_testing
+
+namespace {
+
+void step(WriteStep s) {
+    if (files_testing::stepHook) files_testing::stepHook(s);
+}
+
+// A descriptor closed when it goes out of scope.
+struct Fd {
+    int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0) close(fd);
     }
-    bool ok = fchmod(fd, mode) == 0;
+    explicit operator bool() const { return fd >= 0; }
+};
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The path a save really goes to: symbolic links are followed to the file
+// they name (which need not exist yet), so that a link stays a link and its
+// target gets the new contents.
+bool resolveLinks(std::string& path) {
+    for (int hops = 0;; ++hops) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (hops == 40) return false;  // a loop of links
+        std::string target(4096, '\0');
+        const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || std::size_t(n) >= target.size()) return false;
+        target.resize(std::size_t(n));
+        path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+    }
+}
+
+// The temporary file's name in the target's folder: the same for every save
+// of one name, so that whatever a killed save left is taken up and renamed
+// away by the next. A name too long for the suffix gets a short one made
+// from its hash.
+std::string temporaryName(int folder, const std::string& name) {
+    long longest = fpathconf(folder, _PC_NAME_MAX);
+    if (longest <= 0) longest = 255;
+    std::string plain = name + ".tmp";
+    if (plain.size() <= std::size_t(longest)) return plain;
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : name) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char shortName[32];
+    std::snprintf(shortName, sizeof shortName, ".%016llx.tmp",
+                  static_cast<unsigned long long>(hash));
+    return shortName;
+}
+
+// The mode of the file being replaced, or the usual one for a new file.
+mode_t modeFor(int folder, const std::string& name) {
+    struct stat st;
+    if (fstatat(folder, name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, std::span<const uint8_t> bytes) {
     std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            ok = false;
-        else
-            done += std::size_t(n);
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
     }
-    ok = ok && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && std::rename(temp.c_str(), path) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return true;
+}
+
+// Contents, mode and a sync to the disk.
+bool fill(int fd, std::span<const uint8_t> bytes, mode_t mode) {
+    if (fchmod(fd, mode) != 0 || !writeAll(fd, bytes)) return false;
+    step(WriteStep::Written);
+    if (fsync(fd) != 0) return false;
+    step(WriteStep::Synced);
+    return true;
+}
+
+enum class Anonymous { Linked, Failed, Unsupported };
+
+// A file without a name until it is complete: a save killed while writing
+// leaves nothing behind. Linked under `temp` when done.
+Anonymous writeAnonymous(int folder, const std::string& temp, std::span<const uint8_t> bytes,
+                         mode_t mode) {
+    Fd fd(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (!fd) return Anonymous::Unsupported;
+    step(WriteStep::Opened);
+    if (!fill(fd.fd, bytes, mode)) return Anonymous::Failed;
+    // Whatever an earlier save left under the temporary name goes first.
+    if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return Anonymous::Failed;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd.fd);
+    if (linkat(AT_FDCWD, self.c_str(), folder, temp.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return errno == EEXIST ? Anonymous::Failed : Anonymous::Unsupported;
+    step(WriteStep::Linked);
+    return Anonymous::Linked;
+}
+
+// The named temporary file, taken over if an earlier save left it. The lock
+// keeps two saves of one name from writing into it at once; the checks
+// after it make sure that the name still leads to the file locked, a plain
+// file and no second name of another. Anything else found under the name
+// (a link, a pipe) is removed once.
+int openNamed(int folder, const std::string& temp) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0 && unlinkat(folder, temp.c_str(), 0) != 0) return -1;
+        Fd fd(openat(folder, temp.c_str(),
+                     O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600));
+        if (!fd) continue;
+        // Another save of the same name is writing it.
+        if (flock(fd.fd, LOCK_EX | LOCK_NB) != 0) return -1;
+        struct stat opened, named;
+        if (fstat(fd.fd, &opened) == 0 &&
+            fstatat(folder, temp.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(opened.st_mode) && opened.st_nlink == 1 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino) {
+            const int ours = fd.fd;
+            fd.fd = -1;
+            return ours;
+        }
+    }
+    return -1;
+}
+
+bool writeNamed(int folder, const std::string& temp, std::span<const uint8_t> bytes, mode_t mode) {
+    Fd fd(openNamed(folder, temp));
+    if (!fd) return false;
+    step(WriteStep::Opened);
+    if (ftruncate(fd.fd, 0) != 0 || !fill(fd.fd, bytes, mode)) {
+        unlinkat(folder, temp.c_str(), 0);
+        return false;
+    }
+    step(WriteStep::Linked);
+    return true;
+}
+
+}  // namespace
+
+bool writeFileSafely(const char* path, std::span<const uint8_t> bytes) {
+    std::string target = path;
+    if (target.empty() || !resolveLinks(target)) return false;
+    const std::size_t slash = target.rfind('/');
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") return false;
+    Fd folder(open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return false;
+    const std::string temp = temporaryName(folder.fd, name);
+    const mode_t mode = modeFor(folder.fd, name);
+
+    Anonymous anonymous = Anonymous::Unsupported;
+    if (files_testing::anonymousTemporary) anonymous = writeAnonymous(folder.fd, temp, bytes, mode);
+    if (anonymous == Anonymous::Failed) return false;
+    if (anonymous == Anonymous::Unsupported && !writeNamed(folder.fd, temp, bytes, mode))
+        return false;
+
+    if (renameat(folder.fd, temp.c_str(), folder.fd, name.c_str()) != 0) {
+        unlinkat(folder.fd, temp.c_str(), 0);
+        return false;
+    }
+    step(WriteStep::Renamed);
+    // The rename itself reaches the disk only with its folder. Some file
+    // systems cannot sync a folder (EINVAL): there the rename is all we have.
+    return fsync(folder.fd) == 0 || errno == EINVAL;
 }

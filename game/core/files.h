@@ -23,6 +23,20 @@ struct ReadResult {
 // device, never reads more than `limit` + 1 bytes, never throws.
 ReadResult readSmallFile(const char* path, std::size_t limit);
 
-// Writes `bytes` to `path` through a temporary file in the same folder, so
-// that the old file stays whole until the new one is complete on disk.
+// Writes `bytes` to `path` so that the file holds either its old contents
+// or all of the new ones, whenever the program is killed, and the new ones
+// are on the disk when it returns true. The new file is written in the same
+// folder, without a name where the file system allows (else as NAME.tmp, or
+// a short name for a name too long for that, which the next save of NAME
+// takes up), then renamed over the old one and the folder synced. A
+// symbolic link is followed and its target written; the link stays. An
+// existing file keeps its mode.
 bool writeFileSafely(const char* path, std::span<const uint8_t> bytes);
+
+// For tests: the points a save passes, where a test may stop the process,
+// and the choice of the named temporary file where a nameless one works.
+enum class WriteStep { Opened, Written, Synced, Linked, Renamed };
+namespace files_testing {
+extern void (*stepHook)(WriteStep);
+extern bool anonymousTemporary;
+}  // namespace files_testing
