@@ -87,7 +87,22 @@ void refreshCaches(const QString& data) {
 
 }  // namespace
 
+// Whether a path can stand in an Exec line and mean the same file there.
+bool writableInExec(const QString& programPath) {
+    // The path must come back as the bytes it was read from: a name that is
+    // not UTF-8 has lost them on the way in (and a desktop entry is UTF-8).
+    if (programPath.isEmpty() || !QDir::isAbsolutePath(programPath) ||
+        programPath.contains(QChar::ReplacementCharacter) ||
+        QFile::decodeName(QFile::encodeName(programPath)) != programPath)
+        return false;
+    // A line break would end the key and begin another; no control
+    // character has a place in a desktop entry's value.
+    return std::none_of(programPath.begin(), programPath.end(),
+                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
 QString desktopEntry(const QString& programPath) {
+    if (!writableInExec(programPath)) return {};
     return QStringLiteral(
                "[Desktop Entry]\n"
                "Type=Application\n"
@@ -98,6 +113,20 @@ QString desktopEntry(const QString& programPath) {
                "Categories=Game;StrategyGame;\n"
                "MimeType=%2;\n")
         .arg(execArgument(programPath), QString::fromLatin1(kSaveFileType));
+}
+
+QString associationDataFolder() {
+    // XDG_DATA_HOME, when it names a folder, is the user's choice and is
+    // made if missing. Otherwise the data folder lies in the home folder,
+    // which must be there: the game never makes a home nor writes at the
+    // root of the file system for want of one.
+    const QString xdg = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    if (QDir::isAbsolutePath(xdg)) return QDir::cleanPath(xdg);
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    if (!QDir::isAbsolutePath(home) || QDir::cleanPath(home) == QDir::rootPath() ||
+        !QFileInfo(home).isDir())
+        return {};
+    return QDir::cleanPath(home) + QStringLiteral("/.local/share");
 }
 
 QString mimePackage() {
@@ -127,14 +156,15 @@ void associateSaveFiles(const QString& programPath) {
                      QStringLiteral("\"%1\" %2").arg(native, QStringLiteral("%1")));
     classes.setValue(QStringLiteral(".kvd/."), QStringLiteral("KORVANE.DataFile"));
 #else
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty()) return;
+    const QString data = associationDataFolder();
+    const QString entry = desktopEntry(programPath);
+    if (data.isEmpty() || entry.isEmpty()) return;
     writeIcons(data);
-    const bool entry = writeIfChanged(data + QStringLiteral("/applications/korvane.desktop"),
-                                      desktopEntry(programPath).toUtf8());
-    const bool package =
+    const bool entryChanged =
+        writeIfChanged(data + QStringLiteral("/applications/korvane.desktop"), entry.toUtf8());
+    const bool packageChanged =
         writeIfChanged(data + QStringLiteral("/mime/packages/korvane.xml"), mimePackage().toUtf8());
-    if (entry || package || !QFile::exists(data + QStringLiteral("/mime/mime.cache")))
+    if (entryChanged || packageChanged || !QFile::exists(data + QStringLiteral("/mime/mime.cache")))
         refreshCaches(data);
 #endif
 }

@@ -10,9 +10,15 @@ inline constexpr char kSaveFileType[] = "application/x-korvane-data";
 // On Linux: the desktop entry korvane.desktop and the shared-MIME package
 // korvane.xml under the user's data folder, with the game's and the save
 // file's icons, and a refresh of the desktop's caches where their tools are
-// installed. On Windows: the four keys of the classes root.
+// installed. The data folder is XDG_DATA_HOME or ~/.local/share of an
+// existing home; without either nothing is written. On Windows: the four keys of the classes root.
 void associateSaveFiles(const QString& programPath);
 
-// What the two files hold.
+// What the two files hold. The desktop entry is empty for a program path
+// that cannot be written in one safely (a control character, bytes that are
+// not UTF-8, a relative path): then no association is written.
 QString desktopEntry(const QString& programPath);
 QString mimePackage();
+
+// Where the files go on the free desktops; empty when there is no usable place.
+QString associationDataFolder();

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -180,12 +182,75 @@ class SettingsTest : public QObject {
                                           << R"(Exec="/home/a\\$b/\\"x\\"/korvane" %f)";
         QTest::newRow("percent") << "/opt/100%/korvane"
                                  << "Exec=/opt/100%%/korvane %f";
+        QTest::newRow("backslash") << R"(/opt/a\b/korvane)"
+                                   << R"(Exec="/opt/a\\\\b/korvane" %f)";
+        QTest::newRow("japanese") << "/home/プレイヤー/korvane"
+                                  << "Exec=/home/プレイヤー/korvane %f";
+        // Paths no Exec line can hold: no entry at all.
+        QTest::newRow("line break") << "/opt/x\nExec=/bin/evil %f\n/korvane" << QString();
+        QTest::newRow("carriage return") << "/opt/x\r/korvane" << QString();
+        QTest::newRow("tab") << "/opt/x\t/korvane" << QString();
+        QTest::newRow("delete") << "/opt/x\x7f/korvane" << QString();
+        QTest::newRow("lost bytes") << "/opt/\uFFFD/korvane" << QString();
+        QTest::newRow("empty") << "" << QString();
+        QTest::newRow("relative") << "korvane" << QString();
     }
     void theProgramsPathIsQuotedWhereItMustBe() {
         QFETCH(QString, path);
         QFETCH(QString, exec);
-        QVERIFY2(desktopEntry(path).split(QLatin1Char('\n')).contains(exec),
-                 qPrintable(desktopEntry(path)));
+        const QString entry = desktopEntry(path);
+        if (exec.isEmpty()) {
+            QVERIFY2(entry.isEmpty(), qPrintable(entry));
+            return;
+        }
+        const QStringList lines = entry.split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(exec), qPrintable(entry));
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Exec="))).size(), 1);
+    }
+
+    void aProgramPathThatCannotBeWrittenAssociatesNothing() {
+        associateSaveFiles(QStringLiteral("/opt/x\nMimeType=text/plain;\n/korvane"));
+        QVERIFY(!QFileInfo::exists(data()));
+        associateSaveFiles(QString());
+        QVERIFY(!QFileInfo::exists(data()));
+    }
+
+    void withoutAUsableHomeNothingIsWritten_data() {
+        QTest::addColumn<QByteArray>("homeValue");  // "-": unset; "@": a folder of the test
+        QTest::addColumn<QString>("folder");        // where the files go, under the test's folder
+        QTest::newRow("unset") << QByteArray("-") << QString();
+        QTest::newRow("empty") << QByteArray("") << QString();
+        QTest::newRow("root") << QByteArray("/") << QString();
+        QTest::newRow("relative") << QByteArray("home") << QString();
+        QTest::newRow("missing") << QByteArray("@/gone") << QString();
+        QTest::newRow("a file") << QByteArray("@/file") << QString();
+        QTest::newRow("there") << QByteArray("@/home") << "/home/.local/share";
+    }
+    void withoutAUsableHomeNothingIsWritten() {
+        QFETCH(QByteArray, homeValue);
+        QFETCH(QString, folder);
+        const QByteArray savedHome = qgetenv("HOME");
+        QDir(home->path()).mkdir(QStringLiteral("home"));
+        QFile(home->filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+        qunsetenv("XDG_DATA_HOME");
+        if (homeValue == "-")
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", homeValue.replace('@', QFile::encodeName(home->path())));
+        const QString found = associationDataFolder();
+        associateSaveFiles(QStringLiteral("/opt/korvane/korvane"));
+        qputenv("HOME", savedHome);
+
+        QCOMPARE(found, folder.isEmpty() ? QString() : home->path() + folder);
+        QCOMPARE(QFileInfo::exists(home->filePath(QStringLiteral("gone"))), false);
+        QCOMPARE(QFileInfo(home->filePath(QStringLiteral("file"))).isFile(), true);
+        const QString entry =
+            home->filePath(QStringLiteral("home/.local/share/applications/korvane.desktop"));
+        QCOMPARE(QFileInfo::exists(entry), !folder.isEmpty());
+        if (folder.isEmpty())
+            QCOMPARE(QDir(home->filePath(QStringLiteral("home")))
+                         .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     true);
     }
 };
 
