@@ -106,10 +106,13 @@ LauncherDialog::LauncherDialog(Starter& starter, QWidget* parent)
     for (const QString& file : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(file));
     if (!icon.isNull()) setWindowIcon(icon);
 
-    const QString path = QDir::current().filePath(settingsFileName);
+    // Read once: the five values come from one and the same file.
+    const std::optional<QByteArray> contents =
+        readProfileFile(QDir::current().filePath(settingsFileName));
     for (size_t i = 0; i < values_.size(); ++i)
-        values_[i] = readProfileString(path, QStringLiteral("MAIN"),
-                                       QString::fromLatin1(settings[i].key), notFound);
+        values_[i] = contents ? profileValue(*contents, QStringLiteral("MAIN"),
+                                             QString::fromLatin1(settings[i].key), notFound)
+                              : notFound;
 }
 
 QAbstractButton* LauncherDialog::button(int id) const {

@@ -1,7 +1,14 @@
 #include "profile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // QSettings is not used here: its ini reader is case-sensitive on Unix, reads only UTF-8, and
 // treats backslashes, percent signs and commas in values as escapes and list separators, so a
@@ -27,11 +34,33 @@ QString decodeProfile(const QByteArray& bytes) {
 
 }  // namespace
 
-QString readProfileString(const QString& path, const QString& section, const QString& key,
-                          const QString& fallback) {
+std::optional<QByteArray> readProfileFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    // Without blocking, so that a pipe of that name with no writer cannot
+    // hold the menu up before it shows; nothing but a plain file is read.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat st;
+    QFile file;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+#else
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fallback;
-    const QString text = decodeProfile(file.readAll());
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+#endif
+    // One byte past the limit tells a file too long from one just long enough.
+    QByteArray bytes = file.read(kLongestProfile + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kLongestProfile) return std::nullopt;
+    return bytes;
+}
+
+QString profileValue(const QByteArray& contents, const QString& section, const QString& key,
+                     const QString& fallback) {
+    const QString text = decodeProfile(contents);
 
     bool inSection = false;
     for (QStringView line : QStringView(text).split(u'\n')) {
@@ -53,4 +82,10 @@ QString readProfileString(const QString& path, const QString& section, const QSt
             return line.sliced(equals + 1).trimmed().toString();
     }
     return fallback;
+}
+
+QString readProfileString(const QString& path, const QString& section, const QString& key,
+                          const QString& fallback) {
+    const std::optional<QByteArray> contents = readProfileFile(path);
+    return contents ? profileValue(*contents, section, key, fallback) : fallback;
 }

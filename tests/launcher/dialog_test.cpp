@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "launcher_dialog.h"
+#include "profile.h"
 #include "starter.h"
 
 namespace {
@@ -42,6 +45,7 @@ class DialogTest : public QObject {
         QVERIFY(directory_.isValid());
         QVERIFY(QDir::setCurrent(directory_.path()));
         QFile::remove(directory_.filePath("Zezeveva.ini"));
+        QDir().rmdir(directory_.filePath("Zezeveva.ini"));
     }
     void cleanup() { QDir::setCurrent(originalDirectory_); }
 
@@ -129,7 +133,21 @@ class DialogTest : public QObject {
         QCOMPARE(starter.calls, QStringList{"run \"/opt/My Games/korvane\" \"セーブ 1.kvd\""});
     }
 
+    void withoutSettingsFileEveryValueIsNotFound_data() {
+        // What stands under the settings file's name; none of it is read, and
+        // none keeps the menu from showing.
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"missing", "folder", "pipe", "device", "too long"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
     void withoutSettingsFileEveryValueIsNotFound() {
+        QFETCH(QString, kind);
+        const QString path = directory_.filePath("Zezeveva.ini");
+        if (kind == "folder") QVERIFY(QDir().mkdir(path));
+        if (kind == "pipe") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "device") QVERIFY(QFile::link("/dev/zero", path));
+        if (kind == "too long")
+            writeSettings(fullSettings + QByteArray(kLongestProfile, ';') + "\n");
         RecordingStarter starter;
         LauncherDialog dialog(starter);
         dialog.show();

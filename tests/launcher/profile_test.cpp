@@ -73,6 +73,22 @@ class ProfileTest : public QObject {
         QCOMPARE(readProfileString(file.fileName(), "MAIN", key, "not found"), expected);
     }
 
+    void aFileJustShortEnoughIsRead() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("Zezeveva.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray head = "[MAIN]\nGAME=./korvane\n";
+        file.write(head + QByteArray(kLongestProfile - head.size(), ';'));
+        file.close();
+        QCOMPARE(readProfileString(file.fileName(), "MAIN", "GAME", "not found"),
+                 QStringLiteral("./korvane"));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(";");
+        file.close();
+        QCOMPARE(readProfileString(file.fileName(), "MAIN", "GAME", "not found"),
+                 QStringLiteral("not found"));
+    }
+
     void missingFileGivesFallback() {
         QTemporaryDir dir;
         QCOMPARE(readProfileString(dir.filePath("Zezeveva.ini"), "MAIN", "GAME", "not found"),
