@@ -5,6 +5,7 @@
 #include "view/graphics.h"
 #include "view/palette.h"
 #include "view/raster.h"
+#include "view/screen_font.h"
 
 namespace {
 
@@ -104,10 +105,9 @@ void drawBattlePicture(Surface& dc, int dx, int dy) {
 
 void drawText(Surface& dc, int x, int y, const std::string& text, uint8_t index, int pixelHeight) {
     if (text.empty() || dc.empty()) return;
-    host().drawText(dc.pixels.data(), dc.width, dc.height, dc.width, x, y, text, pixelHeight,
-                    index);
+    drawScreenText(dc.pixels.data(), dc.width, dc.height, dc.width, x, y, text, pixelHeight, index);
 }
 
 int textWidth(const std::string& text, int pixelHeight) {
-    return text.empty() ? 0 : host().textWidth(text, pixelHeight);
+    return screenTextWidth(text, pixelHeight);
 }

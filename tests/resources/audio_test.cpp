@@ -444,12 +444,14 @@ void expectRegenerated(const QString& program, const QStringList& committed) {
 }
 
 TEST(Regeneration, GeneratorsReproduceTheCommittedFiles) {
-#if defined(KORVANE_MAKE_SOUNDS) && defined(KORVANE_MAKE_MUSIC) && defined(KORVANE_MAKE_ICONS)
+#if defined(KORVANE_MAKE_SOUNDS) && defined(KORVANE_MAKE_MUSIC) && defined(KORVANE_MAKE_ICONS) && \
+    defined(KORVANE_MAKE_GLYPHS)
     const QString res = QString::fromStdString(kResources);
     expectRegenerated(KORVANE_MAKE_SOUNDS, {res + "/sounds"});
     expectRegenerated(KORVANE_MAKE_MUSIC, {res + "/music"});
     expectRegenerated(KORVANE_MAKE_ICONS,
                       {res + "/icons", QString(KORVANE_SOURCE_DIR) + "/launcher/icons"});
+    expectRegenerated(KORVANE_MAKE_GLYPHS, {res + "/fonts"});
 #else
     GTEST_SKIP() << "the audio and icon generators are not part of this build";
 #endif

@@ -1,0 +1,168 @@
+#include "view/screen_font.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "resources/embedded.h"
+
+namespace {
+
+struct Glyph {
+    char32_t code;
+    uint8_t advance;
+    int8_t left, top;
+    uint8_t width, height;
+    std::size_t bits;  // offset of its first bit in the file's bit area
+};
+
+struct Face {
+    int pixelHeight = 0, ascent = 0, cellHeight = 0;
+    std::vector<Glyph> glyphs;  // sorted by code
+};
+
+struct Font {
+    std::vector<Face> faces;
+    std::span<const unsigned char> bits;
+};
+
+// Reads the glyph file once; a damaged file gives a font without glyphs
+// rather than reading out of bounds.
+const Font& screenFont() {
+    static const Font font = [] {
+        Font f;
+        const std::span<const unsigned char> d = embeddedFile("glyphs.bin");
+        if (d.size() < 6 || !std::equal(d.begin(), d.begin() + 4, "KVGL")) return f;
+        const std::size_t count = d[5];
+        std::size_t pos = 6, index = 6 + 8 * count;
+        if (index > d.size()) return f;
+        auto u32 = [&](std::size_t at, int bytes) {
+            uint32_t v = 0;
+            for (int i = bytes - 1; i >= 0; --i) v = v << 8 | d[at + std::size_t(i)];
+            return v;
+        };
+        std::size_t bitCount = 0;
+        for (std::size_t s = 0; s < count; ++s, pos += 8) {
+            Face face;
+            face.pixelHeight = d[pos];
+            face.ascent = d[pos + 1];
+            face.cellHeight = d[pos + 2];
+            const std::size_t glyphs = u32(pos + 4, 4);
+            if (index + 8 * glyphs > d.size()) return Font{};
+            for (std::size_t g = 0; g < glyphs; ++g, index += 8) {
+                Glyph glyph{u32(index, 3),
+                            d[index + 3],
+                            int8_t(d[index + 4]),
+                            int8_t(d[index + 5]),
+                            d[index + 6],
+                            d[index + 7],
+                            bitCount};
+                bitCount += (std::size_t(glyph.width) * glyph.height + 7) / 8 * 8;
+                face.glyphs.push_back(glyph);
+            }
+            f.faces.push_back(std::move(face));
+        }
+        if (index + bitCount / 8 > d.size()) return Font{};
+        f.bits = d.subspan(index);
+        return f;
+    }();
+    return font;
+}
+
+const Face* faceFor(int pixelHeight) {
+    for (const Face& face : screenFont().faces)
+        if (face.pixelHeight == pixelHeight) return &face;
+    return nullptr;
+}
+
+const Glyph* glyphFor(const Face& face, char32_t code) {
+    auto it = std::lower_bound(face.glyphs.begin(), face.glyphs.end(), code,
+                               [](const Glyph& g, char32_t c) { return g.code < c; });
+    return it != face.glyphs.end() && it->code == code ? &*it : nullptr;
+}
+
+// The next character of UTF-8 text; a malformed sequence gives U+FFFD and
+// skips one byte.
+char32_t nextChar(const std::string& s, std::size_t& i) {
+    const uint8_t b = uint8_t(s[i]);
+    const int extra = b < 0x80             ? 0
+                      : (b & 0xE0) == 0xC0 ? 1
+                      : (b & 0xF0) == 0xE0 ? 2
+                      : (b & 0xF8) == 0xF0 ? 3
+                                           : -1;
+    if (extra == 0) {
+        ++i;
+        return b;
+    }
+    if (extra < 0 || i + std::size_t(extra) >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t c = char32_t(b & (0x3F >> extra));
+    for (int k = 1; k <= extra; ++k) {
+        const uint8_t next = uint8_t(s[i + std::size_t(k)]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        c = c << 6 | (next & 0x3F);
+    }
+    i += std::size_t(extra) + 1;
+    return c;
+}
+
+// What a character the font lacks advances: nothing for a control
+// character, a full-width cell for anything beyond Latin, half of it
+// otherwise.
+int missingAdvance(const Face& face, char32_t c) {
+    if (c < 0x20) return 0;
+    return c < 0x2000 ? face.pixelHeight / 2 : face.pixelHeight;
+}
+
+}  // namespace
+
+void drawScreenText(uint8_t* pixels, int width, int height, int stride, int x, int y,
+                    const std::string& utf8, int pixelHeight, uint8_t index) {
+    const Face* face = faceFor(pixelHeight);
+    if (!face || utf8.empty()) return;
+    const std::span<const unsigned char> bits = screenFont().bits;
+    // The text is clipped to its own cell, as one picture of the whole line
+    // would be: the advance plus a pixel of overhang on each side.
+    const int cellRight = x + screenTextWidth(utf8, pixelHeight) + 2;
+    const int cellBottom = y + face->cellHeight;
+    const int clipLeft = std::max(0, x), clipTop = std::max(0, y);
+    const int clipRight = std::min(width, cellRight), clipBottom = std::min(height, cellBottom);
+    int pen = x;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = nextChar(utf8, i);
+        const Glyph* g = glyphFor(*face, c);
+        if (!g) {
+            pen += missingAdvance(*face, c);
+            continue;
+        }
+        const int gx = pen + g->left, gy = y + g->top;
+        for (int row = 0; row < g->height; ++row) {
+            const int ty = gy + row;
+            if (ty < clipTop || ty >= clipBottom) continue;
+            for (int col = 0; col < g->width; ++col) {
+                const int tx = gx + col;
+                if (tx < clipLeft || tx >= clipRight) continue;
+                const std::size_t bit = g->bits + std::size_t(row) * g->width + std::size_t(col);
+                if (bits[bit / 8] & (0x80 >> (bit % 8))) pixels[ty * stride + tx] = index;
+            }
+        }
+        pen += g->advance;
+    }
+}
+
+int screenTextWidth(const std::string& utf8, int pixelHeight) {
+    const Face* face = faceFor(pixelHeight);
+    if (!face) return 0;
+    int w = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = nextChar(utf8, i);
+        const Glyph* g = glyphFor(*face, c);
+        w += g ? g->advance : missingAdvance(*face, c);
+    }
+    return w;
+}

@@ -1,0 +1,17 @@
+// The game's screen font: text drawn from the glyph file that tools/art
+// rasterizes from IPAGothic, so the same text gives the same pixels on every
+// machine, with or without a window system.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Draws UTF-8 text into an 8-bit surface in palette index `index`, clipped
+// to the surface; (x, y) is the top-left of the text's cell. `pixelHeight` is
+// one of 9, 11, 12 and 18. A character the font lacks advances like a space
+// of its width class and draws nothing.
+void drawScreenText(uint8_t* pixels, int width, int height, int stride, int x, int y,
+                    const std::string& utf8, int pixelHeight, uint8_t index);
+
+// The advance of the text in pixels.
+int screenTextWidth(const std::string& utf8, int pixelHeight);
