@@ -1,5 +1,7 @@
 #include "core/engine.h"
 
+#include <algorithm>
+
 #include "core/state.h"
 #include "host/host.h"
 
@@ -8,11 +10,17 @@ int armStepDelay() {
     return game.waitSetting + 1;
 }
 
+bool enginePaused(uint32_t now) {
+    return tickBefore(now, game.resumeTime, kLongestPauseMs);
+}
+
 void armTickDelay(int n) {
-    game.resumeTime = host().tickCount() + uint32_t(n) * kTickMs;
+    const int ticks = std::clamp(n, 0, int(kLongestPauseMs / kTickMs));
+    game.resumeTime = host().tickCount() + uint32_t(ticks) * kTickMs;
 }
 
 void waitTicks(int n) {
+    if (n <= 0) return;
     const uint32_t start = host().tickCount();
     const uint32_t length = uint32_t(n) * kTickMs;
     // Unsigned difference, so that a wrap of the tick count mid-wait is harmless.

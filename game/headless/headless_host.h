@@ -50,7 +50,7 @@ class HeadlessHost : public Host {
 
     PointerState pollPointer(WindowId) override;
     void setCursor(CursorShape shape) override { cursor = shape; }
-    uint32_t caretBlinkTime() override { return 530; }
+    uint32_t caretBlinkTime() override { return blinkTime; }
     uint32_t doubleClickTime() override { return 500; }
 
     MessageAnswer askAbandon(AbandonQuestion question) override;
@@ -91,8 +91,9 @@ class HeadlessHost : public Host {
     // script's following lines); returns whether it queued any.
     std::function<bool()> pointerFeed;
 
-    uint32_t now = 1000;
-    uint32_t timerId = 0;  // the running engine timer, 0 = none
+    uint32_t now = 1000;       // the millisecond count; tests may set it anywhere
+    uint32_t blinkTime = 530;  // UINT32_MAX: the caret does not blink
+    uint32_t timerId = 0;      // the running engine timer, 0 = none
     uint32_t timerDue = 0;
     uint32_t timerPeriod = 0;
     uint32_t nextTimerId = 1;

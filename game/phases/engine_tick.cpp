@@ -69,8 +69,8 @@ void stopEngineTimer() {
 
 void engineTick(uint32_t timerId) {
     if (timerId == 0 || timerId != game.engineTimer) return;
-    // Unsigned comparison as the tick count wraps.
-    if (host().tickCount() < game.resumeTime) return;
+    // Nothing at all happens during a pause.
+    if (enginePaused(host().tickCount())) return;
     // No tick may re-enter while handlers pump messages in waits and dialogs.
     stopEngineTimer();
     blinkStep(windowSurface(WindowId::Main));

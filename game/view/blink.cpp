@@ -1,15 +1,31 @@
 #include "view/blink.h"
 
+#include <cstdint>
+
+#include "core/engine.h"
 #include "core/state.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
 #include "view/palette.h"
 #include "view/raster.h"
 
+namespace {
+
+// With the caret blink switched off, what blinks stays shown; it is drawn
+// again this often, so that it follows a change of focus or of the digits.
+constexpr uint32_t kSteadyRedrawMs = 250;
+
+}  // namespace
+
 void blinkStep(Surface& dc) {
     const uint32_t now = host().tickCount();
     const int focus = game.focusCity;
-    if (now < game.blinkDue || focus < 0 || focus >= 3 * kCityCount) return;
+    // A blink time beyond what a wrapping count can measure (the platform's
+    // "never") means no blink at all.
+    const uint32_t blinkTime = host().caretBlinkTime();
+    const bool steady = blinkTime > uint32_t(INT32_MAX);
+    const uint32_t interval = steady ? kSteadyRedrawMs : blinkTime;
+    if (tickBefore(now, game.blinkDue, interval) || focus < 0 || focus >= 3 * kCityCount) return;
     const int c = focus % kCityCount;
     const CityRecord& city = game.cities[c];
     const bool own = city.owner == kPlayerNation;
@@ -26,7 +42,12 @@ void blinkStep(Surface& dc) {
     const bool cursor = game.inputMode == kInputAmount || game.inputMode == kInputBattleAmount;
     const int cursorX = 534 + 8 * game.digitCount;
 
-    if (game.blinkPhase == 1) {
+    if (steady) {
+        if (label) drawCity(dc, focus, focus == game.actingCity ? 2 : 1);
+        if (subs) drawCitySubs(dc, c, true);
+        if (cursor) fillRect(dc, cursorX, 418, 7, 2, kBlack);
+        game.blinkPhase = 1;
+    } else if (game.blinkPhase == 1) {
         if (subs) drawCitySubs(dc, c, false);
         if (label) drawCity(dc, focus, focus == game.actingCity ? 2 : 1);
         if (cursor) fillRect(dc, cursorX, 418, 7, 2, kBlack);
@@ -37,6 +58,6 @@ void blinkStep(Surface& dc) {
         if (cursor) fillPanelColour(dc, cursorX, 418, 7, 2);
         game.blinkPhase = 1;
     }
-    game.blinkDue = now + host().caretBlinkTime();
+    game.blinkDue = now + interval;
     if (subs || label || cursor) host().present(WindowId::Main);
 }
