@@ -9,12 +9,15 @@
 #include "core/state.h"
 #include "host/host.h"
 #include "phases/engine_tick.h"
+#include "resources/strings.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 #include "view/graphics.h"
 #include "view/surface.h"
 
 namespace {
+
+constexpr int kStringErrorCaption = 7, kStringUnreadable = 1001;
 
 // Runs a modal dialog with the tool windows disabled, as every dialog is.
 template <class F>
@@ -123,7 +126,12 @@ void openCommand(const std::string& path) {
         chosen = withToolWindowsDisabled([] { return host().openFileDialog(); });
         if (chosen.empty()) return;
     }
-    loadGame(chosen.c_str());
+    // The player named this file: one that cannot be read is reported.
+    if (loadGame(chosen.c_str()) == LoadResult::Unreadable)
+        withToolWindowsDisabled([] {
+            host().messageBox(loadString(kStringErrorCaption), loadString(kStringUnreadable),
+                              MessageIcon::Warning, MessageButtons::Ok);
+        });
 }
 
 void saveCommand(bool saveAs) {

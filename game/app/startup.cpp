@@ -28,6 +28,15 @@ void onCreate() {
     createCityList();
 }
 
+std::string commandLinePath(int argc, const char* const* argv) {
+    std::string path;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) path += ' ';
+        path += argv[i];
+    }
+    return path;
+}
+
 void openFromCommandLine(const std::string& path) {
     if (path.empty()) return;
     stopEngineTimer();

@@ -11,3 +11,8 @@ void onCreate();
 // command opens it, with the engine stopped meanwhile. Nothing for an empty
 // command line.
 void openFromCommandLine(const std::string& path);
+
+// The save file named on a command line: its words after the program's name
+// joined by single blanks, byte for byte, since a file name need not be
+// valid text in any encoding.
+std::string commandLinePath(int argc, const char* const* argv);

@@ -93,7 +93,7 @@ void move() {
     CityRecord& a = acting();
     CityRecord& t = chosen();
     a.troops = int16_t(a.troops - amount);
-    t.armament = int16_t(weightedAverage(amount, a.armament, t.troops, t.armament));
+    t.armament = int16_t(weightedAverage(t.troops, t.armament, amount, a.armament));
     t.troops = int16_t(t.troops + amount);
     finishCommand(loadString(kStringMoved));
 }

@@ -44,7 +44,9 @@ void shuffleTurnOrder() {
 void closeMonth() {
     game.month = int16_t(game.month + 1);
     if (game.month == 13) {
-        game.year = int16_t(game.year + 1);
+        // The calendar holds at its last year rather than leave the range
+        // a save file may hold.
+        if (game.year < kLastYear) game.year = int16_t(game.year + 1);
         game.month = 1;
         for (CityRecord& c : game.cities)
             c.population = int16_t(growPopulationYearly(c.population));

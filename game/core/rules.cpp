@@ -82,7 +82,8 @@ int armamentGain(int troops, int armament, int investment) {
 }
 
 int weightedAverage(int a, int b, int c, int d) {
-    // Two empty contingents have no mean; the first armament stands.
+    // Two empty contingents have no mean: the first armament stands. Callers
+    // pass the force being joined first, so it keeps its own armament.
     if (a + c == 0) return b;
     return (a * b + c * d) / (a + c);
 }

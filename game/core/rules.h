@@ -20,6 +20,8 @@ int pollutionTroopLoss(int troops, int pollution);
 int growPopulationYearly(int population);
 int investmentGain(int value, int investment);
 int armamentGain(int troops, int armament, int investment);
+// The armament of a troops of armament b joined by c troops of armament d;
+// b itself when there is nobody on either side.
 int weightedAverage(int a, int b, int c, int d);
 int quarterShare(int total, int month);
 int randomRatioTest(int a, int b);

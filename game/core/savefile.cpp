@@ -1,5 +1,6 @@
 #include "core/savefile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -69,22 +70,121 @@ bool isFlag(uint8_t v) {
 bool inGrid(int row, int col) {
     return row < kSeaRows && col < kSeaCols;
 }
+bool within(int v, int lowest, int highest) {
+    return v >= lowest && v <= highest;
+}
+
+// The figures of a city and the ranges the rules keep them in. Every
+// statistic starts at or below 9999 and every rule that adds to one clamps
+// at 9999 (a computer city's aid to a neighbour too); none is ever taken
+// below 0, since amounts are checked before they are subtracted. Pollution
+// is capped at 149 by the nuclear strike; a missile submarine carries at
+// most 2 weapons.
+struct CityFieldRange {
+    int16_t CityRecord::*field;
+    int lowest, highest;
+};
+constexpr CityFieldRange kCityRanges[] = {
+    {&CityRecord::neighborCount, 2, 5},
+    {&CityRecord::owner, 0, kNationCount - 1},
+    {&CityRecord::mark, 0, 2},
+    {&CityRecord::pollution, 0, kMaxPollution},
+    {&CityRecord::budget, 0, kMaxFigure},
+    {&CityRecord::goods, 0, kMaxFigure},
+    {&CityRecord::economy, 0, kMaxFigure},
+    {&CityRecord::population, 0, kMaxFigure},
+    {&CityRecord::troops, 0, kMaxFigure},
+    {&CityRecord::armament, 0, kMaxFigure},
+    {&CityRecord::nuclearMaterial, 0, kMaxFigure},
+    {&CityRecord::nuclearWeapons, 0, kMaxFigure},
+    {&CityRecord::nuclearTech, 0, kMaxFigure},
+    {&CityRecord::ore, 0, kMaxFigure},
+    {&CityRecord::uranium, 0, kMaxFigure},
+    {&CityRecord::missileSubLoad, 0, 2},
+};
+
+// The market prices never rise above the bounds of the price walk and of
+// trade; the soldier and weapon costs are what their formulas give for
+// figures in range. All are 0 before a game's first prices are drawn, and
+// the history holds past prices, or 0 where a month has no data.
+constexpr int kHighestPrices[4] = {
+    kHighestGoodsPrice, kHighestNuclearMaterialPrice,
+    (kMaxFigure * 500 + 5000) / 500,  // soldierCost(9999, 0)
+    600,                              // nuclearWeaponCost(0)
+};
+
+// The markers and labels are the map's own places: an 8 x 8 marker and a
+// label 12 high and at most 68 wide (the width of its mask), both inside
+// the 640 x 240 map.
+bool markerValid(const MapRect& r) {
+    return within(r.top, 0, kWorldHeight - 8) && within(r.left, 0, kWorldWidth - 8) &&
+           r.bottom == r.top + 8 && r.right == r.left + 8;
+}
+bool labelValid(const MapRect& r) {
+    return within(r.top, 0, kWorldHeight - 12) && r.bottom == r.top + 12 &&
+           within(r.left, 0, kWorldWidth - 1) && within(r.right, r.left + 1, r.left + 68) &&
+           r.right <= kWorldWidth;
+}
+
+bool neighboursValid(int id, const CityRecord& c) {
+    // Ascending ids of other cities; the unused slots hold 0.
+    for (int k = 0; k < 5; ++k) {
+        const int n = c.neighbors[k];
+        if (k >= c.neighborCount) {
+            if (n != 0) return false;
+        } else if (n < 0 || n >= kCityCount || n == id || (k > 0 && n <= c.neighbors[k - 1])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool citiesValid(const CityTable& cities) {
-    for (const CityRecord& c : cities) {
-        if (c.owner < 0 || c.owner >= kNationCount) return false;
-        if (c.neighborCount < 0 || c.neighborCount > 5) return false;
-        for (int k = 0; k < c.neighborCount; ++k)
-            if (c.neighbors[k] < 0 || c.neighbors[k] >= kCityCount) return false;
+    for (int id = 0; id < kCityCount; ++id) {
+        const CityRecord& c = cities[id];
+        for (const CityFieldRange& f : kCityRanges)
+            if (!within(c.*f.field, f.lowest, f.highest)) return false;
+        if (!markerValid(c.markerRect) || !labelValid(c.labelRect) || !neighboursValid(id, c))
+            return false;
         if (!isFlag(c.hasPort) || !isFlag(c.hasMissileSub) || !isFlag(c.hasAttackSub) ||
             !isFlag(c.spied))
             return false;
         if (!inGrid(c.portRow, c.portCol) || !inGrid(c.missileSubRow, c.missileSubCol) ||
             !inGrid(c.attackSubRow, c.attackSubCol))
             return false;
-        if (c.missileSubLoad < 0 || c.missileSubLoad > 2) return false;
+        // A submarine belongs to a port city and sails on the sea; it could
+        // never move from a land cell.
+        if (c.hasPort && !isSeaCell(c.portRow, c.portCol)) return false;
+        if (c.hasMissileSub && (!c.hasPort || !isSeaCell(c.missileSubRow, c.missileSubCol)))
+            return false;
+        if (c.hasAttackSub && (!c.hasPort || !isSeaCell(c.attackSubRow, c.attackSubCol)))
+            return false;
     }
+    // Neighbourhood is mutual.
+    for (int id = 0; id < kCityCount; ++id)
+        for (int k = 0; k < cities[id].neighborCount; ++k) {
+            const CityRecord& n = cities[cities[id].neighbors[k]];
+            if (std::find(n.neighbors, n.neighbors + n.neighborCount, id) ==
+                n.neighbors + n.neighborCount)
+                return false;
+        }
     return true;
+}
+
+bool pricesValid(const int16_t (&prices)[4], const PricePoint (&history)[2][kHistoryPoints]) {
+    for (int k = 0; k < 4; ++k)
+        if (!within(prices[k], 0, kHighestPrices[k])) return false;
+    for (int series = 0; series < 2; ++series)
+        for (const PricePoint& p : history[series])
+            for (int16_t v : {p.open, p.close, p.high, p.low})
+                if (!within(v, 0, kHighestPrices[series])) return false;
+    return true;
+}
+
+bool figuresValid(int year, int month, const CityTable& cities, const int16_t (&prices)[4],
+                  const PricePoint (&history)[2][kHistoryPoints]) {
+    return within(year, kFirstYear, kLastYear) && within(month, 1, 12) && citiesValid(cities) &&
+           pricesValid(prices, history);
 }
 
 bool isPermutation(const int16_t (&order)[kCityCount]) {
@@ -103,6 +203,10 @@ void messageBox(int caption, int text, MessageIcon icon) {
 }
 
 }  // namespace
+
+bool gameWithinSaveRanges() {
+    return figuresValid(game.year, game.month, game.cities, game.prices, game.priceHistory);
+}
 
 std::vector<uint8_t> encodeSaveFile(const WindowRecords& windows) {
     Writer w;
@@ -203,9 +307,11 @@ std::optional<SaveImage> decodeSaveFile(std::span<const uint8_t> bytes) {
         s.marketShown = 1;
     }
 
-    if (s.month < 1 || s.month > 12 || s.turnIndex < 0 || s.turnIndex >= kCityCount ||
-        s.waitSetting < 1 || s.waitSetting > 5 || !isPermutation(s.turnOrder) ||
-        !citiesValid(s.cities))
+    // Nothing the game would use as an index, and no figure the rules could
+    // never produce: every formula stays defined on what is accepted.
+    if (!figuresValid(s.year, s.month, s.cities, s.prices, s.priceHistory) ||
+        !within(s.turnIndex, 0, kCityCount - 1) || !within(s.waitSetting, 1, 5) ||
+        !isPermutation(s.turnOrder))
         return std::nullopt;
     for (uint8_t flag : {s.missileSubOrdered, s.attackSubOrdered, s.tenKeyShown, s.cityListShown,
                          s.musicOn, s.soundOn, s.marketShown})

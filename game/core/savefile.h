@@ -39,9 +39,15 @@ struct SaveImage {
 std::vector<uint8_t> encodeSaveFile(const WindowRecords& windows);
 
 // The file's contents, or nothing when the file is damaged: wrong checksum,
-// wrong length for its version, unknown version, or a value the game would
-// use as an index or that breaks its invariants.
+// wrong length for its version, unknown version, a value the game would use
+// as an index or that breaks its invariants, or a figure outside the range
+// the rules keep it in.
 std::optional<SaveImage> decodeSaveFile(std::span<const uint8_t> bytes);
+
+// True when the date, every city's figures and places, and the prices of
+// the current game lie in the ranges a save file may hold: what the rules
+// can produce, and all that a loaded file may contain.
+bool gameWithinSaveRanges();
 
 // Writes the current game to `path` without ever destroying the previous
 // file: a temporary file beside it is written, flushed and renamed over it.

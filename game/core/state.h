@@ -23,6 +23,16 @@ constexpr int kNameSize = 768;
 // write somewhere else.
 constexpr int kPathSize = 4096;
 
+// The bounds the rules keep the game in. A statistic never exceeds 9999 and
+// pollution never 149; the market prices move between their bounds; the
+// calendar starts in 2010 and stops at the last year its four digits show.
+constexpr int kMaxFigure = 9999;
+constexpr int kMaxPollution = 149;
+constexpr int kHighestGoodsPrice = 25, kHighestNuclearMaterialPrice = 45;
+constexpr int kFirstYear = 2010, kLastYear = 9999;
+// The world map in pixels.
+constexpr int kWorldWidth = 640, kWorldHeight = 240;
+
 // Rectangles in a city record are stored top, left, bottom, right.
 struct MapRect {
     int16_t top, left, bottom, right;

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kStringDamaged = 8;
 // A run in which nothing moves for this many ticks (about a virtual hour)
 // has stalled.
 constexpr long kStallTicks = 72'000;
@@ -243,10 +242,13 @@ class Sim {
         const std::size_t messages = host_.messages.size();
         openFromCommandLine(*o_.load);
         if (game.phase == 3) return true;
-        if (host_.messages.size() > messages)
-            err_ << "korvane-sim: " << *o_.load << ": " << loadString(kStringDamaged) << "\n";
-        else
-            err_ << "korvane-sim: cannot read " << *o_.load << "\n";
+        // The game's own message: a damaged file, or one that cannot be read.
+        std::string why = "cannot read";
+        if (host_.messages.size() > messages) {
+            why = host_.messages.back().text;
+            why = why.substr(0, why.find('\n'));
+        }
+        err_ << "korvane-sim: " << *o_.load << ": " << why << "\n";
         return false;
     }
 

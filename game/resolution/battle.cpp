@@ -309,7 +309,7 @@ void withdraw() {
     CityRecord& to = game.cities[game.selectedCity];
     int16_t& source = retreatSource();
     source = int16_t(source - amount);
-    to.armament = int16_t(weightedAverage(amount, retreatSourceArmament(), to.troops, to.armament));
+    to.armament = int16_t(weightedAverage(to.troops, to.armament, amount, retreatSourceArmament()));
     to.troops = int16_t(to.troops + amount);
     drawPanel();
     copyText(game.messageText, loadString(kStringRetreated), kTextSize);

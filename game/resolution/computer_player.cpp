@@ -167,7 +167,7 @@ bool reinforceNeighbour(CityRecord& c) {
     CityRecord& n = game.cities[target];
     const int half = c.troops / 2;
     c.troops = int16_t(c.troops - half);
-    n.armament = int16_t(weightedAverage(half, c.armament, n.troops, n.armament));
+    n.armament = int16_t(weightedAverage(n.troops, n.armament, half, c.armament));
     n.troops = int16_t(n.troops + half);
     game.phaseStep = 2;
     return true;

@@ -81,7 +81,7 @@ void handOverCity(int destination) {
     CityRecord& d = demanded();
     CityRecord& to = game.cities[destination];
     CityRecord& by = demanding();
-    to.armament = int16_t(weightedAverage(d.troops, d.armament, to.troops, to.armament));
+    to.armament = int16_t(weightedAverage(to.troops, to.armament, d.troops, d.armament));
     to.troops = int16_t(clampValue(to.troops + d.troops));
     d.troops = int16_t(by.troops / 2);
     d.armament = by.armament;

@@ -25,7 +25,6 @@ constexpr int kStringOf = 224, kStringArmyLaunched = 232, kStringArmysWeapon = 2
               kStringSubsWeapon = 245;
 constexpr int kExplosionFrames = 6, kFirstExplosionIcon = 12;
 constexpr int kSaveX = 32, kSaveY = 240;
-constexpr int kMaxPollution = 149;
 
 struct Point {
     int x, y;

@@ -1,7 +1,6 @@
 // korvane: the game in its windows.
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -63,10 +62,9 @@ int main(int argc, char** argv) {
     }
     // The synthesizer starts every tune from a known state.
     host.audio()->resetMidiSynth();
-    // The whole command line is the path of a save file to open.
-    QStringList words = QApplication::arguments();
-    words.removeFirst();
-    openFromCommandLine(QFile::encodeName(words.join(QLatin1Char(' '))).toStdString());
+    // The whole command line is the path of a save file to open, taken as
+    // the bytes it was given (Qt has taken its own options out of argv).
+    openFromCommandLine(commandLinePath(argc, argv));
     host.refreshWindows();
     const int code = QApplication::exec();
     writeSettings();

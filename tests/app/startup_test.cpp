@@ -7,6 +7,7 @@
 #include "app/window_size.h"
 #include "commands/menu_ids.h"
 #include "commands/selection.h"
+#include "core/savefile.h"
 #include "core/test_support.h"
 #include "resources/strings.h"
 
@@ -58,17 +59,46 @@ TEST_F(StartupTest, CommandLineFiles) {
         fs::temp_directory_path() / ("korvane-start-" + std::to_string(::getpid()));
     fs::create_directories(dir);
 
-    openFromCommandLine((dir / "missing.kvd").string());  // silently nothing
+    // A file the player named but that cannot be read is reported once.
+    openFromCommandLine((dir / "missing.kvd").string());
     EXPECT_EQ(game.phase, 0);
-    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].caption, loadString(7));
+    EXPECT_EQ(host.messages[0].text, loadString(1001));
+    EXPECT_TRUE(host.toolWindowsEnabled);
     EXPECT_NE(host.timerId, 0u);
 
     std::ofstream(dir / "damaged.kvd") << "not a game";
     openFromCommandLine((dir / "damaged.kvd").string());
     EXPECT_EQ(game.phase, 0);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, loadString(8));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, loadString(8));
     EXPECT_NE(host.timerId, 0u);
+    fs::remove_all(dir);
+}
+
+// A name that is not valid text (here a Latin-1 byte) reaches the file
+// unchanged, and a name with blanks is given back whole.
+TEST_F(StartupTest, CommandLineNamesKeepTheirBytes) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("korvane-start-bytes-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    game.cities[3].owner = kPlayerNation;
+    game.year = 2042;
+    const std::string name = (dir / "caf\xe9 game.kvd").string();
+    writeFile(name, encodeSaveFile({}));
+    resetGameState();
+
+    const std::string program = "korvane";
+    const std::string first = (dir / "caf\xe9").string(), second = "game.kvd";
+    const char* argv[] = {program.c_str(), first.c_str(), second.c_str(), nullptr};
+    EXPECT_EQ(commandLinePath(3, argv), name);
+    EXPECT_EQ(commandLinePath(1, argv), "");
+    openFromCommandLine(commandLinePath(3, argv));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.year, 2042);
+    EXPECT_EQ(game.currentFilePath, name);
     fs::remove_all(dir);
 }
 

@@ -162,3 +162,16 @@ TEST_F(MonthTest, NewYearGrowsPopulationBeforeJanuaryIncome) {
     EXPECT_EQ(game.cities[1].population, 9999);
     EXPECT_NE(game.cities[0].goods, 34);  // January's income was paid too
 }
+
+// The calendar holds at its last year: a date a save file may hold.
+TEST_F(MonthTest, TheYearStopsAtItsLastFourDigitYear) {
+    game.year = 9999;
+    game.month = 12;
+    endMonth();
+    EXPECT_EQ(game.year, 9999);
+    EXPECT_EQ(game.month, 1);
+    game.year = 9998;
+    game.month = 12;
+    endMonth();
+    EXPECT_EQ(game.year, 9999);
+}

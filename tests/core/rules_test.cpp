@@ -54,6 +54,11 @@ TEST(Rules, FormulasGiveTheDocumentedResults) {
         {"weightedAverage(10,50,30,70)", [] { return weightedAverage(10, 50, 30, 70); }, 65},
         {"weightedAverage(1,1,2,2)", [] { return weightedAverage(1, 1, 2, 2); }, 1},
         {"weightedAverage of nobody", [] { return weightedAverage(0, 44, 0, 80); }, 44},
+        // The largest figures a save file may hold overflow nothing.
+        {"weightedAverage at the top", [] { return weightedAverage(9999, 9999, 9999, 9999); },
+         9999},
+        {"soldierCost(9999,0)", [] { return soldierCost(9999, 0); }, 10009},
+        {"soldierCost(0,9999)", [] { return soldierCost(0, 9999); }, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.call(), c.expected) << c.name;
 }

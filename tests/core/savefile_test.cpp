@@ -4,6 +4,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "core/scenario.h"
 #include "core/shift_jis.h"
@@ -52,9 +55,9 @@ class SaveFileTest : public GameTest {
         game.cities[4].hasMissileSub = 1;
         game.cities[4].missileSubLoad = 2;
         game.cities[4].missileSubRow = 5;
-        game.cities[4].missileSubCol = 7;
+        game.cities[4].missileSubCol = 6;
         game.cities[4].reserved[3] = 0x5A;
-        game.cities[9].troops = 12000;  // figures above 9999 occur in real games
+        game.cities[9].troops = 9999;  // the most any figure reaches
         const int16_t prices[4] = {9, 24, 97, 550};
         std::copy(prices, prices + 4, game.prices);
         for (int i = 0; i < kCityCount; ++i) game.turnOrder[i] = int16_t(34 - i);
@@ -65,8 +68,8 @@ class SaveFileTest : public GameTest {
         game.waitSetting = 2;
         for (int s = 0; s < 2; ++s)
             for (int k = 0; k < kHistoryPoints; ++k)
-                game.priceHistory[s][k] = {int16_t(s * 100 + k), int16_t(k + 1), int16_t(k + 2),
-                                           int16_t(-k)};
+                game.priceHistory[s][k] = {int16_t(s * 20 + k), int16_t(k + 1), int16_t(k + 2),
+                                           int16_t(k)};
         game.marketShown = 0;
         host.windowRecords = kRecords;
     }
@@ -99,10 +102,10 @@ TEST_F(SaveFileTest, WritesTheDocumentedBytes) {
     EXPECT_EQ(get16(b, c4 + 28), 4);
     EXPECT_EQ(b[c4 + 59], 1);
     EXPECT_EQ(b[c4 + 60], 5);
-    EXPECT_EQ(b[c4 + 61], 7);
+    EXPECT_EQ(b[c4 + 61], 6);
     EXPECT_EQ(get16(b, c4 + 62), 2);
     EXPECT_EQ(b[c4 + 71], 0x5A);
-    EXPECT_EQ(get16(b, 262 + 9 * 76 + 42), 12000);
+    EXPECT_EQ(get16(b, 262 + 9 * 76 + 42), 9999);
 
     const int prices[4] = {9, 24, 97, 550};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(get16(b, 2922 + 2 * i), prices[i]);
@@ -113,10 +116,10 @@ TEST_F(SaveFileTest, WritesTheDocumentedBytes) {
     EXPECT_EQ(get16(b, 3008), 2);
     const int records[8] = {26, 3, 30, 541, 45, 6, 191, 224};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(get16(b, 3010 + 2 * i), records[i]);
-    EXPECT_EQ(get16(b, 3026), 0);                 // goods point 0 open
-    EXPECT_EQ(get16(b, 3026 + 2), 1);             // its close
-    EXPECT_EQ(get16(b, 3026 + 12 * 8 + 6), -12);  // goods point 12 low
-    EXPECT_EQ(get16(b, 3026 + 104), 100);         // nuclear material point 0 open
+    EXPECT_EQ(get16(b, 3026), 0);                // goods point 0 open
+    EXPECT_EQ(get16(b, 3026 + 2), 1);            // its close
+    EXPECT_EQ(get16(b, 3026 + 12 * 8 + 6), 12);  // goods point 12 low
+    EXPECT_EQ(get16(b, 3026 + 104), 20);         // nuclear material point 0 open
     EXPECT_EQ(b[3234], 0);
     EXPECT_EQ(get16(b, 3235), 65);
     EXPECT_EQ(get16(b, 3237), 26);
@@ -335,18 +338,155 @@ TEST_F(SaveFileTest, AnySingleChangedByteIsNoticed) {
     }
 }
 
-TEST_F(SaveFileTest, OddButValidValuesAreAccepted) {
+// Offsets in the file: a city's record and its fields, the prices and the
+// price history.
+constexpr std::size_t cityAt(int id, std::size_t field) {
+    return 262 + std::size_t(id) * 76 + field;
+}
+constexpr std::size_t kPollution = 32, kBudget = 34, kUranium = 54, kMark = 30;
+constexpr std::size_t kPrices = 2922, kHistory = 3026;
+
+TEST_F(SaveFileTest, FiguresAtTheEdgesOfTheirRangesLoad) {
     std::vector<uint8_t> b = encodeSaveFile(kRecords);
-    put16(b, 262 + 3 * 76 + 34, 20000);  // a budget beyond 9999
-    put16(b, 2, 1990);                   // any year
-    b[262 + 5 * 76 + 70] = 0xFF;         // reserved bytes are kept as they are
+    put16(b, 2, 9999);  // the last year
+    for (std::size_t f = kBudget; f <= kUranium; f += 2) {
+        put16(b, cityAt(3, f), 9999);
+        put16(b, cityAt(5, f), 0);
+    }
+    put16(b, cityAt(3, kPollution), 149);
+    put16(b, cityAt(3, kMark), 2);
+    const int prices[4] = {25, 45, 10009, 600};
+    for (int k = 0; k < 4; ++k) put16(b, kPrices + 2 * k, prices[k]);
+    put16(b, kHistory, 25);
+    put16(b, kHistory + 104 + 6, 45);
+    b[cityAt(5, 70)] = 0xFF;  // reserved bytes are kept as they are
     fixChecksum(b);
-    const fs::path file = dir / "odd.kvd";
+    const fs::path file = dir / "edges.kvd";
     writeFile(file, b);
     ASSERT_EQ(loadGame(file.c_str()), LoadResult::Loaded);
-    EXPECT_EQ(game.cities[3].budget, 20000);
-    EXPECT_EQ(game.year, 1990);
+    EXPECT_EQ(encodeSaveFile(kRecords), b);
     EXPECT_EQ(game.cities[5].reserved[2], 0xFF);
+    EXPECT_TRUE(gameWithinSaveRanges());
+}
+
+// Every figure the rules could never produce is refused before anything
+// changes: the rules then stay defined on whatever loads.
+TEST_F(SaveFileTest, FiguresOutsideTheRulesAreRefused) {
+    struct Case {
+        std::string what;
+        std::size_t at;
+        int value;
+        bool byte = false;
+    };
+    std::vector<Case> cases = {
+        {"year 2009", 2, 2009},
+        {"year 10000", 2, 10000},
+        {"year 32767", 2, 32767},
+        {"year -32768", 2, -32768},
+        {"pollution 150", cityAt(7, kPollution), 150},
+        {"pollution -1", cityAt(7, kPollution), -1},
+        {"mark 3", cityAt(7, kMark), 3},
+        {"goods price 26", kPrices, 26},
+        {"goods price -1", kPrices, -1},
+        {"material price 46", kPrices + 2, 46},
+        {"soldier cost 10010", kPrices + 4, 10010},
+        {"soldier cost -1", kPrices + 4, -1},
+        {"weapon cost 601", kPrices + 6, 601},
+        {"weapon cost -32768", kPrices + 6, -32768},
+        {"goods history 26", kHistory + 12 * 8 + 4, 26},
+        {"material history 46", kHistory + 104, 46},
+        {"history -1", kHistory + 8 + 2, -1},
+        {"marker top -1", cityAt(7, 0), -1},
+        {"marker 9 high", cityAt(7, 4), 68},
+        {"marker beyond the map", cityAt(34, 6), 641},
+        {"label 13 high", cityAt(7, 12), 81},
+        {"label 69 wide", cityAt(8, 14), 222},
+        {"label beyond the map", cityAt(34, 14), 641},
+        {"label left -32768", cityAt(7, 10), -32768},
+        {"one neighbour", cityAt(2, 16), 1},
+        {"neighbour of itself", cityAt(2, 18), 2},
+        {"neighbours out of order", cityAt(3, 18), 7},
+        {"a used empty slot", cityAt(2, 22), 4},
+        {"neighbourhood one way", cityAt(2, 20), 30},
+        {"a port on land", cityAt(0, 58), 9, true},
+        {"a submarine on land", cityAt(4, 60), 1, true},
+        {"a submarine without a port", cityAt(14, 59), 1, true},
+        {"an attack submarine without a port", cityAt(14, 64), 1, true},
+    };
+    // Every statistic, one below and one above its range.
+    for (std::size_t f = kBudget; f <= kUranium; f += 2) {
+        cases.push_back({"statistic at " + std::to_string(f) + " -1", cityAt(9, f), -1});
+        cases.push_back({"statistic at " + std::to_string(f) + " 10000", cityAt(9, f), 10000});
+    }
+    const std::vector<uint8_t> good = encodeSaveFile(kRecords);
+    const fs::path file = dir / "bad.kvd";
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b = good;
+        if (c.byte)
+            b[c.at] = uint8_t(c.value);
+        else
+            put16(b, c.at, c.value);
+        fixChecksum(b);
+        EXPECT_FALSE(decodeSaveFile(b)) << c.what;
+        writeFile(file, b);
+        resetGameState();
+        const std::vector<uint8_t> before = encodeSaveFile({});
+        host.messages.clear();
+        EXPECT_EQ(loadGame(file.c_str()), LoadResult::Damaged) << c.what;
+        ASSERT_EQ(host.messages.size(), 1u) << c.what;
+        EXPECT_EQ(host.messages[0].text, loadString(8));
+        EXPECT_EQ(encodeSaveFile({}), before) << c.what;
+    }
+}
+
+// Whatever stands at the path, loading returns: a folder, a device, a pipe
+// without a writer, or files of the wrong size. Nothing is read beyond the
+// largest valid file, nothing changes, and no exception escapes.
+TEST_F(SaveFileTest, HostilePathsAreRefusedAndChangeNothing) {
+    const fs::path folder = dir / "folder.kvd";
+    fs::create_directory(folder);
+    const fs::path fifo = dir / "pipe.kvd";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path empty = dir / "empty.kvd", huge = dir / "huge.kvd", longer = dir / "long.kvd",
+                   old = dir / "old-long.kvd";
+    writeFile(empty, {});
+    writeFile(huge, {});
+    fs::resize_file(huge, 100 * 1024 * 1024);
+    std::vector<uint8_t> b = encodeSaveFile(kRecords);
+    b.push_back(0);
+    fixChecksum(b);
+    writeFile(longer, b);
+    // A version-256 file carried on to the full length of the new layout.
+    b = encodeSaveFile(kRecords);
+    put16(b, 0, 256);
+    fixChecksum(b);
+    writeFile(old, b);
+    const struct {
+        fs::path path;
+        LoadResult result;
+    } cases[] = {
+        {folder, LoadResult::Unreadable},
+        {"/dev/zero", LoadResult::Unreadable},
+        {"/dev/null", LoadResult::Unreadable},
+        {fifo, LoadResult::Unreadable},
+        {dir / "none.kvd", LoadResult::Unreadable},
+        {empty, LoadResult::Damaged},
+        {huge, LoadResult::Damaged},
+        {longer, LoadResult::Damaged},
+        {old, LoadResult::Damaged},
+    };
+    for (const auto& c : cases) {
+        resetGameState();
+        const std::vector<uint8_t> before = encodeSaveFile({});
+        host.messages.clear();
+        LoadResult result = LoadResult::Loaded;
+        EXPECT_NO_THROW(result = loadGame(c.path.c_str())) << c.path;
+        EXPECT_EQ(result, c.result) << c.path;
+        // The loader reports a damaged file; the Open command reports the
+        // unreadable ones, since only it knows that the player asked.
+        EXPECT_EQ(host.messages.size(), c.result == LoadResult::Damaged ? 1u : 0u) << c.path;
+        EXPECT_EQ(encodeSaveFile({}), before) << c.path;
+    }
 }
 
 TEST_F(SaveFileTest, MissingFileChangesNothingSilently) {

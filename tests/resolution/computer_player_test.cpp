@@ -272,6 +272,23 @@ TEST_F(ComputerTest, InteriorCitiesReinforceThenAidTheirOwn) {
     EXPECT_LE(c.budget, budget);
 }
 
+// One troop sends half of itself, nobody, to an empty neighbour: the
+// neighbour's armament stays its own.
+TEST_F(ComputerTest, ReinforcingWithNobodyLeavesTheArmament) {
+    CityRecord& c = game.cities[15];
+    surround(15, 1, 60);
+    c.troops = 1;
+    c.armament = 80;
+    game.cities[14].troops = 0;
+    game.cities[14].armament = 33;
+    startTurn(15, 1);
+    computerTurn();
+    EXPECT_EQ(game.phaseStep, 2);
+    EXPECT_EQ(c.troops, 1);
+    EXPECT_EQ(game.cities[14].troops, 0);
+    EXPECT_EQ(game.cities[14].armament, 33);
+}
+
 TEST_F(ComputerTest, AidNeverLiftsAFigurePast9999) {
     CityRecord& c = game.cities[15];
     surround(15, 1, 60);

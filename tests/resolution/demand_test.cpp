@@ -207,3 +207,33 @@ TEST_F(DemandTest, TheComputerWithdrawsToItsWeakestNeighbourFirstInListOnATie) {
     EXPECT_EQ(game.cities[21].troops, 24);  // Tehran, the first of the two weakest
     EXPECT_EQ(game.cities[23].troops, 20);
 }
+
+// Nobody withdraws into an empty city: its armament stays its own.
+TEST_F(DemandTest, AnEmptyWithdrawalLeavesTheDestinationsArmament) {
+    for (int c : {14, 21, 23}) {
+        game.cities[c].owner = 3;
+        game.cities[c].troops = 40;
+    }
+    game.cities[21].troops = 0;
+    game.cities[21].armament = 33;
+    CityRecord& moscow = game.cities[18];
+    moscow.troops = 0;
+    moscow.armament = 90;
+    CityRecord& mine = game.cities[14];
+    mine.owner = kPlayerNation;
+    mine.troops = 10;
+    mine.armament = 70;
+    for (uint32_t seed = 0;; ++seed) {
+        game.randomSeed = seed;
+        if (nextRandom() % 3 == 0) {
+            game.randomSeed = seed;
+            break;
+        }
+    }
+    demand(14, 18, 1);
+    step();
+    step();
+    ASSERT_EQ(moscow.owner, kPlayerNation);
+    EXPECT_EQ(game.cities[21].troops, 0);
+    EXPECT_EQ(game.cities[21].armament, 33);
+}
