@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 ReadResult readSmallFile(const char* path, std::size_t limit) {
@@ -115,11 +116,15 @@ std::string temporaryName(int folder, const std::string& name) {
     return shortName;
 }
 
-// The mode of the file being replaced, or the usual one for a new file.
-mode_t modeFor(int folder, const std::string& name) {
+// The mode of the file being replaced, or the usual one for a new file;
+// nothing when something other than a plain file stands under the name (a
+// pipe, a device: never replaced by a file).
+std::optional<mode_t> modeFor(int folder, const std::string& name) {
     struct stat st;
-    if (fstatat(folder, name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode))
+    if (fstatat(folder, name.c_str(), &st, 0) == 0) {
+        if (!S_ISREG(st.st_mode)) return std::nullopt;
         return st.st_mode & 07777;
+    }
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -213,7 +218,9 @@ bool writeFileSafely(const char* path, std::span<const uint8_t> bytes) {
     Fd folder(open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder) return false;
     const std::string temp = temporaryName(folder.fd, name);
-    const mode_t mode = modeFor(folder.fd, name);
+    const std::optional<mode_t> found = modeFor(folder.fd, name);
+    if (!found) return false;
+    const mode_t mode = *found;
 
     Anonymous anonymous = Anonymous::Unsupported;
     if (files_testing::anonymousTemporary) anonymous = writeAnonymous(folder.fd, temp, bytes, mode);

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +195,25 @@ TEST_F(SaveWriterTest, WhatStandsUnderTheTemporaryNameIsNeverWrittenThrough) {
     close(held);
     EXPECT_EQ(readFile(file), kNext);
     EXPECT_EQ(readFile(temp), kOld);
+}
+
+TEST_F(SaveWriterTest, OnlyAPlainFileIsReplaced) {
+    // A folder, a pipe or a device under the name stays what it is.
+    fs::create_directory(dir / "folder.kvd");
+    ASSERT_EQ(mkfifo((dir / "pipe.kvd").c_str(), 0600), 0);
+    // A device node of our own where we may make one; a link to the system's
+    // otherwise (where a faulty writer could not replace it anyway).
+    if (mknod((dir / "device.kvd").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        fs::create_symlink("/dev/null", dir / "device.kvd");
+    for (const char* name : {"folder.kvd", "pipe.kvd", "device.kvd"})
+        for (bool anonymous : {true, false}) {
+            files_testing::anonymousTemporary = anonymous;
+            EXPECT_FALSE(write(dir / name, kNew)) << name;
+        }
+    EXPECT_TRUE(fs::is_directory(dir / "folder.kvd"));
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.kvd"));
+    EXPECT_TRUE(fs::is_character_file(dir / "device.kvd"));
+    EXPECT_EQ(entries(), (std::set<std::string>{"folder.kvd", "pipe.kvd", "device.kvd"}));
 }
 
 TEST_F(SaveWriterTest, AFolderThatRefusesChangesNothing) {
