@@ -98,12 +98,12 @@ bool resolveLinks(std::string& path) {
 
 // The temporary file's name in the target's folder: the same for every save
 // of one name, so that whatever a killed save left is taken up and renamed
-// away by the next. A name too long for the suffix gets a short one made
-// from its hash.
+// away by the next; hidden, and unlike any name a player gives a save. A
+// name too long for the additions gets a short one made from its hash.
 std::string temporaryName(int folder, const std::string& name) {
     long longest = fpathconf(folder, _PC_NAME_MAX);
     if (longest <= 0) longest = 255;
-    std::string plain = name + ".tmp";
+    std::string plain = "." + name + ".saving";
     if (plain.size() <= std::size_t(longest)) return plain;
     uint64_t hash = 14695981039346656037ull;  // FNV-1a
     for (unsigned char c : name) {
@@ -111,7 +111,7 @@ std::string temporaryName(int folder, const std::string& name) {
         hash *= 1099511628211ull;
     }
     char shortName[32];
-    std::snprintf(shortName, sizeof shortName, ".%016llx.tmp",
+    std::snprintf(shortName, sizeof shortName, ".%016llx.saving",
                   static_cast<unsigned long long>(hash));
     return shortName;
 }

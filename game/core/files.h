@@ -26,11 +26,13 @@ ReadResult readSmallFile(const char* path, std::size_t limit);
 // Writes `bytes` to `path` so that the file holds either its old contents
 // or all of the new ones, whenever the program is killed, and the new ones
 // are on the disk when it returns true. The new file is written in the same
-// folder, without a name where the file system allows (else as NAME.tmp, or
-// a short name for a name too long for that, which the next save of NAME
-// takes up), then renamed over the old one and the folder synced. A
-// symbolic link is followed and its target written; the link stays. An
-// existing file keeps its mode.
+// folder, without a name where the file system allows (a save killed while
+// writing then leaves nothing), named .NAME.saving when complete (a short
+// name made from a hash where NAME is too long for that), renamed over the
+// old file, and the folder synced. Whatever a killed save left under that
+// name, the next save of NAME takes up. A symbolic link is followed and its
+// target written; the link stays. An existing file keeps its mode; anything
+// but a plain file under the name is never replaced.
 bool writeFileSafely(const char* path, std::span<const uint8_t> bytes);
 
 // For tests: the points a save passes, where a test may stop the process,

@@ -97,7 +97,7 @@ TEST_F(SaveWriterTest, AKilledSaveLeavesTheOldFileAndNothingTheNextSaveLeaves) {
 }
 
 TEST_F(SaveWriterTest, NamesUpToTheLimitSave) {
-    for (std::size_t length : {5u, 200u, 248u, 249u, 250u, 251u, 252u, 254u, 255u})
+    for (std::size_t length : {5u, 200u, 247u, 248u, 249u, 250u, 251u, 252u, 254u, 255u})
         for (bool anonymous : {true, false}) {
             SCOPED_TRACE(testing::Message() << length << " bytes, anonymous " << anonymous);
             files_testing::anonymousTemporary = anonymous;
@@ -167,7 +167,7 @@ TEST_F(SaveWriterTest, ASaveThroughALinkWritesItsTarget) {
 
 TEST_F(SaveWriterTest, WhatStandsUnderTheTemporaryNameIsNeverWrittenThrough) {
     files_testing::anonymousTemporary = false;
-    const fs::path file = dir / "game.kvd", temp = dir / "game.kvd.tmp";
+    const fs::path file = dir / "game.kvd", temp = dir / ".game.kvd.saving";
     const fs::path other = dir / "other";
     writeFile(file, kOld);
 
