@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -496,6 +497,24 @@ class ShellTest : public QObject {
     }
 
     // The window shows its surface through the game palette, pixel for pixel.
+    void caretBlinkTimeFollowsTheDesktop_data() {
+        QTest::addColumn<int>("flashTime");  // the desktop's whole on-and-off cycle
+        QTest::addColumn<uint32_t>("blinkTime");
+        QTest::newRow("usual") << 1060 << uint32_t(530);
+        QTest::newRow("fast") << 2 << uint32_t(1);
+        QTest::newRow("switched off") << 0 << uint32_t(UINT32_MAX);
+    }
+    void caretBlinkTimeFollowsTheDesktop() {
+        QFETCH(int, flashTime);
+        QFETCH(uint32_t, blinkTime);
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int saved = hints->cursorFlashTime();
+        hints->setCursorFlashTime(flashTime);
+        const uint32_t got = host->caretBlinkTime();
+        hints->setCursorFlashTime(saved);
+        QCOMPARE(got, blinkTime);
+    }
+
     void presentsTheSurfaceThroughThePalette() {
         host->showMainWindow();
         QTRY_VERIFY(host->titleDialog().isVisible());
