@@ -35,3 +35,7 @@ done
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCHMARKS=OFF
+# A longer soak under the sanitizers: games from every city under several
+# seeds and ten-year games, the rules' invariants checked after every month.
+(cd build-asan && KORVANE_SOAK=long LSAN_OPTIONS="suppressions=$PWD/../tools/lsan-suppressions.txt" \
+   timeout 900 tests/core_tests --gtest_filter='SimSoakTest.*' --gtest_brief=1)

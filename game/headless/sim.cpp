@@ -2,10 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
+#include <utility>
 
 #include "app/commands.h"
 #include "app/input.h"
@@ -16,6 +15,7 @@
 #include "core/savefile.h"
 #include "core/state.h"
 #include "headless/headless_host.h"
+#include "headless/sim_script.h"
 #include "phases/engine_tick.h"
 #include "phases/paint.h"
 #include "resources/strings.h"
@@ -37,14 +37,6 @@ struct Options {
     std::optional<std::string> load, script, out, screenshot;
 };
 
-// One line of a script.
-struct Line {
-    int number;
-    std::string verb;
-    std::vector<int> numbers;
-    std::string text;  // the rest of the line, for key, char and expect
-};
-
 std::optional<long> parseNumber(const std::string& text, long lo, long hi) {
     long v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -59,7 +51,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) {
-            err << "korvane-sim: " << a << " needs a value\n";
+            err << "korvane-sim: " << quoteForMessage(a) << " needs a value\n";
             return std::nullopt;
         }
         const std::string& value = args[++i];
@@ -68,7 +60,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             auto v = parseNumber(value, 0, hi);
             if (!v) {
                 err << "korvane-sim: " << a << " needs a whole number from 0 to " << hi << ", not '"
-                    << value << "'\n";
+                    << quoteForMessage(value) << "'\n";
                 return std::nullopt;
             }
             if (a == "--seed")
@@ -88,7 +80,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
         } else if (a == "--screenshot") {
             o.screenshot = value;
         } else {
-            err << "korvane-sim: unknown option '" << a << "'\n";
+            err << "korvane-sim: unknown option '" << quoteForMessage(a) << "'\n";
             return std::nullopt;
         }
     }
@@ -102,66 +94,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
         return std::nullopt;
     }
     return o;
-}
-
-// Reads a script; on a mistake writes one line naming the line number.
-std::optional<std::vector<Line>> readScript(const std::string& path, std::ostream& err) {
-    std::ifstream in(path);
-    if (!in) {
-        err << "korvane-sim: cannot read " << path << "\n";
-        return std::nullopt;
-    }
-    // How many numbers each verb takes; -1 for a text argument.
-    const std::pair<const char*, int> verbs[] = {
-        {"press", 2},  {"release", 2}, {"move", 2}, {"click", 2}, {"key", -1},  {"char", -1},
-        {"tenkey", 1}, {"city", 1},    {"cell", 2}, {"wait", 0},  {"ticks", 1}, {"expect", -1}};
-    std::vector<Line> lines;
-    std::string raw;
-    for (int number = 1; std::getline(in, raw); ++number) {
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        const std::size_t start = raw.find_first_not_of(" \t");
-        if (start == std::string::npos || raw[start] == '#') continue;
-        std::istringstream words(raw.substr(start));
-        Line line{number, {}, {}, {}};
-        words >> line.verb;
-        int count = -2;
-        for (const auto& [verb, n] : verbs)
-            if (line.verb == verb) count = n;
-        bool ok = count != -2;
-        if (ok && count >= 0) {
-            std::string word;
-            while (words >> word) {
-                auto v = parseNumber(word, -100000, 100000);
-                if (!v)
-                    ok = false;
-                else
-                    line.numbers.push_back(int(*v));
-            }
-            ok = ok && int(line.numbers.size()) == count;
-        } else if (ok) {
-            std::getline(words >> std::ws, line.text);
-            if (line.verb == "key")
-                ok = line.text == "Escape" || line.text == "Return" || line.text == "Delete";
-            else if (line.verb == "char")
-                ok = line.text == "\\b" || line.text == "\\r" ||
-                     (line.text.size() == 1 && line.text[0] >= '0' && line.text[0] <= '9');
-            else
-                ok = line.text.rfind("title ", 0) == 0 || line.text.rfind("message ", 0) == 0;
-        }
-        if (ok && line.verb == "tenkey") ok = line.numbers[0] >= 0 && line.numbers[0] <= 14;
-        if (ok && line.verb == "city") ok = line.numbers[0] >= 0 && line.numbers[0] < kCityCount;
-        if (ok && line.verb == "cell")
-            ok = line.numbers[0] >= 0 && line.numbers[0] < kSeaRows && line.numbers[1] >= 0 &&
-                 line.numbers[1] < kSeaCols;
-        if (ok && line.verb == "ticks") ok = line.numbers[0] >= 0;
-        if (!ok) {
-            err << "korvane-sim: " << path << ":" << number << ": cannot understand '" << raw
-                << "'\n";
-            return std::nullopt;
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
 }
 
 int playerCities() {
@@ -199,8 +131,9 @@ struct Mismatch {
 
 class Sim {
   public:
-    Sim(const Options& o, std::vector<Line> script, std::ostream& out, std::ostream& err)
-        : o_(o), script_(std::move(script)), out_(out), err_(err) {}
+    Sim(const Options& o, std::vector<ScriptLine> script, std::ostream& out, std::ostream& err,
+        const std::function<void(int)>& afterMonth)
+        : o_(o), script_(std::move(script)), out_(out), err_(err), afterMonth_(afterMonth) {}
     ~Sim() { setHost(nullptr); }
 
     int run() {
@@ -230,8 +163,9 @@ class Sim {
         } catch (const Stop& stop) {
             reason_ = stop.reason;
         } catch (const Mismatch& m) {
-            err_ << "korvane-sim: " << *o_.script << ":" << m.line << ": expected " << m.what
-                 << " '" << m.expected << "', found '" << m.actual << "'\n";
+            err_ << "korvane-sim: " << quoteForMessage(*o_.script, 4096) << ":" << m.line
+                 << ": expected " << m.what << " '" << quoteForMessage(m.expected) << "', found '"
+                 << quoteForMessage(m.actual) << "'\n";
             return 3;
         }
         return finish();
@@ -267,11 +201,30 @@ class Sim {
     // before month N + 1 begins, or as an ending begins.
     void tick() {
         if (game.phase == 33 || game.phase == 34) throw Stop{"ending"};
-        if (o_.months && monthsDone_ >= *o_.months && game.phase == 2 && game.phaseStep == 0)
-            throw Stop{"months"};
+        const bool monthBegins = game.phase == 2 && game.phaseStep == 0;
+        if (monthBegins && monthsDone_ > monthsShown_) {
+            monthsShown_ = monthsDone_;
+            if (afterMonth_) afterMonth_(monthsDone_);
+        }
+        if (o_.months && monthsDone_ >= *o_.months && monthBegins) throw Stop{"months"};
         const int16_t month = game.month;
         host_.tick();
         if (game.month != month) ++monthsDone_;
+        if (policy_) watchTurn();
+    }
+
+    // The policy ends every turn of the player's at once, and no other turn
+    // lasts long: one that has gone on for kStallTicks has stalled, whatever
+    // moves within it (a script may leave the game where the policy's
+    // answers go round in a circle).
+    void watchTurn() {
+        const std::pair turn{game.month, game.turnIndex};
+        if (turn != turn_) {
+            turn_ = turn;
+            turnTicks_ = 0;
+        } else if (++turnTicks_ >= kStallTicks) {
+            throw Stop{"stalled"};
+        }
     }
 
     struct Fingerprint {
@@ -342,7 +295,7 @@ class Sim {
         // Only a loop that a press started tracks the following lines; the
         // engine's own look at the pointer (the hover state) takes nothing.
         if (!routing_ || next_ >= script_.size()) return false;
-        const Line& line = script_[next_];
+        const ScriptLine& line = script_[next_];
         const bool down = host_.pointer.leftDown;
         if (line.verb == "move") {
             host_.queuePointer(line.numbers[0], line.numbers[1], down);
@@ -362,7 +315,7 @@ class Sim {
 
     void runScript() {
         while (next_ < script_.size()) {
-            const Line& line = script_[next_++];
+            const ScriptLine& line = script_[next_++];
             const std::vector<int>& n = line.numbers;
             if (line.verb == "press") {
                 press({n[0], n[1]});
@@ -407,6 +360,7 @@ class Sim {
     // --- the policy when no script line applies ---
 
     void playMonths() {
+        policy_ = true;
         for (;;) {
             waitForInput();
             answerForThePlayer();
@@ -418,8 +372,16 @@ class Sim {
     void answerForThePlayer() {
         switch (game.inputMode) {
             case kInputIdle:
-                if (game.phase == 3) return click(menuButtonCentre(kWideButton));
-                break;
+                if (game.phase != 3) break;
+                // The menu bar and the pass button answer only with no
+                // overlay on the map and the acting city in view: what a
+                // script left there is put back first, as a player would.
+                if (game.infoMode >= 1 && game.infoMode <= 4)
+                    return click(menuButtonCentre(game.infoMode));
+                if (game.focusCity != game.actingCity && game.actingCity >= 0 &&
+                    game.actingCity < kCityCount)
+                    return clickCity(game.actingCity);
+                return click(menuButtonCentre(kWideButton));
             case kInputBattleYesNo:
                 return click(menuButtonCentre(kYesButton));
             case kInputYesNo:
@@ -460,7 +422,7 @@ class Sim {
     }
 
     Options o_;
-    std::vector<Line> script_;
+    std::vector<ScriptLine> script_;
     std::size_t next_ = 0;
     bool routing_ = false;  // a press is being routed: its loops may read the script
     std::ostream& out_;
@@ -468,19 +430,30 @@ class Sim {
     HeadlessHost host_;
     int monthsDone_ = 0;
     std::string reason_;
+    std::function<void(int)> afterMonth_;
+    int monthsShown_ = 0;  // the months afterMonth_ has been told of
+    // While the policy plays: the turn last seen, and the ticks since it began.
+    bool policy_ = false;
+    std::pair<int16_t, int16_t> turn_{-1, -1};
+    long turnTicks_ = 0;
 };
 
 }  // namespace
 
-int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const std::function<void(int)>& afterMonth) {
     const std::optional<Options> o = parseOptions(args, err);
     if (!o) return 2;
-    std::vector<Line> script;
+    std::vector<ScriptLine> script;
     if (o->script) {
-        auto lines = readScript(*o->script, err);
-        if (!lines) return 2;
+        std::string error;
+        auto lines = readScript(*o->script, error);
+        if (!lines) {
+            err << "korvane-sim: " << error << "\n";
+            return 2;
+        }
         script = std::move(*lines);
     }
-    Sim sim(*o, std::move(script), out, err);
+    Sim sim(*o, std::move(script), out, err, afterMonth);
     return sim.run();
 }

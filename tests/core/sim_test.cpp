@@ -1,11 +1,15 @@
 #include "headless/sim.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "core/savefile.h"
+#include "headless/sim_script.h"
+#include "phases/engine_tick.h"
 #include "resources/strings.h"
 #include "test_support.h"
 
@@ -214,4 +218,159 @@ TEST_F(SimTest, BadInputIsOneLineOnStderrAndWritesNothing) {
         EXPECT_EQ(out.str(), "");
         EXPECT_FALSE(fs::exists(outFile));
     }
+}
+
+TEST_F(SimTest, ScriptsAreReadOnlyFromRegularFilesOfBoundedSize) {
+    const fs::path folder = dir / "folder", fifo = dir / "fifo", huge = dir / "huge.txt",
+                   endless = dir / "endless.txt", wide = dir / "wide.txt",
+                   outFile = dir / "out.kvd";
+    fs::create_directory(folder);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // no writer: reading it would wait for ever
+    { std::ofstream(huge) << "wait\n"; }
+    fs::resize_file(huge, 100'000'000);
+    {
+        // Valid lines, just too many of them.
+        std::ofstream s(endless);
+        for (std::size_t n = 0; n <= kScriptSizeLimit / 5; ++n) s << "wait\n";
+    }
+    { std::ofstream(wide) << "wait\n" << std::string(kScriptLineLimit + 1, 'w') << "\n"; }
+    const struct {
+        fs::path script;
+        std::string mention;
+    } cases[] = {
+        {folder, "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {fifo, "is not a regular file"},
+        {dir / "missing.txt", "cannot read script"},
+        {huge, "is longer than 1048576 bytes"},
+        {endless, "is longer than 1048576 bytes"},
+        {wide, ":2: the line is longer than 4096 bytes: 'wwww"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(run({"--seed", "5", "--city", "29", "--months", "1", "--script",
+                       c.script.string(), "--out", outFile.string()}),
+                  2);
+        const std::string message = err.str();
+        EXPECT_NE(message.find(c.mention), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_LT(message.size(), 300u);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_FALSE(fs::exists(outFile));
+    }
+}
+
+TEST_F(SimTest, ErrorMessagesQuoteLinesShortAndEscaped) {
+    const fs::path script = dir / "noise.txt";
+    // Line 3: a terminal escape, a bell, a byte that is not UTF-8, a
+    // right-to-left override and Japanese text, then a long tail.
+    const std::string noisy = "fly\x1b[2J\x07\xff\u202eまち" + std::string(500, 'A');
+    { std::ofstream(script, std::ios::binary) << "wait\n\n" << noisy << "\n"; }
+    EXPECT_EQ(run({"--seed", "5", "--city", "29", "--script", script.string()}), 2);
+    const std::string quote = "fly\\x1b[2J\\x07\\xff\\u202eまち" + std::string(68, 'A') + "...";
+    EXPECT_EQ(err.str(),
+              "korvane-sim: " + script.string() + ":3: cannot understand '" + quote + "'\n");
+
+    // What the run expected and found is quoted the same way.
+    { std::ofstream(script, std::ios::binary) << "wait\nexpect title \x01" << noisy << "\n"; }
+    EXPECT_EQ(run({"--seed", "5", "--city", "29", "--script", script.string()}), 3);
+    EXPECT_NE(err.str().find(":2: expected title '\\x01fly\\x1b[2J\\x07"), std::string::npos)
+        << err.str();
+    EXPECT_LT(err.str().size(), 300u);
+
+    // Options are quoted too.
+    EXPECT_EQ(run({"--seed", "5", "--city", "2\x1b]0;x\x07"}), 2);
+    EXPECT_NE(err.str().find("not '2\\x1b]0;x\\x07'"), std::string::npos) << err.str();
+}
+
+// The tables of quoting and parsing, apart from any run.
+TEST(SimScriptTest, QuotingKeepsTextAndEscapesWhatATerminalActsOn) {
+    const struct {
+        std::string text, quoted;
+    } cases[] = {
+        {"click 3 4", "click 3 4"},
+        {"expect title 経済≫輸送", "expect title 経済≫輸送"},
+        {"a\tb\rc\x7f", "a\\tb\\x0dc\\x7f"},
+        {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"\xc0\xaf \xed\xa0\x80 \xe3\x81",
+         "\\xc0\\xaf \\xed\\xa0\\x80 \\xe3\\x81"},  // overlong, surrogate, cut
+        {"\u0085\u200f\u2066x\ufeff", "\\u0085\\u200f\\u2066x\\ufeff"},
+        {std::string(80, 'b'), std::string(80, 'b')},
+        {std::string(81, 'b'), std::string(80, 'b') + "..."},
+        {std::string(81, '\x01'),
+         [] {
+             std::string s;
+             for (int i = 0; i < 80; ++i) s += "\\x01";
+             return s + "...";
+         }()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quoteForMessage(c.text), c.quoted) << c.text;
+}
+
+TEST(SimScriptTest, ParsingTakesEveryVerbAndNamesTheFirstBadLine) {
+    std::string error;
+    auto lines = parseScript(
+        "  # comment\r\n\npress 1 2\r\nkey Return\ncity 34\ncell 14 39\nticks 0\nwait\nchar \\b\n"
+        "expect message  two  spaces \ntenkey 14",
+        error);
+    ASSERT_TRUE(lines) << error;
+    ASSERT_EQ(lines->size(), 9u);
+    EXPECT_EQ((*lines)[0].number, 3);
+    EXPECT_EQ((*lines)[0].numbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ((*lines)[1].text, "Return");
+    EXPECT_EQ((*lines)[7].text, "message  two  spaces ");
+    EXPECT_EQ((*lines)[8].number, 11);
+
+    const struct {
+        std::string text;
+        std::string error;
+    } bad[] = {
+        {"wait\nclick 1\n", "2: cannot understand 'click 1'"},
+        {"click 1 2 3", "1: cannot understand 'click 1 2 3'"},
+        {"city 35", "1: cannot understand 'city 35'"},
+        {"cell 15 0", "1: cannot understand 'cell 15 0'"},
+        {"ticks -1", "1: cannot understand 'ticks -1'"},
+        {"ticks 100001", "1: cannot understand 'ticks 100001'"},
+        {"key Space", "1: cannot understand 'key Space'"},
+        {"char 12", "1: cannot understand 'char 12'"},
+        {"expect colour red", "1: cannot understand 'expect colour red'"},
+        {"wait\n\n" + std::string(4097, '#'),
+         "3: the line is longer than 4096 bytes: '" + std::string(80, '#') + "...'"},
+    };
+    for (const auto& b : bad) {
+        EXPECT_FALSE(parseScript(b.text, error)) << b.text;
+        EXPECT_EQ(error, b.error);
+    }
+}
+
+// A script may leave an overlay on the map or another city in view, where
+// the pass button does not answer: the policy puts them back and plays on.
+TEST_F(SimTest, ThePolicyPlaysOnFromWhatAScriptLeft) {
+    const fs::path script = dir / "left.txt";
+    for (const char* line :
+         {"click 400 267", "click 470 267", "city 20", "click 470 267\ncity 8"}) {
+        { std::ofstream(script) << line << "\n"; }
+        ASSERT_EQ(run({"--seed", "1", "--city", "3", "--script", script.string(), "--months", "1"}),
+                  0)
+            << err.str();
+        EXPECT_EQ(out.str().rfind("ended: months=1 year=2010 month=02 ", 0), 0u)
+            << line << out.str();
+        EXPECT_NE(out.str().find("reason=months"), std::string::npos) << line << out.str();
+    }
+}
+
+// A turn that never ends, though something moves in every tick, stops the
+// run as stalled instead of running for ever.
+TEST_F(SimTest, ATurnThatNeverEndsStopsTheRunAsStalled) {
+    const PhaseHandler playerTurn = phaseHandlers[3];
+    static PhaseHandler realTurn;
+    realTurn = playerTurn;
+    // The menu comes up as usual, but the pass is taken back at once: the
+    // policy clicks it again and again.
+    phaseHandlers[3] = [] {
+        if (game.phaseStep == 3) game.phaseStep = 2;
+        realTurn();
+    };
+    ASSERT_EQ(run({"--seed", "5", "--city", "29", "--months", "2"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "ended: months=0 year=2010 month=01 player_cities=1 reason=stalled\n");
 }
