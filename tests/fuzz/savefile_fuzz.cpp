@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -70,10 +71,15 @@ void writeEdge(uint8_t* data, std::size_t size, std::mt19937& random) {
     }
 }
 
+// One file in a folder of its own, both gone when the run ends.
+char scratchFolder[] = "/tmp/korvane-savefile-fuzz-XXXXXX";
 std::string scratchFile() {
-    char folder[] = "/tmp/korvane-savefile-fuzz-XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
-    return std::string(folder) + "/game.kvd";
+    if (!mkdtemp(scratchFolder)) std::abort();
+    std::atexit([] {
+        std::remove((std::string(scratchFolder) + "/game.kvd").c_str());
+        rmdir(scratchFolder);
+    });
+    return std::string(scratchFolder) + "/game.kvd";
 }
 
 void play(const uint8_t* data, std::size_t size) {
