@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "commands/click_router.h"
 #include "commands/menu_table.h"
+#include "core/engine.h"
 #include "core/rules.h"
 #include "core/savefile.h"
 #include "core/state.h"
@@ -240,7 +241,7 @@ class Sim {
         for (long idle = 0; idle < kStallTicks;) {
             const Fingerprint before = fingerprint();
             tick();
-            if (fingerprint() != before || int32_t(game.resumeTime - host_.now) > 0) {
+            if (fingerprint() != before || enginePaused(host_.now)) {
                 idle = 0;
                 continue;
             }
