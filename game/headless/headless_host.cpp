@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "phases/engine_tick.h"
-#include "shell/support/text_raster.h"
 
 uint32_t HeadlessHost::createEngineTimer(uint32_t periodMs) {
     timerId = nextTimerId++;
@@ -61,15 +60,6 @@ PointerState HeadlessHost::pollPointer(WindowId) {
 
 void HeadlessHost::setGamePalette(const uint32_t (&rgb)[256]) {
     std::copy_n(rgb, 256, palette);
-}
-
-void HeadlessHost::drawText(uint8_t* pixels, int width, int height, int stride, int x, int y,
-                            const std::string& utf8, int pixelHeight, uint8_t index) {
-    rasterizeText(pixels, width, height, stride, x, y, utf8, pixelHeight, index);
-}
-
-int HeadlessHost::textWidth(const std::string& utf8, int pixelHeight) {
-    return measureText(utf8, pixelHeight);
 }
 
 MessageAnswer HeadlessHost::askAbandon(AbandonQuestion question) {

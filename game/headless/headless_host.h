@@ -44,9 +44,6 @@ class HeadlessHost : public Host {
 
     void present(WindowId window) override { ++presents[window]; }
     void setGamePalette(const uint32_t (&rgb)[256]) override;
-    void drawText(uint8_t* pixels, int width, int height, int stride, int x, int y,
-                  const std::string& utf8, int pixelHeight, uint8_t index) override;
-    int textWidth(const std::string& utf8, int pixelHeight) override;
 
     PointerState pollPointer(WindowId) override;
     void setCursor(CursorShape shape) override { cursor = shape; }

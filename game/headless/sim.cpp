@@ -20,7 +20,7 @@
 #include "phases/engine_tick.h"
 #include "phases/paint.h"
 #include "resources/strings.h"
-#include "shell/support/surface_png.h"
+#include "headless/png.h"
 #include "view/map_view.h"
 #include "view/surface.h"
 

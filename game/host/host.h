@@ -81,15 +81,6 @@ class Host {
     // The 256 colours (0xRRGGBB) through which surfaces are shown.
     virtual void setGamePalette(const uint32_t (&rgb)[256]) = 0;
 
-    // Text, rasterized without anti-aliasing into an 8-bit surface (row
-    // `stride` bytes apart) in one palette index, clipped to the surface;
-    // (x, y) is the top-left of the text's cell. `pixelHeight` is 12 for the
-    // panels, 11 for the map's figures, 9 for the city list, 18 for the
-    // introduction.
-    virtual void drawText(uint8_t* pixels, int width, int height, int stride, int x, int y,
-                          const std::string& utf8, int pixelHeight, uint8_t index) = 0;
-    virtual int textWidth(const std::string& utf8, int pixelHeight) = 0;
-
     // Tracking loops: the pointer now (pending input is taken in and swallowed).
     virtual PointerState pollPointer(WindowId window) = 0;
     virtual void setCursor(CursorShape shape) = 0;

@@ -39,7 +39,6 @@
 #include "shell/full_screen.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell/support/text_raster.h"
 #include "shell/surface_view.h"
 #include "shell/title_dialog.h"
 #include "sound/music.h"
@@ -524,15 +523,6 @@ void QtHost::present(WindowId window) {
 void QtHost::setGamePalette(const uint32_t (&rgb)[256]) {
     for (int i = 0; i < 256; ++i) palette_[i] = 0xff000000u | rgb[i];
     for (auto& [id, v] : views_) v->update();
-}
-
-void QtHost::drawText(uint8_t* pixels, int width, int height, int stride, int x, int y,
-                      const std::string& utf8, int pixelHeight, uint8_t index) {
-    rasterizeText(pixels, width, height, stride, x, y, utf8, pixelHeight, index);
-}
-
-int QtHost::textWidth(const std::string& utf8, int pixelHeight) {
-    return measureText(utf8, pixelHeight);
 }
 
 void QtHost::trackFromPress(const std::function<void()>& route) {

@@ -86,9 +86,6 @@ class QtHost : public QObject, public Host {
     bool fullScreen() override;
     void present(WindowId window) override;
     void setGamePalette(const uint32_t (&rgb)[256]) override;
-    void drawText(uint8_t* pixels, int width, int height, int stride, int x, int y,
-                  const std::string& utf8, int pixelHeight, uint8_t index) override;
-    int textWidth(const std::string& utf8, int pixelHeight) override;
     PointerState pollPointer(WindowId window) override;
     void setCursor(CursorShape shape) override;
     uint32_t caretBlinkTime() override;

@@ -1,4 +1,4 @@
-#include "shell/support/surface_png.h"
+#include "headless/png.h"
 
 #include <QImage>
 #include <QString>
