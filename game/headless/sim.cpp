@@ -16,11 +16,11 @@
 #include "core/savefile.h"
 #include "core/state.h"
 #include "headless/headless_host.h"
+#include "headless/png.h"
 #include "headless/sim_script.h"
 #include "phases/engine_tick.h"
 #include "phases/paint.h"
 #include "resources/strings.h"
-#include "headless/png.h"
 #include "view/map_view.h"
 #include "view/surface.h"
 
