@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/city_layout.h"
 #include "resources/embedded.h"
 
 const uint8_t SeaGrid[kSeaCells] = {
@@ -49,7 +50,8 @@ void swapCityTable(CityTable& table) {
     if constexpr (std::endian::native == std::endian::big) return;
     for (CityRecord& city : table) {
         auto* bytes = reinterpret_cast<unsigned char*>(&city);
-        for (int offset = 0; offset < 56; offset += 2) swap16(bytes + offset);
-        swap16(bytes + offsetof(CityRecord, missileSubLoad));
+        for (const CityField& f : kCityFields)
+            if (f.width == 2)
+                for (int k = 0; k < f.count; ++k) swap16(bytes + f.offset + 2 * k);
     }
 }
