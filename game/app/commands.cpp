@@ -34,7 +34,7 @@ auto withToolWindowsDisabled(F dialog) {
 }
 
 bool inPlay() {
-    return game.phase >= 2 && game.phase <= 32;
+    return inGamePhase(game.phase);
 }
 
 void switchMusic() {
@@ -69,7 +69,7 @@ void setWait(int id) {
 // Ends the program: the engine runs no handler any more, the music stops,
 // and the windows go with the message loop.
 void closeProgram() {
-    game.phase = kPhaseQuit;
+    game.phase = Phase::Quit;
     stopMusic();
     stopEngineTimer();
     releaseGraphics();
@@ -89,7 +89,7 @@ void syncMenuChecks() {
 }
 
 bool confirmAbandon() {
-    if (game.phase == 3 && game.phaseStep == 2) {
+    if (game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands) {
         // The command menu waits: the only moment a game can be saved.
         if (game.dirty == 0) return true;
         const MessageAnswer a = withToolWindowsDisabled(
@@ -113,7 +113,7 @@ void newGameCommand() {
                        WindowId::TenKey, WindowId::Date, WindowId::Report})
         host().showWindow(w, false);
     setSaveMenuEnabled(false);
-    game.phase = 1;
+    game.phase = Phase::Opening;
     game.phaseStep = 0;
 }
 
@@ -203,5 +203,5 @@ void onMenuCommand(int id) {
             if (id >= kMenuWaitFirst && id <= kMenuWaitLast) setWait(id);
             break;
     }
-    if (game.phase != kPhaseQuit) startEngineTimer();
+    if (game.phase != Phase::Quit) startEngineTimer();
 }

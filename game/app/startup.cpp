@@ -19,7 +19,7 @@ void onCreate() {
     // Nation names, the scenario, the turn order, the options and a wait of 3.
     resetGameState();
     game.inputMode = kInputTitle;
-    game.phase = 0;
+    game.phase = Phase::Title;
     game.phaseStep = 0;
     startEngineTimer();
     setSaveMenuEnabled(false);

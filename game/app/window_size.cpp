@@ -12,7 +12,7 @@ namespace {
 bool minimizedFlag = false;
 
 void showFreeWindowsInPlay() {
-    if (game.phase < 2 || game.phase > 32) return;
+    if (!inGamePhase(game.phase)) return;
     if (game.marketShown) host().showWindow(WindowId::Market, true);
     if (game.cityListShown) host().showWindow(WindowId::CityList, true);
 }

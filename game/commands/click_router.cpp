@@ -61,19 +61,21 @@ bool answering() {
 }
 
 bool menuWaits() {
-    return game.phase == 3 && game.phaseStep == 2;
+    return game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands;
 }
 
 // The panel shows the window switches only while the map and panel of play
 // are on the screen (not over the title picture or an ending).
 bool panelShown() {
-    return game.phase != 1 && game.inputMode >= kInputIdle && game.inputMode <= kInputBattleYesNo;
+    return game.phase != Phase::Opening && game.inputMode >= kInputIdle &&
+           game.inputMode <= kInputBattleYesNo;
 }
 
 void cityChoiceClick(int x, int y) {
     game.selectedCity = trackCityPick(x, y);
     if (game.selectedCity != -1) ++game.phaseStep;
-    const int caption = game.phase == 1 ? kOtherCaption + kDecideCaption : kOtherCaption;
+    const int caption =
+        game.phase == Phase::Opening ? kOtherCaption + kDecideCaption : kOtherCaption;
     if (trackEntry(kWideButton, x, y, caption)) {
         ++game.phaseStep;
         game.selectedCity = -1;
@@ -165,9 +167,9 @@ void onLeftButtonDown(int x, int y, uint32_t time) {
     // region, and the cursor and hover texts follow it.
     onMouseMove(x, y);
     const bool accepted = inPickRegion(x, y);
-    if ((game.phase == 1 || choosingCity()) && accepted) {
+    if ((game.phase == Phase::Opening || choosingCity()) && accepted) {
         cityChoiceClick(x, y);
-        if (game.phase == 1) return;
+        if (game.phase == Phase::Opening) return;
     } else if (answering() && accepted) {
         answerClick(x, y);
     } else if (game.inputMode == kInputSeaCell && accepted) {

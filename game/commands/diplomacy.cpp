@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kPhaseStocksThreat = 26, kPhaseWithdrawalThreat = 27, kPhaseDemand = 31;
 constexpr int kStringFirstCityName = 48;
 constexpr int kStringNoBudget = 161;
 constexpr int kStringNobodyToThreaten = 210, kStringWhomToThreaten = 211,
@@ -50,7 +49,7 @@ void threatCityChosen() {
     if (!takeChosenCity()) return;
     const int target = game.selectedCity;
     // Its troops would have no city of their own nation to withdraw to.
-    if (game.phase == kPhaseWithdrawalThreat &&
+    if (game.phase == Phase::WithdrawalThreat &&
         countNeighborsOwnedBy(target, game.cities[target].owner) == 0)
         return refuseCommand(kStringCannotThreaten);
     std::string question = loadString(kStringFirstCityName + target);
@@ -64,9 +63,9 @@ void threatConfirmed() {
     endConfirm();
     if (game.confirmAnswer == 0) return refuseCommand(0);
     // The envoys are paid whatever the answer.
-    game.selectedCell = int16_t(game.phase - kPhaseStocksThreat);
+    game.selectedCell = int16_t(phaseIndex(game.phase) - phaseIndex(Phase::StocksThreat));
     actingCity().budget = int16_t(actingCity().budget - kThreatCost);
-    game.phase = kPhaseDemand;
+    game.phase = Phase::Demand;
     game.phaseStep = 0;
 }
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kPhaseTransportBudget = 6, kPhaseTransportGoods = 7;
-constexpr int kPhaseImportGoods = 9, kPhaseExportGoods = 11;
 constexpr int kStringNoBudget = 161, kStringNoGoods = 162;
 constexpr int kStringNoNeighbour = 164, kStringChooseTransportCity = 165;
 constexpr int kStringCannotTransportThere = 166, kStringHowMuchTransport = 167;
@@ -47,9 +45,9 @@ void showPrompt(int messageId) {
 // The resource a transport phase moves.
 int16_t& transported(CityRecord& c) {
     switch (game.phase) {
-        case kPhaseTransportBudget:
+        case Phase::TransportBudget:
             return c.budget;
-        case kPhaseTransportGoods:
+        case Phase::TransportGoods:
             return c.goods;
         default:
             return c.nuclearMaterial;
@@ -92,7 +90,7 @@ int takeAmount() {
 void beginTransport() {
     setCommandTitle();
     CityRecord& a = acting();
-    if (transported(a) == 0) return refuseCommand(155 + game.phase);
+    if (transported(a) == 0) return refuseCommand(155 + phaseIndex(game.phase));
     if (countNeighborsOwnedBy(game.actingCity, kPlayerNation) == 0)
         return refuseCommand(kStringNoNeighbour);
     clearMarks();
@@ -128,7 +126,7 @@ void transport() {
 
 void beginImport() {
     setCommandTitle();
-    const Trade t = trade(game.phase == kPhaseImportGoods);
+    const Trade t = trade(game.phase == Phase::ImportGoods);
     CityRecord& a = acting();
     // Not even one unit can be paid for.
     if (a.budget <= (t.price - 1) / 10) return refuseCommand(kStringNoBudget);
@@ -141,7 +139,7 @@ void beginImport() {
 void buy() {
     const int amount = takeAmount();
     if (amount == 0) return;
-    const Trade t = trade(game.phase == kPhaseImportGoods);
+    const Trade t = trade(game.phase == Phase::ImportGoods);
     CityRecord& a = acting();
     // The cost rounded up to a whole budget unit.
     a.budget = int16_t(a.budget - (amount * t.price + 9) / 10);
@@ -156,10 +154,10 @@ void buy() {
 
 void beginExport() {
     setCommandTitle();
-    const Trade t = trade(game.phase == kPhaseExportGoods);
+    const Trade t = trade(game.phase == Phase::ExportGoods);
     CityRecord& a = acting();
     // The whole stock would not earn one budget unit.
-    if (t.stock(a) <= 9 / t.price) return refuseCommand(151 + game.phase);
+    if (t.stock(a) <= 9 / t.price) return refuseCommand(151 + phaseIndex(game.phase));
     if (a.budget >= kFull) return refuseCommand(kStringExportFull);
     prompt(kStringHowMuchExport);
     // The second limit is the smallest sale whose revenue fills the budget.
@@ -170,7 +168,7 @@ void beginExport() {
 void sell() {
     const int amount = takeAmount();
     if (amount == 0) return;
-    const Trade t = trade(game.phase == kPhaseExportGoods);
+    const Trade t = trade(game.phase == Phase::ExportGoods);
     CityRecord& a = acting();
     a.budget = int16_t(minValue(a.budget + amount * t.price / 10, kFull));
     t.stock(a) = int16_t(t.stock(a) - amount);

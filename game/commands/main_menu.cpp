@@ -8,7 +8,7 @@
 namespace {
 
 bool inPlay() {
-    return game.phase >= 2 && game.phase <= 32;
+    return inGamePhase(game.phase);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPhaseBattle = 5, kPhasePlayerTurn = 3;
 constexpr int kFirstCityName = 48;
 constexpr int kStringNoBudget = 161, kStringNoGoods = 162;
 constexpr int kStringHowMuchInvest = 177, kStringRoseBy = 179;
@@ -114,7 +113,7 @@ void invade() {
     // Once confirmed, the invasion cannot be taken back.
     game.attackingTroops = game.enteredAmount;
     acting().troops = int16_t(acting().troops - game.enteredAmount);
-    game.phase = kPhaseBattle;
+    game.phase = Phase::Battle;
     game.phaseStep = 0;
 }
 
@@ -122,8 +121,8 @@ void backFromBattle() {
     drawStatusPanel(windowSurface(WindowId::Main), game.actingCity);
     host().present(WindowId::Main);
     refreshCityList();
-    game.phase = kPhasePlayerTurn;
-    game.phaseStep = 3;
+    game.phase = Phase::PlayerTurn;
+    game.phaseStep = kPlayerTurnEnd;
 }
 
 void beginHire() {

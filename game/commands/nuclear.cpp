@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kPhaseStrike = 30;
 constexpr int kStringFirstCityName = 48;
 constexpr int kStringNoBudget = 161, kStringNoGoods = 162, kStringNoMaterial = 163;
 constexpr int kStringNoWeapons = 190, kStringWhichTarget = 191, kStringNoTarget = 192,
@@ -49,7 +48,7 @@ void launchConfirmed() {
     if (game.confirmAnswer == 0) return refuseCommand(0);
     // The weapon is gone whatever becomes of the missile.
     --actingCity().nuclearWeapons;
-    game.phase = kPhaseStrike;
+    game.phase = Phase::NuclearStrike;
     game.phaseStep = 0;
 }
 

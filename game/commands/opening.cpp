@@ -142,8 +142,8 @@ void startGame() {
         for (PricePoint& point : series) point.close = 0;
     game.commandTitle[0] = '\0';
     game.messageText[0] = '\0';
-    game.phaseStep = 0;
-    game.phase = 2;
+    game.phaseStep = kMonthOpen;
+    game.phase = Phase::Month;
     game.inputMode = kInputIdle;
     host().invalidateWindow(WindowId::Main);
     game.turnIndex = 0;

@@ -22,7 +22,6 @@ namespace {
 constexpr int kStringChooseCommand = 160;
 constexpr int kFirstCommandTitle = 122;  // + phase
 constexpr int kSoundYourTurn = 159;
-constexpr int kPhaseTorpedo = 32;
 constexpr int kStringTitleSeparator = 151;
 constexpr int kStringFirstCityName = 48;
 
@@ -66,7 +65,7 @@ void endTurn() {
     resetMarks();
     if (game.cities[game.actingCity].hasAttackSub && findTorpedoTarget(TorpedoMode::Player)) {
         // The torpedo attack comes back to step 4.
-        game.phase = kPhaseTorpedo;
+        game.phase = Phase::Torpedo;
         game.phaseStep = 0;
         return;
     }
@@ -80,8 +79,8 @@ void handOver() {
     drawMessageArea(screen());
     host().present(WindowId::Main);
     ++game.turnIndex;
-    game.phase = 2;
-    game.phaseStep = 2;
+    game.phase = Phase::Month;
+    game.phaseStep = kMonthNextCity;
 }
 
 }  // namespace
@@ -107,7 +106,7 @@ void playerTurn() {
 
 void startCommand(int entry) {
     if (entry < 0 || entry >= kMenuEntryCount || menuCommandPhase[entry] == 0) return;
-    game.phase = menuCommandPhase[entry];
+    game.phase = phaseFromIndex(menuCommandPhase[entry]);
     game.phaseStep = 0;
     setSaveMenuEnabled(false);
 }
@@ -119,8 +118,8 @@ void refuseCommand(int messageId) {
         host().present(WindowId::Main);
         armStepDelay();
     }
-    game.phase = 3;
-    game.phaseStep = 1;
+    game.phase = Phase::PlayerTurn;
+    game.phaseStep = kPlayerTurnMenu;
 }
 
 void finishCommand(const char* message) {
@@ -131,8 +130,8 @@ void finishCommand(const char* message) {
     host().present(WindowId::Main);
     refreshCityList();
     armStepDelay();
-    game.phase = 3;
-    game.phaseStep = 3;
+    game.phase = Phase::PlayerTurn;
+    game.phaseStep = kPlayerTurnEnd;
 }
 
 void finishAfterResolution() {
@@ -143,8 +142,8 @@ void finishAfterResolution() {
     host().present(WindowId::Main);
     refreshCityList();
     armStepDelay();
-    game.phase = 3;
-    game.phaseStep = 3;
+    game.phase = Phase::PlayerTurn;
+    game.phaseStep = kPlayerTurnEnd;
 }
 
 bool takeChosenCity() {
@@ -166,7 +165,7 @@ bool takeChosenCity() {
 }
 
 void setCommandTitle() {
-    copyText(game.commandTitle, loadString(kFirstCommandTitle + game.phase), kTextSize);
+    copyText(game.commandTitle, loadString(kFirstCommandTitle + phaseIndex(game.phase)), kTextSize);
 }
 
 void showMessage(const char* text) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kPhaseNuclearLaunch = 17, kPhaseSubmarineLaunch = 24;
 constexpr int kFirstWindowButton = 5, kLastWindowButton = 7;
 constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
 constexpr int kStringRangeOpen = 168, kStringRangeClose = 169;
@@ -61,7 +60,7 @@ void resetMarks() {
 }
 
 void beginCityPick() {
-    if (game.phase == kPhaseNuclearLaunch || game.phase == kPhaseSubmarineLaunch)
+    if (game.phase == Phase::NuclearLaunch || game.phase == Phase::SubmarineLaunch)
         game.inputMode = kInputNuclearTarget;
     else if (game.inputMode == kInputIdle)
         game.inputMode = kInputCity;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPhaseBuildMissileSub = 20, kPhaseMoveMissileSub = 22, kPhaseStrike = 30;
 constexpr int kStringNoBudget = 161, kStringNoGoods = 162, kStringNoMaterial = 163;
 constexpr int kStringNoWeapons = 190, kStringWhichTarget = 191, kStringNoTarget = 192,
               kStringCannotBuildMore = 194, kStringBuilt = 196, kStringTechTooLow = 198;
@@ -37,7 +36,7 @@ CityRecord& actingCity() {
 }
 
 bool missileSub() {
-    return game.phase == kPhaseBuildMissileSub || game.phase == kPhaseMoveMissileSub;
+    return game.phase == Phase::BuildMissileSubmarine || game.phase == Phase::MoveMissileSubmarine;
 }
 
 // An order has been given: the acting city back on the map with its
@@ -51,8 +50,8 @@ void orderGiven(int messageId) {
     showMessage(loadString(messageId));
     refreshCityList();
     armStepDelay();
-    game.phase = 3;
-    game.phaseStep = 1;
+    game.phase = Phase::PlayerTurn;
+    game.phaseStep = kPlayerTurnMenu;
 }
 
 void buildStart() {
@@ -161,7 +160,7 @@ void launchConfirmed() {
     game.missileSubOrdered = 1;
     game.dirty = 1;
     --actingCity().missileSubLoad;
-    game.phase = kPhaseStrike;
+    game.phase = Phase::NuclearStrike;
     game.phaseStep = 0;
 }
 
@@ -173,8 +172,8 @@ void launchDone() {
     host().present(WindowId::Main);
     refreshCityList();
     armStepDelay();
-    game.phase = 3;
-    game.phaseStep = 1;
+    game.phase = Phase::PlayerTurn;
+    game.phaseStep = kPlayerTurnMenu;
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "core/phase.h"
+
 constexpr uint32_t kEngineTimerPeriodMs = 50;
 constexpr uint32_t kTickMs = 17;  // the unit of delays
-constexpr int kPhaseCount = 36;   // 0..35; 35 (quitting) has no handler
-constexpr int kPhaseQuit = 35;
 
 // Mouse message numbers, for discardMessages.
 constexpr int kFirstMouseMessage = 512;

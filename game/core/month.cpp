@@ -74,7 +74,7 @@ void nextCity() {
     game.prices[2] = int16_t(soldierCost(c.economy, c.population));
     game.prices[3] = int16_t(nuclearWeaponCost(c.nuclearTech));
     game.phaseStep = 0;
-    game.phase = c.owner == kPlayerNation ? 3 : 4;
+    game.phase = c.owner == kPlayerNation ? Phase::PlayerTurn : Phase::ComputerTurn;
 }
 
 }  // namespace

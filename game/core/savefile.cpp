@@ -449,7 +449,7 @@ LoadResult loadGame(const char* path) {
 
     copyText(game.currentFilePath, path, kPathSize);
     game.resumeTime = host().tickCount();
-    game.phase = 3;
+    game.phase = Phase::PlayerTurn;
     game.phaseStep = 1;
     game.inputMode = kInputIdle;
     game.dirty = 0;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/phase.h"
+
 constexpr int kCityCount = 35;
 constexpr int kNationCount = 5;
 constexpr int16_t kPlayerNation = 4;
@@ -131,7 +133,7 @@ struct GameState {
     uint32_t randomSeed;
 
     // Turn engine and display state
-    int16_t phase;
+    Phase phase;
     int16_t phaseStep;
     int16_t inputMode;
     int16_t focusCity;

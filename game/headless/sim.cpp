@@ -176,7 +176,7 @@ class Sim {
     bool load() {
         const std::size_t messages = host_.messages.size();
         openFromCommandLine(*o_.load);
-        if (game.phase == 3) return true;
+        if (game.phase == Phase::PlayerTurn) return true;
         // The game's own message: a damaged file, or one that cannot be read.
         std::string why = "cannot read";
         if (host_.messages.size() > messages) {
@@ -201,8 +201,9 @@ class Sim {
     // One engine tick, counting the months that end in it; the run stops
     // before month N + 1 begins, or as an ending begins.
     void tick() {
-        if (game.phase == 33 || game.phase == 34) throw Stop{"ending"};
-        const bool monthBegins = game.phase == 2 && game.phaseStep == 0;
+        if (game.phase == Phase::Unification || game.phase == Phase::Destruction)
+            throw Stop{"ending"};
+        const bool monthBegins = game.phase == Phase::Month && game.phaseStep == kMonthOpen;
         if (monthBegins && monthsDone_ > monthsShown_) {
             monthsShown_ = monthsDone_;
             if (afterMonth_) afterMonth_(monthsDone_);
@@ -229,7 +230,8 @@ class Sim {
     }
 
     struct Fingerprint {
-        int16_t phase, step, turnIndex, month, inputMode;
+        Phase phase;
+        int16_t step, turnIndex, month, inputMode;
         bool operator==(const Fingerprint&) const = default;
     };
     static Fingerprint fingerprint() {
@@ -373,7 +375,7 @@ class Sim {
     void answerForThePlayer() {
         switch (game.inputMode) {
             case kInputIdle:
-                if (game.phase != 3) break;
+                if (game.phase != Phase::PlayerTurn) break;
                 // The menu bar and the pass button answer only with no
                 // overlay on the map and the acting city in view: what a
                 // script left there is put back first, as a player would.

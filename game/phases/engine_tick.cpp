@@ -1,5 +1,7 @@
 #include "phases/engine_tick.h"
 
+#include <array>
+
 #include "commands/diplomacy.h"
 #include "commands/economy.h"
 #include "commands/military.h"
@@ -20,43 +22,52 @@
 #include "view/blink.h"
 #include "view/surface.h"
 
-PhaseHandler phaseHandlers[kPhaseCount] = {
-    titlePhase,               // 0 title screen
-    openingPhase,             // 1 opening
-    monthPhase,               // 2 month cycle
-    playerTurn,               // 3 a city of the player
-    computerTurn,             // 4 a city of a computer power
-    battlePhase,              // 5 invasion and battle
-    transportPhase,           // 6 transport of budget
-    transportPhase,           // 7 transport of goods
-    transportPhase,           // 8 transport of nuclear material
-    importPhase,              // 9 import of goods
-    importPhase,              // 10 import of nuclear material
-    exportPhase,              // 11 export of goods
-    exportPhase,              // 12 export of nuclear material
-    developmentPhase,         // 13 economic development
-    troopMovePhase,           // 14 troop movement
-    hirePhase,                // 15 hiring soldiers
-    weaponsPhase,             // 16 weapons development
-    nuclearLaunchPhase,       // 17 nuclear launch from the city
-    nuclearManufacturePhase,  // 18 nuclear weapon manufacture
-    nuclearDevelopmentPhase,  // 19 nuclear development
-    submarineBuildPhase,      // 20 missile submarine built
-    submarineBuildPhase,      // 21 attack submarine built
-    submarineMovePhase,       // 22 missile submarine moved
-    submarineMovePhase,       // 23 attack submarine moved
-    submarineLaunchPhase,     // 24 launch from the missile submarine
-    submarineResupplyPhase,   // 25 missile submarine resupplied
-    threatPhase,              // 26 threat for budget, goods and nuclear material
-    threatPhase,              // 27 threat for withdrawal
-    spyPhase,                 // 28 spy sent
-    retreatPhase,             // 29 retreat from the battle
-    nuclearStrikePhase,       // 30 nuclear strike
-    demandPhase,              // 31 demand
-    torpedoPhase,             // 32 torpedo attack
-    unificationPhase,         // 33 unification ending
-    destructionPhase,         // 34 destruction ending
-};
+namespace {
+
+// Phases without a handler (quitting) stay null.
+constexpr std::array<PhaseHandler, kPhaseCount> handlerTable() {
+    std::array<PhaseHandler, kPhaseCount> table{};
+    table[phaseIndex(Phase::Title)] = titlePhase;
+    table[phaseIndex(Phase::Opening)] = openingPhase;
+    table[phaseIndex(Phase::Month)] = monthPhase;
+    table[phaseIndex(Phase::PlayerTurn)] = playerTurn;
+    table[phaseIndex(Phase::ComputerTurn)] = computerTurn;
+    table[phaseIndex(Phase::Battle)] = battlePhase;
+    table[phaseIndex(Phase::TransportBudget)] = transportPhase;
+    table[phaseIndex(Phase::TransportGoods)] = transportPhase;
+    table[phaseIndex(Phase::TransportNuclearMaterial)] = transportPhase;
+    table[phaseIndex(Phase::ImportGoods)] = importPhase;
+    table[phaseIndex(Phase::ImportNuclearMaterial)] = importPhase;
+    table[phaseIndex(Phase::ExportGoods)] = exportPhase;
+    table[phaseIndex(Phase::ExportNuclearMaterial)] = exportPhase;
+    table[phaseIndex(Phase::EconomicDevelopment)] = developmentPhase;
+    table[phaseIndex(Phase::TroopMovement)] = troopMovePhase;
+    table[phaseIndex(Phase::HireSoldiers)] = hirePhase;
+    table[phaseIndex(Phase::WeaponsDevelopment)] = weaponsPhase;
+    table[phaseIndex(Phase::NuclearLaunch)] = nuclearLaunchPhase;
+    table[phaseIndex(Phase::NuclearManufacture)] = nuclearManufacturePhase;
+    table[phaseIndex(Phase::NuclearDevelopment)] = nuclearDevelopmentPhase;
+    table[phaseIndex(Phase::BuildMissileSubmarine)] = submarineBuildPhase;
+    table[phaseIndex(Phase::BuildAttackSubmarine)] = submarineBuildPhase;
+    table[phaseIndex(Phase::MoveMissileSubmarine)] = submarineMovePhase;
+    table[phaseIndex(Phase::MoveAttackSubmarine)] = submarineMovePhase;
+    table[phaseIndex(Phase::SubmarineLaunch)] = submarineLaunchPhase;
+    table[phaseIndex(Phase::SubmarineResupply)] = submarineResupplyPhase;
+    table[phaseIndex(Phase::StocksThreat)] = threatPhase;
+    table[phaseIndex(Phase::WithdrawalThreat)] = threatPhase;
+    table[phaseIndex(Phase::Spy)] = spyPhase;
+    table[phaseIndex(Phase::Retreat)] = retreatPhase;
+    table[phaseIndex(Phase::NuclearStrike)] = nuclearStrikePhase;
+    table[phaseIndex(Phase::Demand)] = demandPhase;
+    table[phaseIndex(Phase::Torpedo)] = torpedoPhase;
+    table[phaseIndex(Phase::Unification)] = unificationPhase;
+    table[phaseIndex(Phase::Destruction)] = destructionPhase;
+    return table;
+}
+
+}  // namespace
+
+std::array<PhaseHandler, kPhaseCount> phaseHandlers = handlerTable();
 
 void startEngineTimer() {
     game.engineTimer = host().createEngineTimer(kEngineTimerPeriodMs);
@@ -76,10 +87,11 @@ void engineTick(uint32_t timerId) {
     blinkStep(windowSurface(WindowId::Main));
     // Computer turns and the month's hand-over run on within one tick.
     do {
-        PhaseHandler handler =
-            game.phase >= 0 && game.phase < kPhaseQuit ? phaseHandlers[game.phase] : nullptr;
+        const int n = phaseIndex(game.phase);
+        PhaseHandler handler = n >= 0 && n < kPhaseCount ? phaseHandlers[n] : nullptr;
         if (!handler) break;
         handler();
-    } while (game.phase == 4 || (game.phase == 2 && game.phaseStep == 2));
+    } while (game.phase == Phase::ComputerTurn ||
+             (game.phase == Phase::Month && game.phaseStep == kMonthNextCity));
     startEngineTimer();
 }

@@ -2,14 +2,19 @@
 // current phase, one step at a time.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/engine.h"
 
 using PhaseHandler = void (*)();
 
-// The handler of every phase; null where a phase has none.
-extern PhaseHandler phaseHandlers[kPhaseCount];
+// The handler of every phase, by its number; null where a phase has none.
+extern std::array<PhaseHandler, kPhaseCount> phaseHandlers;
+inline PhaseHandler& phaseHandler(Phase p) {
+    return phaseHandlers[size_t(phaseIndex(p))];
+}
 
 // Called for every tick of a timer of the main window.
 void engineTick(uint32_t timerId);

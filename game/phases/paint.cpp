@@ -13,16 +13,16 @@ namespace {
 
 void paintMainWindow(Surface& dc) {
     switch (game.phase) {
-        case 0:
+        case Phase::Title:
             drawTitleScreen(dc);
             break;
-        case 1:
+        case Phase::Opening:
             drawOpeningScreen(dc);
             break;
-        case 33:
+        case Phase::Unification:
             drawUnificationScreen(dc);
             break;
-        case 34:
+        case Phase::Destruction:
             drawDestructionScreen(dc);
             break;
         default:

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kPhaseComputer = 4, kPhaseBattle = 5, kPhaseTroopMove = 14, kPhaseRetreat = 29,
-              kPhaseUnification = 33, kPhaseDestruction = 34;
 constexpr int kLastRound = 30;
 constexpr int kShakes = 16;
 constexpr int kInvasionPicture = 115, kResultPicture = 116;
@@ -172,7 +170,7 @@ void actOnChoice() {
         ++game.battleRound;
         game.phaseStep = 2;
     } else {
-        game.phase = kPhaseRetreat;
+        game.phase = Phase::Retreat;
         game.phaseStep = 0;
     }
 }
@@ -221,15 +219,15 @@ void leaveBattle() {
     // Only a battle of the player's can change what he holds; a world run by
     // the computer powers alone (the simulations) has no player to lose.
     if (held == 0 && playerInvolved())
-        game.phase = kPhaseDestruction;
+        game.phase = Phase::Destruction;
     else if (held == kCityCount)
-        game.phase = kPhaseUnification;
+        game.phase = Phase::Unification;
     else if (home().owner == kPlayerNation) {
-        game.phase = kPhaseTroopMove;
-        game.phaseStep = 9;
+        game.phase = Phase::TroopMovement;
+        game.phaseStep = kTroopMovementAfterBattle;
     } else {
-        game.phase = kPhaseComputer;
-        game.phaseStep = 2;
+        game.phase = Phase::ComputerTurn;
+        game.phaseStep = kComputerTurnDecided;
     }
 }
 
@@ -248,8 +246,8 @@ void backToBattle() {
     resetMarks();
     showMap(mainSurface(), game.focusCity);
     host().present(WindowId::Main);
-    game.phase = kPhaseBattle;
-    game.phaseStep = 2;
+    game.phase = Phase::Battle;
+    game.phaseStep = kBattleChoice;
 }
 
 void pauseAndReturn(int message) {

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kPhaseMonth = 2, kPhaseBattle = 5, kPhaseStrike = 30, kPhaseDemand = 31,
-              kPhaseTorpedo = 32;
-
 CityRecord& acting() {
     return game.cities[game.actingCity];
 }
@@ -58,7 +55,7 @@ void showMap(int object) {
 void launchAt(int shooter, int target) {
     showMap(shooter);
     game.selectedCity = int16_t(target);
-    game.phase = kPhaseStrike;
+    game.phase = Phase::NuclearStrike;
     game.phaseStep = 0;
 }
 
@@ -138,12 +135,12 @@ bool attackOrDemand(CityRecord& c) {
         const bool noWithdrawal =
             countNeighborsOwnedBy(target, kPlayerNation) == 0 || t.troops == 0;
         game.selectedCell = int16_t(noWithdrawal ? 0 : random(2));
-        game.phase = kPhaseDemand;
+        game.phase = Phase::Demand;
     } else {
         const int sent = int(c.troops * 0.66);
         c.troops = int16_t(c.troops - sent);
         game.attackingTroops = int16_t(sent);
-        game.phase = kPhaseBattle;
+        game.phase = Phase::Battle;
     }
     game.phaseStep = 0;
     return true;
@@ -303,7 +300,7 @@ void computerTurn() {
             break;
         case 2:
             if (acting().hasAttackSub && findTorpedoTarget(TorpedoMode::Computer)) {
-                game.phase = kPhaseTorpedo;
+                game.phase = Phase::Torpedo;
                 game.phaseStep = 0;
             } else {
                 game.phaseStep = 3;
@@ -311,8 +308,8 @@ void computerTurn() {
             break;
         case 3:
             ++game.turnIndex;
-            game.phase = kPhaseMonth;
-            game.phaseStep = 2;
+            game.phase = Phase::Month;
+            game.phaseStep = kMonthNextCity;
             break;
         default:
             break;

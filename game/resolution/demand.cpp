@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kPhaseComputer = 4, kPhasePlayerThreat = 26;
 constexpr int kDemandPicture = 120, kAcceptedPicture = 121;
 constexpr int kStringOf = 224, kStringArmy = 225, kStringDemandStocks = 246, kStringAccepted = 248,
               kStringRefused = 249, kStringWa = 230, kStringRuledBy = 231;
@@ -195,8 +194,8 @@ void returnToDemander() {
     game.messageText[0] = '\0';
     game.commandTitle[0] = '\0';
     showMessages();
-    game.phaseStep = playerDemands() ? 5 : 2;
-    game.phase = int16_t(playerDemands() ? kPhasePlayerThreat : kPhaseComputer);
+    game.phaseStep = playerDemands() ? kThreatAfterDemand : kComputerTurnDecided;
+    game.phase = playerDemands() ? Phase::StocksThreat : Phase::ComputerTurn;
 }
 
 }  // namespace

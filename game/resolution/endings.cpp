@@ -69,7 +69,7 @@ void fadeIn(int x, int y, const std::string& text) {
 
 void backToTitle() {
     stopMusic();
-    game.phase = 0;
+    game.phase = Phase::Title;
     game.phaseStep = 0;
     titlePhase();
 }

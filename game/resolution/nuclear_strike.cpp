@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kPhaseComputer = 4, kPhasePlayerLaunch = 17, kPhaseSubmarineLaunch = 24;
 constexpr int kLaunchPicture = 114, kHitPicture = 113, kInterceptedPicture = 117;
 constexpr int kHitSound = 162, kLaunchSound = 163, kInterceptedSound = 165;
 constexpr int kStringOf = 224, kStringArmyLaunched = 232, kStringArmysWeapon = 233,
@@ -150,12 +149,12 @@ void returnToLauncher() {
     hideReport();
     stopSound();
     if (launcher().owner == kPlayerNation) {
-        game.phase = int16_t(fromSubmarine() ? kPhaseSubmarineLaunch : kPhasePlayerLaunch);
-        game.phaseStep = 5;
+        game.phase = fromSubmarine() ? Phase::SubmarineLaunch : Phase::NuclearLaunch;
+        game.phaseStep = kLaunchAfterStrike;
     } else {
         // A submarine's shot comes before the city's own decision of the turn.
-        game.phase = kPhaseComputer;
-        game.phaseStep = int16_t(fromSubmarine() ? 1 : 2);
+        game.phase = Phase::ComputerTurn;
+        game.phaseStep = fromSubmarine() ? kComputerTurnDecide : kComputerTurnDecided;
     }
 }
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kPhasePlayerTurn = 3, kPhaseComputer = 4;
 constexpr int kFoundPicture = 118, kSunkPicture = 119;
 constexpr int kFoundSound = 164, kSunkSound = 166;
 constexpr int kStringMissileSubOf = 236, kStringAttackSubOf = 237, kStringFoundMissileSub = 238,
@@ -104,8 +103,8 @@ void endHunt() {
     game.messageText[0] = '\0';
     game.commandTitle[0] = '\0';
     showMessages();
-    game.phase = int16_t(hunterIsPlayers() ? kPhasePlayerTurn : kPhaseComputer);
-    game.phaseStep = int16_t(hunterIsPlayers() ? 4 : 3);
+    game.phase = hunterIsPlayers() ? Phase::PlayerTurn : Phase::ComputerTurn;
+    game.phaseStep = hunterIsPlayers() ? kPlayerTurnHandOver : kComputerTurnEnd;
 }
 
 }  // namespace

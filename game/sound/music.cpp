@@ -7,22 +7,21 @@
 namespace {
 
 constexpr int kStringMusicErrorCaption = 5, kStringMusicMissing = 6;
-constexpr int kPhaseTitle = 0, kPhaseOpening = 1, kPhaseUnification = 33, kPhaseDestruction = 34;
 
 // The tune the game started last, or -1 when none plays.
 int musicDevice = -1;
 
 // Every tune loops except the destruction lament, played once.
 bool loops() {
-    return game.phase != kPhaseDestruction;
+    return game.phase != Phase::Destruction;
 }
 
 }  // namespace
 
 int chooseTune() {
-    if (game.phase == kPhaseTitle || game.phase == kPhaseUnification) return 1;
-    if (game.phase == kPhaseOpening) return 8;
-    if (game.phase == kPhaseDestruction) return 7;
+    if (game.phase == Phase::Title || game.phase == Phase::Unification) return 1;
+    if (game.phase == Phase::Opening) return 8;
+    if (game.phase == Phase::Destruction) return 7;
     if (game.inputMode >= kInputBattle && game.inputMode <= kInputBattleYesNo) return 6;
     switch (game.month) {
         case 12:

@@ -33,12 +33,11 @@ void blinkStep(Surface& dc) {
     // The submarines blink while the command menu waits (the player's own,
     // or a spied city's) and while a submarine takes an order.
     const bool subs =
-        (game.phase == 3 && game.phaseStep == 2 &&
+        (game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands &&
          ((game.infoMode == 0 && (own || city.spied)) || (game.infoMode == 3 && own))) ||
-        (game.phase >= 22 && game.phase <= 25);
-    const bool label =
-        (game.phase == 1 && game.phaseStep == 3) ||
-        (game.phase >= 2 && game.phase <= 32 && focus < kCityCount && game.infoMode != 3);
+        (game.phase >= Phase::MoveMissileSubmarine && game.phase <= Phase::SubmarineResupply);
+    const bool label = (game.phase == Phase::Opening && game.phaseStep == kOpeningConfirmCity) ||
+                       (inGamePhase(game.phase) && focus < kCityCount && game.infoMode != 3);
     const bool cursor = game.inputMode == kInputAmount || game.inputMode == kInputBattleAmount;
     const int cursorX = 534 + 8 * game.digitCount;
 

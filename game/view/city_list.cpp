@@ -113,7 +113,9 @@ void onListDoubleClick(int tableY) {
     const int row = tableY >= 0 ? tableY / kListRowHeight : -1;
     // Only the waiting command menu may change what the map shows; at any
     // other moment the double click is just the click that selected.
-    if (row < 0 || row >= kCityCount || game.phase != 3 || game.phaseStep != 2) return;
+    if (row < 0 || row >= kCityCount || game.phase != Phase::PlayerTurn ||
+        game.phaseStep != kPlayerTurnCommands)
+        return;
     host().showWindowActivated(WindowId::Main);
     showCity(windowSurface(WindowId::Main), row);
     host().present(WindowId::Main);

@@ -28,7 +28,7 @@ void drawMenuImage(Surface& dc, int entry, int dx, int dy) {
 void drawPanelButtons(Surface& dc) {
     const int mode = game.inputMode;
     if (mode == kInputTitle || mode >= kInputUnification) return;
-    if (game.phase == 1 && game.phaseStep != 3) return;
+    if (game.phase == Phase::Opening && game.phaseStep != kOpeningConfirmCity) return;
 
     if (mode >= kInputIdle && mode <= kInputNuclearTarget) {
         const bool menuOpen =
@@ -64,7 +64,7 @@ void drawPanelButtons(Surface& dc) {
             drawActionFace(dc, 324, 0);
             break;
         default:
-            if (game.phase == 1)
+            if (game.phase == Phase::Opening)
                 drawActionFace(dc, 432, 0);
             else if (game.infoMode != 0 || game.focusCity != game.actingCity)
                 drawActionFace(dc, 0, 296);

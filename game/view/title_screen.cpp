@@ -42,10 +42,11 @@ void drawTitleScreen(Surface& dc) {
 
 void drawOpeningScreen(Surface& dc) {
     showMap(dc, game.focusCity);
-    if (game.phaseStep > 5) {
+    if (game.phaseStep >= kOpeningCurtain) {
         fillRect(dc, 0, kPanelTop, 640, 202, kBlack);
-        if (game.phaseStep > 6) drawCentredLine(dc, 300, loadString(kStringIntroduction));
-        if (game.phaseStep == 8)
+        if (game.phaseStep >= kOpeningIntroduction)
+            drawCentredLine(dc, 300, loadString(kStringIntroduction));
+        if (game.phaseStep == kOpeningIndependence)
             drawCentredLine(dc, 350,
                             std::string(game.playerNationName()) + loadString(kStringIndependence));
         return;
@@ -53,7 +54,7 @@ void drawOpeningScreen(Surface& dc) {
     drawBitmapResource(dc, kOpeningPanelBitmap, 0, kPanelTop, 640, 202);
     drawWrappedText(dc, {52, 304, 52 + 198, 304 + 64}, loadString(kStringWorldSituation));
     const int city = game.actingCity;
-    if (game.phaseStep > 2 && city >= 0 && city < kCityCount) {
+    if (game.phaseStep >= kOpeningConfirmCity && city >= 0 && city < kCityCount) {
         drawOwnerSquare(dc, game.cities[city].owner, 310, 271);
         drawCityName(dc, city, 322, 267);
         drawRatingStars(dc, city, 538, 267);

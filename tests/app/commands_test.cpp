@@ -35,7 +35,7 @@ class CommandsTest : public GameTest {
     }
     // A player's city waiting for its command, as after a load.
     void atCommandMenu(uint8_t dirty) {
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.phaseStep = 2;
         game.dirty = dirty;
     }
@@ -48,27 +48,28 @@ TEST_F(CommandsTest, ConfirmAbandonAsksByPhase) {
     using Q = AbandonQuestion;
     using A = MessageAnswer;
     struct Case {
-        int phase, step, dirty;
+        Phase phase;
+        int step, dirty;
         A answer;
         std::vector<Q> asked;
         bool goesOn;
     };
     const Case cases[] = {
-        {0, 1, 1, A::Cancel, {}, true},                       // title
-        {1, 3, 1, A::Cancel, {}, true},                       // opening
-        {33, 0, 1, A::Cancel, {}, true},                      // unification
-        {34, 0, 1, A::Cancel, {}, true},                      // destruction
-        {3, 2, 0, A::Cancel, {}, true},                       // just saved
-        {3, 2, 1, A::No, {Q::SaveBeforeLeaving}, true},       // unsaved, not saving
-        {3, 2, 1, A::Cancel, {Q::SaveBeforeLeaving}, false},  // unsaved, staying
-        {3, 1, 0, A::Ok, {Q::LoseTheGame}, true},             // the menu being drawn
-        {2, 0, 0, A::Ok, {Q::LoseTheGame}, true},             // month start
-        {5, 3, 0, A::Cancel, {Q::LoseTheGame}, false},        // battle
-        {4, 1, 0, A::Cancel, {Q::LoseTheGame}, false},        // computer turn
-        {32, 0, 0, A::Ok, {Q::LoseTheGame}, true},            // torpedo attack
+        {Phase::Title, 1, 1, A::Cancel, {}, true},                            // title
+        {Phase::Opening, 3, 1, A::Cancel, {}, true},                          // opening
+        {Phase::Unification, 0, 1, A::Cancel, {}, true},                      // unification
+        {Phase::Destruction, 0, 1, A::Cancel, {}, true},                      // destruction
+        {Phase::PlayerTurn, 2, 0, A::Cancel, {}, true},                       // just saved
+        {Phase::PlayerTurn, 2, 1, A::No, {Q::SaveBeforeLeaving}, true},       // unsaved, not saving
+        {Phase::PlayerTurn, 2, 1, A::Cancel, {Q::SaveBeforeLeaving}, false},  // unsaved, staying
+        {Phase::PlayerTurn, 1, 0, A::Ok, {Q::LoseTheGame}, true},         // the menu being drawn
+        {Phase::Month, 0, 0, A::Ok, {Q::LoseTheGame}, true},              // month start
+        {Phase::Battle, 3, 0, A::Cancel, {Q::LoseTheGame}, false},        // battle
+        {Phase::ComputerTurn, 1, 0, A::Cancel, {Q::LoseTheGame}, false},  // computer turn
+        {Phase::Torpedo, 0, 0, A::Ok, {Q::LoseTheGame}, true},            // torpedo attack
     };
     for (const Case& c : cases) {
-        game.phase = int16_t(c.phase);
+        game.phase = c.phase;
         game.phaseStep = int16_t(c.step);
         game.dirty = uint8_t(c.dirty);
         host.abandonQuestions.clear();
@@ -85,7 +86,7 @@ TEST_F(CommandsTest, YesSavesAndGoesOnEvenWhenTheSaveIsCancelled) {
     host.abandonAnswer = MessageAnswer::Yes;
     host.savePath = "";  // the player cancels the save dialog
     onMenuCommand(kMenuNewGame);
-    EXPECT_EQ(game.phase, 1);
+    EXPECT_EQ(game.phase, Phase::Opening);
     EXPECT_EQ(game.phaseStep, 0);
     EXPECT_FALSE(host.saveDialogInitial.empty());
 
@@ -93,17 +94,17 @@ TEST_F(CommandsTest, YesSavesAndGoesOnEvenWhenTheSaveIsCancelled) {
     host.savePath = (dir / "saved.kvd").string();
     onMenuCommand(kMenuExit);
     EXPECT_TRUE(fs::exists(dir / "saved.kvd"));
-    EXPECT_EQ(game.phase, kPhaseQuit);
+    EXPECT_EQ(game.phase, Phase::Quit);
     EXPECT_TRUE(host.quitRequested);
 }
 
 TEST_F(CommandsTest, CancelLeavesTheGameWhereItWasAndTheEngineRunning) {
-    game.phase = 5;
+    game.phase = Phase::Battle;
     game.phaseStep = 3;
     host.abandonAnswer = MessageAnswer::Cancel;
     for (int id : {kMenuNewGame, kMenuOpen, kMenuExit}) {
         onMenuCommand(id);
-        EXPECT_EQ(game.phase, 5);
+        EXPECT_EQ(game.phase, Phase::Battle);
         EXPECT_EQ(game.phaseStep, 3);
         EXPECT_FALSE(host.quitRequested);
         EXPECT_NE(host.timerId, 0u);
@@ -112,18 +113,18 @@ TEST_F(CommandsTest, CancelLeavesTheGameWhereItWasAndTheEngineRunning) {
 }
 
 TEST_F(CommandsTest, ExitFromTheTitleAsksNothingAndStopsTheEngine) {
-    game.phase = 0;
+    game.phase = Phase::Title;
     game.phaseStep = 1;
     onMenuCommand(kMenuExit);
     EXPECT_TRUE(host.abandonQuestions.empty());
-    EXPECT_EQ(game.phase, kPhaseQuit);
+    EXPECT_EQ(game.phase, Phase::Quit);
     EXPECT_TRUE(host.quitRequested);
     EXPECT_EQ(host.timerId, 0u);
     EXPECT_GT(host.tuneStops, 0);
 }
 
 TEST_F(CommandsTest, NewGameHidesTheWindowsAndGreysSave) {
-    game.phase = 0;
+    game.phase = Phase::Title;
     setSaveMenuEnabled(true);
     onMenuCommand(kMenuNewGame);
     for (WindowId w : {WindowId::TitleDialog, WindowId::CityList, WindowId::Market,
@@ -131,7 +132,7 @@ TEST_F(CommandsTest, NewGameHidesTheWindowsAndGreysSave) {
         EXPECT_FALSE(host.shown[w]);
     EXPECT_FALSE(host.menuEnabled[kMenuSave]);
     EXPECT_FALSE(host.menuEnabled[kMenuSaveAs]);
-    EXPECT_EQ(game.phase, 1);
+    EXPECT_EQ(game.phase, Phase::Opening);
     EXPECT_EQ(game.phaseStep, 0);
 }
 
@@ -178,16 +179,16 @@ TEST_F(CommandsTest, OpenAsksForAFileOrLoadsTheOneNamed) {
     atCommandMenu(1);
     game.year = 2013;
     ASSERT_TRUE(saveGame((dir / "g.kvd").c_str()));
-    game.phase = 0;
+    game.phase = Phase::Title;
     game.year = 2010;
 
     host.openPath = "";  // cancelled: nothing happens
     onMenuCommand(kMenuOpen);
-    EXPECT_EQ(game.phase, 0);
+    EXPECT_EQ(game.phase, Phase::Title);
 
     host.openPath = (dir / "g.kvd").string();
     onMenuCommand(kMenuOpen);
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.year, 2013);
     EXPECT_FALSE(host.shown[WindowId::TitleDialog]);
     EXPECT_FALSE(host.shown[WindowId::Date]);
@@ -196,7 +197,7 @@ TEST_F(CommandsTest, OpenAsksForAFileOrLoadsTheOneNamed) {
 }
 
 TEST_F(CommandsTest, MusicAndSoundSwitches) {
-    game.phase = 0;
+    game.phase = Phase::Title;
     onMenuCommand(kMenuMusic);
     EXPECT_EQ(game.musicOn, 0);
     EXPECT_FALSE(host.menuChecked[kMenuMusic]);
@@ -237,7 +238,7 @@ TEST_F(CommandsTest, WindowSwitches) {
         {kMenuTenKey, WindowId::TenKey, &GameState::tenKeyShown, false},
     };
     for (const auto& s : switches) {
-        game.phase = 0;
+        game.phase = Phase::Title;
         host.shown.clear();
         onMenuCommand(s.id);  // off
         EXPECT_EQ(game.*s.flag, 0);
@@ -247,7 +248,7 @@ TEST_F(CommandsTest, WindowSwitches) {
         EXPECT_TRUE(host.menuChecked[s.id]);
         EXPECT_FALSE(host.shown[s.window]);
 
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         onMenuCommand(s.id);
         EXPECT_FALSE(host.shown[s.window]);
         host.activated.reset();
@@ -260,7 +261,7 @@ TEST_F(CommandsTest, WindowSwitches) {
 // The panel's switch shows at once whether its window is on.
 TEST_F(CommandsTest, WindowSwitchOnThePanelFollows) {
     loadGraphics();
-    game.phase = 3;
+    game.phase = Phase::PlayerTurn;
     game.inputMode = kInputIdle;
     const MenuRect r = menuTable[5].screenRect;  // the city list's switch
     auto face = [&] {

@@ -24,7 +24,7 @@ class StartupTest : public GameTest {
 };
 
 TEST_F(StartupTest, CreationStartsTheTitlePhase) {
-    EXPECT_EQ(game.phase, 0);
+    EXPECT_EQ(game.phase, Phase::Title);
     EXPECT_EQ(game.phaseStep, 0);
     EXPECT_EQ(game.waitSetting, 3);
     EXPECT_NE(host.timerId, 0u);
@@ -61,7 +61,7 @@ TEST_F(StartupTest, CommandLineFiles) {
 
     // A file the player named but that cannot be read is reported once.
     openFromCommandLine((dir / "missing.kvd").string());
-    EXPECT_EQ(game.phase, 0);
+    EXPECT_EQ(game.phase, Phase::Title);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].caption, loadString(7));
     EXPECT_EQ(host.messages[0].text, loadString(1001));
@@ -70,7 +70,7 @@ TEST_F(StartupTest, CommandLineFiles) {
 
     std::ofstream(dir / "damaged.kvd") << "not a game";
     openFromCommandLine((dir / "damaged.kvd").string());
-    EXPECT_EQ(game.phase, 0);
+    EXPECT_EQ(game.phase, Phase::Title);
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[1].text, loadString(8));
     EXPECT_NE(host.timerId, 0u);
@@ -96,7 +96,7 @@ TEST_F(StartupTest, CommandLineNamesKeepTheirBytes) {
     EXPECT_EQ(commandLinePath(1, argv), "");
     openFromCommandLine(commandLinePath(3, argv));
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.year, 2042);
     EXPECT_EQ(game.currentFilePath, name);
     fs::remove_all(dir);
@@ -180,8 +180,8 @@ TEST_F(StartupTest, ClickOnAFloatingWindowEndsThePause) {
 // Minimizing hides the free-standing windows without touching their flags;
 // restoring brings them back during play only.
 TEST_F(StartupTest, MinimizeAndRestore) {
-    for (int phase : {0, 1, 3, 33}) {
-        game.phase = int16_t(phase);
+    for (Phase phase : {Phase::Title, Phase::Opening, Phase::PlayerTurn, Phase::Unification}) {
+        game.phase = phase;
         host.shown[WindowId::CityList] = host.shown[WindowId::Market] = true;
         const int stops = host.tuneStops;
         const std::size_t tunes = host.tunes.size();
@@ -192,7 +192,7 @@ TEST_F(StartupTest, MinimizeAndRestore) {
         EXPECT_EQ(game.marketShown, 1);
         EXPECT_EQ(host.tuneStops, stops + 1);
         onSize(SizeChange::Restored);
-        const bool play = phase >= 2 && phase <= 32;
+        const bool play = inGamePhase(phase);
         EXPECT_EQ(host.shown[WindowId::CityList], play) << phase;
         EXPECT_EQ(host.shown[WindowId::Market], play) << phase;
         EXPECT_EQ(host.tunes.size(), tunes + 1) << phase;  // the music comes back

@@ -19,7 +19,7 @@ namespace {
 // Ticks the engine until the month after this one begins.
 void playMonth(HeadlessHost& host) {
     const int month = game.month;
-    while (!(game.month != month && game.phase == 2 && game.phaseStep == 0)) {
+    while (!(game.month != month && game.phase == Phase::Month && game.phaseStep == 0)) {
         if (game.resumeTime > host.now) host.now = game.resumeTime;
         host.tick();
     }

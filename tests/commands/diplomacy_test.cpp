@@ -28,29 +28,30 @@ class DiplomacyTest : public WeaponsTest {
 TEST_F(DiplomacyTest, ThreatRefusalsBeforeTheChoice) {
     struct Case {
         const char* what;
-        int phase, budget;
+        Phase phase;
+        int budget;
         bool neighboursOwn;
         int message;
     };
     const Case cases[] = {
-        {"stocks, budget 99", 26, 99, true, 161},
-        {"withdrawal, budget 99", 27, 99, false, 161},
-        {"stocks, every neighbour the player's", 26, 9999, true, 210},
-        {"withdrawal, every neighbour the player's", 27, 9999, true, 210},
+        {"stocks, budget 99", Phase::StocksThreat, 99, true, 161},
+        {"withdrawal, budget 99", Phase::WithdrawalThreat, 99, false, 161},
+        {"stocks, every neighbour the player's", Phase::StocksThreat, 9999, true, 210},
+        {"withdrawal, every neighbour the player's", Phase::WithdrawalThreat, 9999, true, 210},
     };
     for (const Case& c : cases) {
         for (int n : {10, 14, 15}) game.cities[n].owner = c.neighboursOwn ? kPlayerNation : 1;
         game.cities[kCity].budget = int16_t(c.budget);
         command(c.phase);
         expectRefused(c.message, c.what);
-        EXPECT_EQ(std::string(game.commandTitle), str(122 + c.phase)) << c.what;
+        EXPECT_EQ(std::string(game.commandTitle), str(122 + phaseIndex(c.phase))) << c.what;
         EXPECT_EQ(game.cities[kCity].budget, c.budget) << c.what;
     }
 }
 
 TEST_F(DiplomacyTest, OnlyForeignNeighboursCanBeThreatened) {
     onlyForeign({10, 14, 30});
-    command(26);
+    command(Phase::StocksThreat);
     EXPECT_EQ(std::string(game.messageText), str(211));
     for (int c = 0; c < kCityCount; ++c) {
         const int expected = c == kCity ? 2 : (c == 10 || c == 14) ? 1 : 0;
@@ -63,13 +64,13 @@ TEST_F(DiplomacyTest, WithdrawalIsRefusedWhenTheCityHasNowhereToGo) {
     game.cities[14].owner = 1;
     game.cities[15].owner = 2;
     game.cities[18].owner = 3;
-    command(27);
+    command(Phase::WithdrawalThreat);
     clickCity(14);
     expectRefused(219);
     EXPECT_EQ(std::string(game.commandTitle), str(149) + str(151) + cityName(14));
     EXPECT_EQ(game.cities[kCity].budget, 500);
 
-    command(26);  // half of its stocks may still be demanded
+    command(Phase::StocksThreat);  // half of its stocks may still be demanded
     clickCity(14);
     EXPECT_EQ(std::string(game.messageText), cityName(14) + str(212));
     EXPECT_EQ(game.inputMode, kInputYesNo);
@@ -86,7 +87,7 @@ TEST_F(DiplomacyTest, CancellingAThreatCostsNothing) {
         {"いいえ", true, [this] { answer(false); }},
     };
     for (const auto& c : cases) {
-        command(27);
+        command(Phase::WithdrawalThreat);
         if (c.atQuestion) clickCity(15);
         c.act();
         expectCancelled(c.what);
@@ -101,20 +102,20 @@ TEST_F(DiplomacyTest, ARefusedThreatIsPaidAndEndsTheTurn) {
     a.troops = 100;
     t.troops = 51;  // more than half of the threatening city's troops
     const CityRecord before = t;
-    command(26);
+    command(Phase::StocksThreat);
     clickCity(15);
     answer(true);
     EXPECT_EQ(a.budget, 0);
-    EXPECT_EQ(game.phase, 31);
+    EXPECT_EQ(game.phase, Phase::Demand);
     EXPECT_EQ(game.phaseStep, 0);
     EXPECT_EQ(game.selectedCity, 15);
     EXPECT_EQ(game.selectedCell, 0);
     EXPECT_EQ(game.actingCity, kCity);
 
-    stepTo(26, 5);
+    stepTo(Phase::StocksThreat, 5);
     EXPECT_NE(std::string(game.reportText).find(str(249)), std::string::npos) << game.reportText;
     step();
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 3);
     EXPECT_GT(game.resumeTime, pausedBefore);
     EXPECT_EQ(t.budget, before.budget);
@@ -127,13 +128,13 @@ TEST_F(DiplomacyTest, AnAcceptedWithdrawalHandsTheCityOver) {
     CityRecord& t = game.cities[15];  // its own nation holds 11, 14 and 17
     a.troops = 100;
     t.troops = 50;
-    command(27);
+    command(Phase::WithdrawalThreat);
     clickCity(15);
     game.randomSeed = seedForAcceptance();
     answer(true);
     EXPECT_EQ(game.selectedCell, 1);
     EXPECT_EQ(a.budget, 400);
-    stepTo(26, 5);
+    stepTo(Phase::StocksThreat, 5);
     EXPECT_NE(std::string(game.reportText).find(str(248)), std::string::npos) << game.reportText;
     step();
     EXPECT_EQ(game.phaseStep, 3);
@@ -144,13 +145,13 @@ TEST_F(DiplomacyTest, AnAcceptedWithdrawalHandsTheCityOver) {
 
 TEST_F(DiplomacyTest, SpyRefusals) {
     game.cities[kCity].budget = 9;
-    command(28);
+    command(Phase::Spy);
     expectRefused(161);
 
     game.cities[kCity].budget = 10;
     onlyForeign({3, 30});
     game.cities[3].spied = game.cities[30].spied = 1;
-    command(28);
+    command(Phase::Spy);
     expectRefused(213);
     EXPECT_EQ(game.cities[kCity].budget, 10);
 }
@@ -159,7 +160,7 @@ TEST_F(DiplomacyTest, ASpyGoesAnywhereWithoutAQuestionAndStaysForGood) {
     onlyForeign({3, 30, 34});
     game.cities[34].spied = 1;
     game.cities[kCity].budget = 10;
-    command(28);
+    command(Phase::Spy);
     EXPECT_EQ(std::string(game.messageText), str(214));
     EXPECT_EQ(game.cities[3].mark, 1);  // far from the city: distance does not matter
     EXPECT_EQ(game.cities[30].mark, 1);
@@ -169,7 +170,7 @@ TEST_F(DiplomacyTest, ASpyGoesAnywhereWithoutAQuestionAndStaysForGood) {
     expectCancelled();
     EXPECT_EQ(game.cities[30].spied, 0);
 
-    command(28);
+    command(Phase::Spy);
     clickCity(30);
     expectTurnEnded(str(215));
     EXPECT_EQ(std::string(game.commandTitle), str(150) + str(151) + cityName(30));
@@ -190,7 +191,7 @@ TEST_F(DiplomacyTest, TheSpiedCitysFiguresShowInTheStatusPanelAsTheyChange) {
     t.budget = int16_t(t.budget + 1111);
     EXPECT_EQ(draw(), hidden) << "a city not spied on hides its budget";
 
-    command(28);
+    command(Phase::Spy);
     clickCity(30);
     const auto shown = draw();
     EXPECT_NE(shown, hidden);

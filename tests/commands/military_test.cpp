@@ -30,19 +30,20 @@ class MilitaryTest : public TurnTest {
     // Chooses a military command from the menu and runs it to its first question.
     void choose(int entry) {
         dragMenu({kMilitary, entry});
-        ASSERT_EQ(game.phase, 14 + entry - kMoveEntry);
-        tickUntil([] { return waiting() || game.phase == 3; });
+        ASSERT_EQ(game.phase,
+                  phaseFromIndex(phaseIndex(Phase::TroopMovement) + entry - kMoveEntry));
+        tickUntil([] { return waiting() || game.phase == Phase::PlayerTurn; });
     }
     // Runs until the command menu waits again; the message shown on the way back.
     std::string backToMenu() {
-        tickUntil([] { return game.phase == 3 && game.phaseStep <= 1; });
+        tickUntil([] { return game.phase == Phase::PlayerTurn && game.phaseStep <= 1; });
         const std::string message = game.messageText;
         runUntilWaiting();
         return message;
     }
     // Runs until the city's turn has ended.
     void turnEnds() {
-        tickUntil([] { return game.phase == 3 && game.phaseStep >= 3; });
+        tickUntil([] { return game.phase == Phase::PlayerTurn && game.phaseStep >= 3; });
     }
 };
 
@@ -127,7 +128,7 @@ TEST_F(MilitaryTest, AnAttackAsksOnceMoreAndNoChangesNothing) {
     selectionEscape();
     backToMenu();
     EXPECT_EQ(acting().troops, 40);
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
 }
 
 TEST_F(MilitaryTest, AConfirmedAttackEmptiesTheCityIntoTheBattleAndComesBackToEndTheTurn) {
@@ -140,13 +141,13 @@ TEST_F(MilitaryTest, AConfirmedAttackEmptiesTheCityIntoTheBattleAndComesBackToEn
     type("40\r");
     runUntilWaiting();
     selectionEnter();
-    tickUntil([] { return game.phase == 5; });
+    tickUntil([] { return game.phase == Phase::Battle; });
     EXPECT_EQ(game.attackingTroops, 40);
     EXPECT_EQ(acting().troops, 0);
     EXPECT_EQ(game.selectedCity, kForeignNeighbour);
-    tickUntil([] { return game.phase == 14 && game.phaseStep == 9; });
+    tickUntil([] { return game.phase == Phase::TroopMovement && game.phaseStep == 9; });
     host.tick();
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 3);
     EXPECT_EQ(t.owner, kPlayerNation);
     EXPECT_EQ(t.troops, 40);

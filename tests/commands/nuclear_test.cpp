@@ -36,7 +36,7 @@ TEST_F(NuclearTest, LaunchRefusalsInOrder) {
         onlyForeign(c.foreign);
         game.cities[kCity].nuclearWeapons = int16_t(c.weapons);
         game.cities[kCity].nuclearTech = int16_t(c.tech);
-        command(17);
+        command(Phase::NuclearLaunch);
         expectRefused(c.message, c.what);
         EXPECT_EQ(std::string(game.commandTitle), str(139)) << c.what;
         EXPECT_EQ(game.cities[kCity].nuclearWeapons, c.weapons) << c.what;
@@ -49,7 +49,7 @@ TEST_F(NuclearTest, TargetsAreForeignCitiesStrictlyWithinRange) {
     placeCity(18, 316, 39 + 50);  // 50 pixels: out of range
     placeCity(15, 316 + 20, 39);  // in range but the player's own
     placeCity(20, 316, 39 + 30);  // also a target, not a neighbour
-    command(17);
+    command(Phase::NuclearLaunch);
     EXPECT_EQ(game.phaseStep, 1);
     EXPECT_EQ(game.inputMode, kInputNuclearTarget);
     EXPECT_EQ(std::string(game.messageText), str(191));
@@ -68,7 +68,7 @@ TEST_F(NuclearTest, RangeIsMeasuredAcrossTheMapsWrap) {
     onlyForeign({34});
     for (int tech : {800, 850}) {
         game.cities[0].nuclearTech = int16_t(tech);
-        command(17);
+        command(Phase::NuclearLaunch);
         if (tech == 800) {
             expectRefused(192, "range 117 does not reach");
             continue;
@@ -93,7 +93,7 @@ TEST_F(NuclearTest, EveryCancellationKeepsTheWeapon) {
         {"Escape at the question", true, [this] { pressEscape(); }},
     };
     for (const Case& c : cases) {
-        command(17);
+        command(Phase::NuclearLaunch);
         if (c.atQuestion) clickCity(14);
         c.act();
         expectCancelled(c.what);
@@ -106,7 +106,7 @@ TEST_F(NuclearTest, ConfirmedLaunchHandsTheTargetToTheStrikeAndEndsTheTurn) {
     onlyForeign({14}, 3);
     game.cities[14].nuclearWeapons = 0;  // nothing to intercept with
     game.cities[14].pollution = 10;
-    command(17);
+    command(Phase::NuclearLaunch);
     clickCity(14);
     EXPECT_EQ(std::string(game.commandTitle), str(139) + str(151) + cityName(14));
     EXPECT_EQ(std::string(game.messageText), cityName(14) + str(193));
@@ -114,16 +114,16 @@ TEST_F(NuclearTest, ConfirmedLaunchHandsTheTargetToTheStrikeAndEndsTheTurn) {
     EXPECT_EQ(game.cities[kCity].mark, 2);
     answer(true);
     EXPECT_EQ(game.cities[kCity].nuclearWeapons, 1);
-    EXPECT_EQ(game.phase, 30);
+    EXPECT_EQ(game.phase, Phase::NuclearStrike);
     EXPECT_EQ(game.phaseStep, 0);
     EXPECT_EQ(game.selectedCity, 14);
     EXPECT_EQ(game.actingCity, kCity);
     EXPECT_EQ(game.focusCity, kCity);
 
-    stepTo(17, 5);
+    stepTo(Phase::NuclearLaunch, 5);
     EXPECT_EQ(game.cities[14].pollution, 60);
     step();
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 3);
     EXPECT_GT(game.resumeTime, pausedBefore);
     EXPECT_EQ(game.cities[14].mark, 1);
@@ -135,10 +135,10 @@ TEST_F(NuclearTest, AnInterceptedMissileIsSpentAllTheSame) {
     game.cities[14].nuclearWeapons = 3;
     game.cities[14].nuclearTech = 9999;  // always shoots the missile down
     const CityRecord before = game.cities[14];
-    command(17);
+    command(Phase::NuclearLaunch);
     clickCity(14);
     answer(true);
-    stepTo(17, 5);
+    stepTo(Phase::NuclearLaunch, 5);
     step();
     EXPECT_EQ(game.cities[kCity].nuclearWeapons, 1);
     EXPECT_EQ(game.cities[14].nuclearWeapons, 2);
@@ -168,7 +168,7 @@ TEST_F(NuclearTest, ManufactureChecksInOrderAgainstTheWholeCost) {
         a.nuclearMaterial = int16_t(c.material);
         a.nuclearWeapons = int16_t(c.weapons);
         giveTurn(kCity);
-        command(18);
+        command(Phase::NuclearManufacture);
         expectRefused(c.message, c.what);
         EXPECT_EQ(a.budget, c.budget) << c.what;
         EXPECT_EQ(a.nuclearWeapons, c.weapons) << c.what;
@@ -184,13 +184,13 @@ TEST_F(NuclearTest, ManufactureBuildsExactlyOneWeaponOnYes) {
     a.nuclearWeapons = 4;
     giveTurn(kCity);
     ASSERT_EQ(game.prices[3], 452);
-    command(18);
+    command(Phase::NuclearManufacture);
     EXPECT_EQ(std::string(game.messageText), str(195));
     answer(false);
     expectCancelled();
     EXPECT_EQ(a.nuclearWeapons, 4);
 
-    command(18);
+    command(Phase::NuclearManufacture);
     answer(true);
     expectTurnEnded(str(196));
     EXPECT_EQ(a.budget, 1548);
@@ -205,18 +205,18 @@ TEST_F(NuclearTest, DevelopmentInvestsTheEnteredAmount) {
     for (auto [budget, goods, message] : {std::tuple{0, 50, 161}, {5, 0, 162}}) {
         a.budget = int16_t(budget);
         a.goods = int16_t(goods);
-        command(19);
+        command(Phase::NuclearDevelopment);
         expectRefused(message);
     }
     a.budget = 200;
     a.goods = 150;
-    command(19);
+    command(Phase::NuclearDevelopment);
     EXPECT_EQ(std::string(game.messageText), str(177) + "(1...150)");
     tenKeyPress(kTenKeyEnter);  // nothing entered
     step();
     expectCancelled();
 
-    command(19);
+    command(Phase::NuclearDevelopment);
     for (int key : {9, 9, int(kTenKeyEnter)}) tenKeyPress(key);
     step();
     expectTurnEnded("核技術が 18 増えました");

@@ -12,7 +12,7 @@ class OpeningTest : public TurnTest {
   protected:
     void SetUp() override {
         TurnTest::SetUp();
-        game.phase = 1;
+        game.phase = Phase::Opening;
         game.phaseStep = 0;
         game.inputMode = kInputTitle;
         runUntilWaiting();
@@ -64,7 +64,7 @@ TEST_F(OpeningTest, TheChosenCityIsConfirmedAndDeclaresIndependence) {
 
     // The curtain (320 ticks), the faded lines and their pauses.
     const uint32_t start = host.now;
-    tickUntil([] { return game.phase == 2; });
+    tickUntil([] { return game.phase == Phase::Month; });
     EXPECT_GE(host.now - start, (320u + 2 * 17 * 4 + 2 * 180) * 17u);
     EXPECT_EQ(game.year, 2010);
     EXPECT_EQ(game.month, 1);
@@ -96,7 +96,7 @@ TEST_F(OpeningTest, OnlyTheWishedToolWindowsComeWithTheGame) {
     click(cityPoint(kPanama));
     runUntilWaiting();
     click(decideButton());
-    tickUntil([] { return game.phase == 2; });
+    tickUntil([] { return game.phase == Phase::Month; });
     EXPECT_FALSE(host.shown[WindowId::CityList]);
     EXPECT_TRUE(host.shown[WindowId::Market]);
     EXPECT_FALSE(host.shown[WindowId::TenKey]);
@@ -106,7 +106,7 @@ TEST_F(OpeningTest, OnlyTheWishedToolWindowsComeWithTheGame) {
 TEST_F(OpeningTest, ANewGameStartsFromTheScenario) {
     game.cities[3].owner = kPlayerNation;
     game.cities[3].budget = 1;
-    game.phase = 1;
+    game.phase = Phase::Opening;
     game.phaseStep = 0;
     runUntilWaiting();
     EXPECT_EQ(game.cities[3].owner, 0);

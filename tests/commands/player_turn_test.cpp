@@ -29,7 +29,7 @@ TEST_F(PlayerTurnTest, TheMenuIsShownWithItsSoundAndSaveOpen) {
     game.missileSubOrdered = game.attackSubOrdered = 1;
     game.dirty = 0;
     host.effects.clear();
-    game.phase = 3;
+    game.phase = Phase::PlayerTurn;
     game.phaseStep = 0;
     host.tick();
     EXPECT_EQ(game.phaseStep, 1);
@@ -70,7 +70,7 @@ TEST_F(PlayerTurnTest, DoingNothingEndsTheTurnAndHandsItOn) {
     EXPECT_FALSE(host.menuEnabled[kMenuSave]);
     EXPECT_TRUE(game.pickRegion.empty());
     playerTurn();
-    EXPECT_EQ(game.phase, 2);
+    EXPECT_EQ(game.phase, Phase::Month);
     EXPECT_EQ(game.phaseStep, 2);
     EXPECT_EQ(game.turnIndex, 8);
     EXPECT_EQ(title(), "");
@@ -98,11 +98,11 @@ TEST_F(PlayerTurnTest, AnAttackSubmarineMayTorpedoAtTheEndOfTheTurn) {
     int torpedoes = 0, passes = 0;
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         setRandomSeed(seed);
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.phaseStep = 3;
         game.selectedCity = -1;
         playerTurn();
-        if (game.phase == 32) {
+        if (game.phase == Phase::Torpedo) {
             ++torpedoes;
             EXPECT_EQ(game.phaseStep, 0);
             EXPECT_GE(game.selectedCity, 0);
@@ -118,7 +118,7 @@ TEST_F(PlayerTurnTest, AnAttackSubmarineMayTorpedoAtTheEndOfTheTurn) {
 
     // Without an attack submarine there is no search.
     london.hasAttackSub = 0;
-    game.phase = 3;
+    game.phase = Phase::PlayerTurn;
     game.phaseStep = 3;
     playerTurn();
     EXPECT_EQ(game.phaseStep, 4);
@@ -127,7 +127,7 @@ TEST_F(PlayerTurnTest, AnAttackSubmarineMayTorpedoAtTheEndOfTheTurn) {
 TEST_F(PlayerTurnTest, RefusingShowsTheMessageThenTheMenuAgain) {
     refuseCommand(161);
     EXPECT_EQ(message(), "予算がありません");
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 1);
     const uint32_t pauseEnd = game.resumeTime;
     EXPECT_EQ(pauseEnd, host.now + 4 * 833u);
@@ -148,12 +148,33 @@ TEST_F(PlayerTurnTest, RefusingShowsTheMessageThenTheMenuAgain) {
 
 TEST_F(PlayerTurnTest, StartingACommandGreysSaveAndRunsItsPhaseNext) {
     const struct {
-        int entry, phase;
-    } leaves[] = {{32, 6},  {33, 7},  {34, 8},  {35, 9},  {36, 10}, {37, 11}, {38, 12}, {19, 13},
-                  {20, 14}, {21, 15}, {22, 16}, {23, 17}, {24, 18}, {25, 19}, {39, 20}, {40, 21},
-                  {41, 22}, {42, 23}, {28, 24}, {29, 25}, {43, 26}, {44, 27}, {31, 28}};
+        int entry;
+        Phase phase;
+    } leaves[] = {{32, Phase::TransportBudget},
+                  {33, Phase::TransportGoods},
+                  {34, Phase::TransportNuclearMaterial},
+                  {35, Phase::ImportGoods},
+                  {36, Phase::ImportNuclearMaterial},
+                  {37, Phase::ExportGoods},
+                  {38, Phase::ExportNuclearMaterial},
+                  {19, Phase::EconomicDevelopment},
+                  {20, Phase::TroopMovement},
+                  {21, Phase::HireSoldiers},
+                  {22, Phase::WeaponsDevelopment},
+                  {23, Phase::NuclearLaunch},
+                  {24, Phase::NuclearManufacture},
+                  {25, Phase::NuclearDevelopment},
+                  {39, Phase::BuildMissileSubmarine},
+                  {40, Phase::BuildAttackSubmarine},
+                  {41, Phase::MoveMissileSubmarine},
+                  {42, Phase::MoveAttackSubmarine},
+                  {28, Phase::SubmarineLaunch},
+                  {29, Phase::SubmarineResupply},
+                  {43, Phase::StocksThreat},
+                  {44, Phase::WithdrawalThreat},
+                  {31, Phase::Spy}};
     for (auto [entry, phase] : leaves) {
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.phaseStep = 2;
         host.menuEnabled[kMenuSave] = true;
         startCommand(entry);
@@ -163,10 +184,10 @@ TEST_F(PlayerTurnTest, StartingACommandGreysSaveAndRunsItsPhaseNext) {
     }
     // No other entry is a command.
     for (int entry : {0, 8, 11, 16, 26, 30}) {
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.phaseStep = 2;
         startCommand(entry);
-        EXPECT_EQ(game.phase, 3) << entry;
+        EXPECT_EQ(game.phase, Phase::PlayerTurn) << entry;
         EXPECT_EQ(game.phaseStep, 2) << entry;
     }
 }
@@ -174,7 +195,7 @@ TEST_F(PlayerTurnTest, StartingACommandGreysSaveAndRunsItsPhaseNext) {
 TEST_F(PlayerTurnTest, DraggingThroughEconomyTransportBudgetStartsTheTransport) {
     const Surface before = screen();
     dragMenu({kEconomy, kTransport, kTransportBudget});
-    EXPECT_EQ(game.phase, 6);
+    EXPECT_EQ(game.phase, Phase::TransportBudget);
     EXPECT_EQ(game.phaseStep, 0);
     // The columns closed and left the screen as it was.
     EXPECT_EQ(screen().pixels, before.pixels);
@@ -193,7 +214,7 @@ TEST_F(PlayerTurnTest, AShortClickLeavesTheColumnOpen) {
     host.queuePointer(hx, hy, true);
     host.queuePointer(hx, hy, false);
     onLeftButtonDown(mx, my, host.now);
-    EXPECT_EQ(game.phase, 15);
+    EXPECT_EQ(game.phase, Phase::HireSoldiers);
 
     // A short click, then a click outside the menu: nothing is chosen.
     startTurn(kLondon);
@@ -205,7 +226,7 @@ TEST_F(PlayerTurnTest, AShortClickLeavesTheColumnOpen) {
     host.queuePointer(500, 100, true);
     host.queuePointer(500, 100, false);
     onLeftButtonDown(mx, my, host.now);
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 2);
     EXPECT_EQ(title(), "命令を選択してください");
     EXPECT_EQ(screen().pixels, before.pixels);
@@ -216,20 +237,20 @@ TEST_F(PlayerTurnTest, AShortClickLeavesTheColumnOpen) {
     host.queuePointer(mx, my, false);
     onLeftButtonDown(mx, my, host.now - 600);
     EXPECT_EQ(game.phaseStep, 2);
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
 }
 
 TEST_F(PlayerTurnTest, MovingToAnotherCategoryOpensItsColumnInstead) {
     dragMenu({kEconomy, kTransport, kTransportBudget, kDiplomacy, kThreat, kDemandGoods});
-    EXPECT_EQ(game.phase, 26);
+    EXPECT_EQ(game.phase, Phase::StocksThreat);
     // A drag off the menu and a release there chooses nothing.
     startTurn(kLondon);
     dragMenu({kEconomy, kTransport, kTransportBudget});
-    EXPECT_EQ(game.phase, 6);
+    EXPECT_EQ(game.phase, Phase::TransportBudget);
     startTurn(kLondon);
     const auto [x, y] = entryPoint(kEconomy);
     press(x, y, {entryPoint(kTransport), {300, 100}});
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 2);
 }
 
@@ -243,7 +264,7 @@ TEST_F(PlayerTurnTest, LookingAtAnotherCityTakesAwayTheMenu) {
     EXPECT_FALSE(inPickRegion(entryPoint(kDoNothing).first, entryPoint(kDoNothing).second));
     // The bar does not open while another city is on display.
     press(bx, by);
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 2);
     click(cityPoint(kLondon));
     EXPECT_EQ(game.focusCity, kLondon);
@@ -309,19 +330,21 @@ TEST_F(PlayerTurnTest, HoverTextsFollowThePointerOverTheSwitches) {
 TEST_F(PlayerTurnTest, TheRouterServesTheOpenChoiceFirst) {
     const auto no = entryPoint(9), yes = entryPoint(10);
     struct Case {
-        int16_t phase, mode;
+        Phase phase;
+        int16_t mode;
         std::pair<int, int> at;
         int stepAfter;
         int answer, city, cell;
     };
     game.pickRegion.clear();
     const Case cases[] = {
-        {20, kInputYesNo, no, 2, 0, 99, 99},
-        {20, kInputYesNo, yes, 2, 1, 99, 99},
-        {5, kInputBattleYesNo, yes, 2, 1, 99, 99},
-        {20, kInputSeaCell, entryPoint(kDoNothing), 2, 9, 99, -1},
-        {20, kInputCity, entryPoint(kDoNothing), 2, 9, -1, 99},
-        {20, kInputAmount, entryPoint(kDoNothing), 1, 9, 99, 99},  // no button
+        {Phase::BuildMissileSubmarine, kInputYesNo, no, 2, 0, 99, 99},
+        {Phase::BuildMissileSubmarine, kInputYesNo, yes, 2, 1, 99, 99},
+        {Phase::Battle, kInputBattleYesNo, yes, 2, 1, 99, 99},
+        {Phase::BuildMissileSubmarine, kInputSeaCell, entryPoint(kDoNothing), 2, 9, 99, -1},
+        {Phase::BuildMissileSubmarine, kInputCity, entryPoint(kDoNothing), 2, 9, -1, 99},
+        {Phase::BuildMissileSubmarine, kInputAmount, entryPoint(kDoNothing), 1, 9, 99,
+         99},  // no button
     };
     for (const Case& c : cases) {
         game.phase = c.phase;
@@ -370,9 +393,9 @@ TEST_F(PlayerTurnTest, WindowSwitchesWorkInEveryPhaseOfPlay) {
     click(entryPoint(7));
     EXPECT_EQ(game.tenKeyShown, 0);
     // Not on the title picture, nor during the opening.
-    for (int16_t phase : {0, 1}) {
+    for (Phase phase : {Phase::Title, Phase::Opening}) {
         game.phase = phase;
-        game.inputMode = phase == 0 ? kInputTitle : kInputOpening;
+        game.inputMode = phase == Phase::Title ? kInputTitle : kInputOpening;
         click(entryPoint(kMarketSwitch));
         EXPECT_EQ(game.marketShown, 0) << phase;
     }

@@ -13,7 +13,7 @@ class SelectionTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         loadGraphics();
-        game.phase = 6;
+        game.phase = Phase::TransportBudget;
         game.phaseStep = 1;
         game.inputMode = kInputIdle;
         game.actingCity = game.focusCity = 12;
@@ -155,7 +155,7 @@ TEST_F(SelectionTest, CityChoiceOffersMarkedCitiesAndTheButtons) {
     EXPECT_EQ(game.inputMode, kInputIdle);
 
     // The opening offers "決定" only once a first city was shown.
-    game.phase = 1;
+    game.phase = Phase::Opening;
     game.inputMode = kInputOpening;
     game.phaseStep = 0;
     beginCityPick();
@@ -166,7 +166,7 @@ TEST_F(SelectionTest, CityChoiceOffersMarkedCitiesAndTheButtons) {
     EXPECT_TRUE(inPickRegion(520, 410));
     EXPECT_EQ(game.inputMode, kInputOpening);
 
-    for (int16_t phase : {17, 24}) {
+    for (Phase phase : {Phase::NuclearLaunch, Phase::SubmarineLaunch}) {
         game.phase = phase;
         game.inputMode = kInputIdle;
         beginCityPick();

@@ -31,19 +31,21 @@ class SubmarineTest : public WeaponsTest {
 TEST_F(SubmarineTest, BuildRefusalsInOrder) {
     struct Case {
         const char* what;
-        int phase, tech, has, budget, goods, material, message;
+        Phase phase;
+        int tech, has, budget, goods, material, message;
     };
     const Case cases[] = {
-        {"missile, technology 499", 20, 499, 1, 0, 0, 0, 198},
-        {"missile, one already", 20, 500, 1, 0, 0, 0, 194},
-        {"missile, budget 1499", 20, 500, 0, 1499, 0, 0, 161},
-        {"missile, goods 1499", 20, 500, 0, 1500, 1499, 0, 162},
-        {"missile, nuclear material 1499", 20, 500, 0, 1500, 1500, 1499, 163},
-        {"attack, technology 499", 21, 499, 1, 0, 0, 0, 198},
-        {"attack, one already", 21, 9999, 1, 0, 0, 0, 194},
-        {"attack, budget 999", 21, 500, 0, 999, 0, 0, 161},
-        {"attack, goods 999", 21, 500, 0, 1000, 999, 0, 162},
-        {"attack, nuclear material 999", 21, 500, 0, 1000, 1000, 999, 163},
+        {"missile, technology 499", Phase::BuildMissileSubmarine, 499, 1, 0, 0, 0, 198},
+        {"missile, one already", Phase::BuildMissileSubmarine, 500, 1, 0, 0, 0, 194},
+        {"missile, budget 1499", Phase::BuildMissileSubmarine, 500, 0, 1499, 0, 0, 161},
+        {"missile, goods 1499", Phase::BuildMissileSubmarine, 500, 0, 1500, 1499, 0, 162},
+        {"missile, nuclear material 1499", Phase::BuildMissileSubmarine, 500, 0, 1500, 1500, 1499,
+         163},
+        {"attack, technology 499", Phase::BuildAttackSubmarine, 499, 1, 0, 0, 0, 198},
+        {"attack, one already", Phase::BuildAttackSubmarine, 9999, 1, 0, 0, 0, 194},
+        {"attack, budget 999", Phase::BuildAttackSubmarine, 500, 0, 999, 0, 0, 161},
+        {"attack, goods 999", Phase::BuildAttackSubmarine, 500, 0, 1000, 999, 0, 162},
+        {"attack, nuclear material 999", Phase::BuildAttackSubmarine, 500, 0, 1000, 1000, 999, 163},
     };
     for (const Case& c : cases) {
         CityRecord& a = game.cities[kCity];
@@ -54,7 +56,7 @@ TEST_F(SubmarineTest, BuildRefusalsInOrder) {
         a.nuclearMaterial = int16_t(c.material);
         command(c.phase);
         expectRefused(c.message, c.what);
-        EXPECT_EQ(std::string(game.commandTitle), str(122 + c.phase)) << c.what;
+        EXPECT_EQ(std::string(game.commandTitle), str(122 + phaseIndex(c.phase))) << c.what;
         EXPECT_EQ(a.budget, c.budget) << c.what;
     }
 }
@@ -68,14 +70,14 @@ TEST_F(SubmarineTest, BuildsAtThePortCellEvenWithoutAPortAndEndsTheTurn) {
     a.missileSubLoad = 2;  // left from a submarine sunk with its weapons
     a.missileSubRow = a.attackSubRow = 9;
     giveTurn(14);
-    command(20);
+    command(Phase::BuildMissileSubmarine);
     EXPECT_EQ(std::string(game.messageText), str(200));
     answer(false);
     expectCancelled();
     EXPECT_FALSE(a.hasMissileSub);
     EXPECT_EQ(a.budget, 2500);
 
-    command(20);
+    command(Phase::BuildMissileSubmarine);
     answer(true);
     expectTurnEnded(str(196));
     EXPECT_TRUE(a.hasMissileSub);
@@ -87,7 +89,7 @@ TEST_F(SubmarineTest, BuildsAtThePortCellEvenWithoutAPortAndEndsTheTurn) {
     EXPECT_EQ(a.nuclearMaterial, 1000);
 
     giveTurn(14);
-    command(21);
+    command(Phase::BuildAttackSubmarine);
     EXPECT_EQ(std::string(game.messageText), str(201));
     answer(true);
     expectTurnEnded(str(196));
@@ -101,23 +103,27 @@ TEST_F(SubmarineTest, BuildsAtThePortCellEvenWithoutAPortAndEndsTheTurn) {
 TEST_F(SubmarineTest, OrderRefusalsInOrder) {
     struct Case {
         const char* what;
-        int phase;
+        Phase phase;
         bool missileSub, attackSub, ordered;
         int load, weapons, message;
     };
     const Case cases[] = {
-        {"move, no missile submarine", 22, false, true, true, 1, 1, 202},
-        {"move, missile submarine ordered", 22, true, false, true, 1, 1, 216},
-        {"move, no attack submarine", 23, true, false, true, 1, 1, 203},
-        {"move, attack submarine ordered", 23, false, true, true, 1, 1, 216},
-        {"launch, no missile submarine", 24, false, true, true, 0, 1, 202},
-        {"launch, ordered", 24, true, true, true, 0, 1, 216},
-        {"launch, nothing loaded", 24, true, true, false, 0, 1, 206},
-        {"launch, nothing in range of the submarine", 24, true, true, false, 1, 1, 192},
-        {"resupply, no missile submarine", 25, false, true, true, 2, 0, 202},
-        {"resupply, ordered", 25, true, true, true, 2, 0, 216},
-        {"resupply, no weapons in the city", 25, true, true, false, 2, 0, 190},
-        {"resupply, two loaded", 25, true, true, false, 2, 1, 208},
+        {"move, no missile submarine", Phase::MoveMissileSubmarine, false, true, true, 1, 1, 202},
+        {"move, missile submarine ordered", Phase::MoveMissileSubmarine, true, false, true, 1, 1,
+         216},
+        {"move, no attack submarine", Phase::MoveAttackSubmarine, true, false, true, 1, 1, 203},
+        {"move, attack submarine ordered", Phase::MoveAttackSubmarine, false, true, true, 1, 1,
+         216},
+        {"launch, no missile submarine", Phase::SubmarineLaunch, false, true, true, 0, 1, 202},
+        {"launch, ordered", Phase::SubmarineLaunch, true, true, true, 0, 1, 216},
+        {"launch, nothing loaded", Phase::SubmarineLaunch, true, true, false, 0, 1, 206},
+        {"launch, nothing in range of the submarine", Phase::SubmarineLaunch, true, true, false, 1,
+         1, 192},
+        {"resupply, no missile submarine", Phase::SubmarineResupply, false, true, true, 2, 0, 202},
+        {"resupply, ordered", Phase::SubmarineResupply, true, true, true, 2, 0, 216},
+        {"resupply, no weapons in the city", Phase::SubmarineResupply, true, true, false, 2, 0,
+         190},
+        {"resupply, two loaded", Phase::SubmarineResupply, true, true, false, 2, 1, 208},
     };
     onlyForeign({});
     for (const Case& c : cases) {
@@ -129,7 +135,7 @@ TEST_F(SubmarineTest, OrderRefusalsInOrder) {
         game.missileSubOrdered = game.attackSubOrdered = c.ordered;
         command(c.phase);
         expectRefused(c.message, c.what);
-        EXPECT_EQ(std::string(game.commandTitle), str(122 + c.phase)) << c.what;
+        EXPECT_EQ(std::string(game.commandTitle), str(122 + phaseIndex(c.phase))) << c.what;
         EXPECT_EQ(a.missileSubLoad, c.load) << c.what;
         EXPECT_EQ(game.missileSubOrdered, c.ordered) << c.what;
     }
@@ -137,7 +143,7 @@ TEST_F(SubmarineTest, OrderRefusalsInOrder) {
 
 TEST_F(SubmarineTest, MoveOrderGoesToAnySeaCellAndBackToTheMenu) {
     ASSERT_TRUE(isSeaCell(kFarRow, kFarCol));
-    command(22);
+    command(Phase::MoveMissileSubmarine);
     EXPECT_EQ(game.focusCity, kMissileSubObject + kCity);
     EXPECT_EQ(game.inputMode, kInputSeaCell);
     EXPECT_EQ(std::string(game.messageText), str(204));
@@ -150,7 +156,7 @@ TEST_F(SubmarineTest, MoveOrderGoesToAnySeaCellAndBackToTheMenu) {
     EXPECT_EQ(game.focusCity, kCity);
     EXPECT_EQ(game.inputMode, kInputIdle);
     EXPECT_EQ(std::string(game.messageText), str(205));
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 1);
     EXPECT_GT(game.resumeTime, pausedBefore);
     // It is drawn where it went: the bare map there looks different.
@@ -167,9 +173,9 @@ TEST_F(SubmarineTest, MoveOrderGoesToAnySeaCellAndBackToTheMenu) {
     EXPECT_NE(square(), drawn);
 
     // The missile submarine has had its order; the attack submarine has not.
-    command(25);
+    command(Phase::SubmarineResupply);
     expectRefused(216);
-    command(23);
+    command(Phase::MoveAttackSubmarine);
     EXPECT_EQ(game.focusCity, kAttackSubObject + kCity);
     clickCell(0, 0);
     EXPECT_EQ(a.attackSubRow, 0);
@@ -195,7 +201,7 @@ TEST_F(SubmarineTest, MoveCancelledOrToItsOwnCellIsNoOrder) {
          }},
     };
     for (const auto& c : cases) {
-        command(22);
+        command(Phase::MoveMissileSubmarine);
         c.act();
         expectCancelled(c.what);
         EXPECT_EQ(game.missileSubOrdered, 0) << c.what;
@@ -215,7 +221,7 @@ TEST_F(SubmarineTest, LaunchFromTheSubmarineReachesWhatTheCityCannotAndKeepsTheT
     game.cities[25].nuclearWeapons = 0;
     const int population = game.cities[25].population;
 
-    command(24);
+    command(Phase::SubmarineLaunch);
     EXPECT_EQ(game.focusCity, kMissileSubObject + kCity);
     EXPECT_EQ(game.inputMode, kInputNuclearTarget);
     EXPECT_EQ(game.cities[25].mark, 1);
@@ -226,7 +232,7 @@ TEST_F(SubmarineTest, LaunchFromTheSubmarineReachesWhatTheCityCannotAndKeepsTheT
     EXPECT_EQ(a.missileSubLoad, 1);
     EXPECT_EQ(game.missileSubOrdered, 0);
 
-    command(24);
+    command(Phase::SubmarineLaunch);
     clickCity(25);
     EXPECT_EQ(std::string(game.commandTitle), str(146) + str(151) + cityName(25));
     EXPECT_EQ(std::string(game.messageText), cityName(25) + str(193));
@@ -234,25 +240,25 @@ TEST_F(SubmarineTest, LaunchFromTheSubmarineReachesWhatTheCityCannotAndKeepsTheT
     EXPECT_EQ(a.missileSubLoad, 0);
     EXPECT_EQ(a.nuclearWeapons, 3);
     EXPECT_EQ(game.missileSubOrdered, 1);
-    EXPECT_EQ(game.phase, 30);
+    EXPECT_EQ(game.phase, Phase::NuclearStrike);
     EXPECT_EQ(game.phaseStep, 0);
     EXPECT_EQ(game.selectedCity, 25);
     EXPECT_EQ(game.focusCity, kMissileSubObject + kCity);
 
-    stepTo(24, 5);
+    stepTo(Phase::SubmarineLaunch, 5);
     EXPECT_LT(game.cities[25].population, population);
     step();
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 1);
     EXPECT_EQ(game.focusCity, kCity);
 
     // The city itself may still fire, at what its own range reaches.
-    command(17);
+    command(Phase::NuclearLaunch);
     EXPECT_EQ(game.cities[14].mark, 1);
     EXPECT_EQ(game.cities[25].mark, 0);
     clickCity(14);
     answer(true);
-    EXPECT_EQ(game.phase, 30);
+    EXPECT_EQ(game.phase, Phase::NuclearStrike);
     EXPECT_EQ(a.nuclearWeapons, 2);
 }
 
@@ -260,14 +266,14 @@ TEST_F(SubmarineTest, ResupplyBringsTheSubmarineHomeAndLoadsOneWeapon) {
     CityRecord& a = game.cities[kCity];
     a.missileSubRow = kFarRow;
     a.missileSubCol = kFarCol;
-    command(25);
+    command(Phase::SubmarineResupply);
     EXPECT_EQ(a.missileSubRow, 2);
     EXPECT_EQ(a.missileSubCol, 19);
     EXPECT_EQ(a.missileSubLoad, 2);
     EXPECT_EQ(a.nuclearWeapons, 2);
     EXPECT_EQ(game.missileSubOrdered, 1);
     EXPECT_EQ(std::string(game.messageText), str(209));
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 1);
     EXPECT_GT(game.resumeTime, pausedBefore);
 }
@@ -281,11 +287,11 @@ TEST_F(SubmarineTest, OrderFlagsLastTheTurnAndTravelInSaveFiles) {
     EXPECT_EQ(image->attackSubOrdered, 1);
 
     // The next turn of the city starts with both submarines free.
-    game.phase = 3;
+    game.phase = Phase::PlayerTurn;
     game.phaseStep = 0;
     playerTurn();
     EXPECT_EQ(game.missileSubOrdered, 0);
     EXPECT_EQ(game.attackSubOrdered, 0);
-    command(22);
+    command(Phase::MoveMissileSubmarine);
     EXPECT_EQ(game.inputMode, kInputSeaCell);
 }

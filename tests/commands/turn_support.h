@@ -37,9 +37,10 @@ class TurnTest : public GameTest {
 
     // Whether the engine waits for the player now.
     static bool waiting() {
-        if (game.phase == 3) return game.phaseStep == 2;
-        if (game.phase == 1) return game.phaseStep == 1 || game.phaseStep == 3;
-        return game.phase >= 6 && game.phase <= 28 && game.phaseStep % 2 == 1;
+        if (game.phase == Phase::PlayerTurn) return game.phaseStep == 2;
+        if (game.phase == Phase::Opening) return game.phaseStep == 1 || game.phaseStep == 3;
+        return game.phase >= Phase::TransportBudget && game.phase <= Phase::Spy &&
+               game.phaseStep % 2 == 1;
     }
     // Engine ticks until `done` holds (at most `limit` of them).
     void tickUntil(const std::function<bool()>& done, int limit = 5000) {
@@ -56,7 +57,7 @@ class TurnTest : public GameTest {
         game.cities[city].owner = kPlayerNation;
         game.actingCity = game.focusCity = int16_t(city);
         game.inputMode = kInputIdle;
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.phaseStep = 0;
         runUntilWaiting();
     }

@@ -27,7 +27,7 @@ class WeaponsReplayTest : public TurnTest {
     }
     // Runs the engine until the city's turn is over (before the next city's).
     void finishTurn() {
-        tickUntil([] { return game.phase == 3 && game.phaseStep == 3; });
+        tickUntil([] { return game.phase == Phase::PlayerTurn && game.phaseStep == 3; });
     }
     void command(const std::vector<int>& path) {
         dragMenu(path);
@@ -99,7 +99,7 @@ TEST_F(WeaponsReplayTest, SubmarinesMovedAndFiredInTheTurnOfACityCommand) {
     command(kMoveAttackSub);
     EXPECT_EQ(game.focusCity, kAttackSubObject + kLondon);
     chooseCell(3, 17);
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 2);  // the menu again, the turn still open
     EXPECT_EQ(a.attackSubRow, 3);
     EXPECT_EQ(a.attackSubCol, 17);
@@ -108,7 +108,7 @@ TEST_F(WeaponsReplayTest, SubmarinesMovedAndFiredInTheTurnOfACityCommand) {
     EXPECT_EQ(game.focusCity, kMissileSubObject + kLondon);
     chooseCity(25);
     click(entryPoint(kYes));
-    tickUntil([] { return game.phase == 3 && game.phaseStep == 2; });
+    tickUntil([] { return game.phase == Phase::PlayerTurn && game.phaseStep == 2; });
     EXPECT_EQ(game.phaseStep, 2);
     EXPECT_EQ(game.focusCity, kLondon);
     EXPECT_EQ(a.missileSubLoad, 0);

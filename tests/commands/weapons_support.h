@@ -31,12 +31,12 @@ class WeaponsTest : public GameTest {
         game.prices[3] = int16_t(nuclearWeaponCost(c.nuclearTech));
         game.inputMode = kInputIdle;
         showMap(windowSurface(WindowId::Main), city);
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.phaseStep = 2;
     }
     // The player chooses command `phase` from the menu; its first step runs.
-    void command(int phase) {
-        game.phase = int16_t(phase);
+    void command(Phase phase) {
+        game.phase = phase;
         game.phaseStep = 0;
         step();
     }
@@ -44,10 +44,10 @@ class WeaponsTest : public GameTest {
     void step() {
         if (game.resumeTime > host.now) host.now = game.resumeTime;
         pausedBefore = host.now;
-        phaseHandlers[game.phase]();
+        phaseHandler(game.phase)();
     }
     // Steps until the game reaches (phase, phaseStep).
-    void stepTo(int phase, int phaseStep, int limit = 50) {
+    void stepTo(Phase phase, int phaseStep, int limit = 50) {
         for (int i = 0; i < limit && !(game.phase == phase && game.phaseStep == phaseStep); ++i)
             step();
     }
@@ -96,20 +96,20 @@ class WeaponsTest : public GameTest {
     // The command was refused with `messageId`, shown for the reading pause,
     // and the command menu comes back with the turn still open.
     void expectRefused(int messageId, const std::string& what = "") {
-        EXPECT_EQ(game.phase, 3) << what;
+        EXPECT_EQ(game.phase, Phase::PlayerTurn) << what;
         EXPECT_EQ(game.phaseStep, 1) << what;
         EXPECT_EQ(std::string(game.messageText), str(messageId)) << what;
         EXPECT_GT(game.resumeTime, pausedBefore) << what;
     }
     // Back to the command menu at once, without a word.
     void expectCancelled(const std::string& what = "") {
-        EXPECT_EQ(game.phase, 3) << what;
+        EXPECT_EQ(game.phase, Phase::PlayerTurn) << what;
         EXPECT_EQ(game.phaseStep, 1) << what;
         EXPECT_LE(game.resumeTime, pausedBefore) << what;
     }
     // The command is done and the city's turn ends after the pause.
     void expectTurnEnded(const std::string& message) {
-        EXPECT_EQ(game.phase, 3);
+        EXPECT_EQ(game.phase, Phase::PlayerTurn);
         EXPECT_EQ(game.phaseStep, 3);
         EXPECT_EQ(std::string(game.messageText), message);
         EXPECT_GT(game.resumeTime, pausedBefore);

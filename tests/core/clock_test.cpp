@@ -22,7 +22,7 @@ class ClockTest : public GameTest {
         GameTest::SetUp();
         handlerRuns = 0;
         phaseHandlers[0] = [] { ++handlerRuns; };
-        game.phase = 0;
+        game.phase = Phase::Title;
         startEngineTimer();
     }
     // One timer message of the engine at the count `now`; whether a handler ran.
@@ -120,7 +120,7 @@ TEST_F(ClockTest, ACaretThatDoesNotBlinkLeavesTheMapStill) {
     loadGraphics();
     host.blinkTime = UINT32_MAX;
     for (CityRecord& c : game.cities) c.mark = 1;
-    game.phase = 3, game.phaseStep = 2;
+    game.phase = Phase::PlayerTurn, game.phaseStep = 2;
     game.actingCity = game.focusCity = 12;
     Surface& dc = windowSurface(WindowId::Main);
     showMap(dc, 12);

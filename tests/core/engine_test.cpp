@@ -19,8 +19,8 @@ void countingHandler() {
 void computerTurnStub() {
     ++calls;
     ++game.turnIndex;
-    game.phase = 2;
-    game.phaseStep = 2;
+    game.phase = Phase::Month;
+    game.phaseStep = kMonthNextCity;
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ class EngineTest : public GameTest {
 };
 
 TEST_F(EngineTest, PauseStopsEverythingUntilResumeTime) {
-    game.phase = 6;
-    phaseHandlers[6] = countingHandler;
+    game.phase = Phase::TransportBudget;
+    phaseHandler(Phase::TransportBudget) = countingHandler;
     game.resumeTime = host.now + 500;
     while (host.now + kEngineTimerPeriodMs < game.resumeTime) {
         ASSERT_TRUE(host.tick());
@@ -49,8 +49,8 @@ TEST_F(EngineTest, PauseStopsEverythingUntilResumeTime) {
 }
 
 TEST_F(EngineTest, OnlyTheEngineTimerDrivesTheEngine) {
-    game.phase = 6;
-    phaseHandlers[6] = countingHandler;
+    game.phase = Phase::TransportBudget;
+    phaseHandler(Phase::TransportBudget) = countingHandler;
     engineTick(game.engineTimer + 7);
     engineTick(0);
     EXPECT_EQ(calls, 0);
@@ -59,8 +59,8 @@ TEST_F(EngineTest, OnlyTheEngineTimerDrivesTheEngine) {
 }
 
 TEST_F(EngineTest, TimerIsStoppedWhileHandlersRunAndRecreatedAfter) {
-    game.phase = 6;
-    phaseHandlers[6] = countingHandler;
+    game.phase = Phase::TransportBudget;
+    phaseHandler(Phase::TransportBudget) = countingHandler;
     const uint32_t before = game.engineTimer;
     host.tick();
     EXPECT_FALSE(timerAliveInHandler);
@@ -69,43 +69,50 @@ TEST_F(EngineTest, TimerIsStoppedWhileHandlersRunAndRecreatedAfter) {
     EXPECT_EQ(host.timerId, game.engineTimer);
 }
 
+// Every phase from the title to the destruction ending has its handler; only
+// quitting has none.
+TEST_F(EngineTest, EveryPhaseButQuittingHasAHandler) {
+    for (int n = 0; n < kPhaseCount; ++n)
+        EXPECT_EQ(phaseHandlers[size_t(n)] != nullptr, phaseFromIndex(n) != Phase::Quit) << n;
+}
+
 TEST_F(EngineTest, QuittingPhaseRunsNothing) {
-    game.phase = kPhaseQuit;
+    game.phase = Phase::Quit;
     host.tick();
-    EXPECT_EQ(game.phase, kPhaseQuit);
+    EXPECT_EQ(game.phase, Phase::Quit);
     EXPECT_NE(host.timerId, 0u);
 }
 
 TEST_F(EngineTest, OtherPhasesMakeOneStepPerTick) {
-    game.phase = 6;
-    phaseHandlers[6] = countingHandler;
+    game.phase = Phase::TransportBudget;
+    phaseHandler(Phase::TransportBudget) = countingHandler;
     host.tick();
     host.tick();
     EXPECT_EQ(calls, 2);
 }
 
 TEST_F(EngineTest, ComputerTurnsAndMonthHandOverRunWithinOneTick) {
-    phaseHandlers[4] = computerTurnStub;
-    game.phase = 2;
-    game.phaseStep = 2;
+    phaseHandler(Phase::ComputerTurn) = computerTurnStub;
+    game.phase = Phase::Month;
+    game.phaseStep = kMonthNextCity;
     game.turnIndex = 0;
     host.tick();
     EXPECT_EQ(calls, kCityCount);  // every city is a computer's at the start
-    EXPECT_EQ(game.phase, 2);
+    EXPECT_EQ(game.phase, Phase::Month);
     EXPECT_EQ(game.phaseStep, 0);  // the month ended; the next tick opens the next
     EXPECT_EQ(game.month, 2);
     EXPECT_EQ(game.turnIndex, 0);
 }
 
 TEST_F(EngineTest, ChainStopsAtThePlayersCity) {
-    phaseHandlers[4] = computerTurnStub;
+    phaseHandler(Phase::ComputerTurn) = computerTurnStub;
     game.cities[game.turnOrder[5]].owner = kPlayerNation;
-    game.phase = 2;
-    game.phaseStep = 2;
+    game.phase = Phase::Month;
+    game.phaseStep = kMonthNextCity;
     game.turnIndex = 0;
     host.tick();
     EXPECT_EQ(calls, 5);
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 0);
     EXPECT_EQ(game.actingCity, game.turnOrder[5]);
 }

@@ -9,7 +9,7 @@ class MonthTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        game.phase = 2;
+        game.phase = Phase::Month;
         game.phaseStep = 0;
         game.prices[0] = 9;
         game.prices[1] = 24;
@@ -103,28 +103,28 @@ TEST_F(MonthTest, NextCityTakesItsPricesAndItsOwnersPhase) {
     game.turnIndex = 0;
     monthPhase();
     EXPECT_EQ(game.actingCity, 7);
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 0);
     EXPECT_EQ(game.prices[2], soldierCost(181, 731));
     EXPECT_EQ(game.prices[3], nuclearWeaponCost(455));
-    game.phase = 2;
+    game.phase = Phase::Month;
     game.phaseStep = 2;
     game.turnIndex = 1;
     game.turnOrder[1] = 8;
     monthPhase();
-    EXPECT_EQ(game.phase, 4);
+    EXPECT_EQ(game.phase, Phase::ComputerTurn);
 }
 
 TEST_F(MonthTest, IncomeIsPaidWhenAQuarterBegins) {
     for (int m = 1; m <= 12; ++m) {
         resetGameState();
-        game.phase = 2;
+        game.phase = Phase::Month;
         game.month = int16_t(m);
         endMonth();
         const bool paid = game.cities[0].goods != 34;
         EXPECT_EQ(paid, m % 3 == 0) << "end of month " << m;
         EXPECT_EQ(game.phaseStep, 0);
-        EXPECT_EQ(game.phase, 2);
+        EXPECT_EQ(game.phase, Phase::Month);
     }
 }
 

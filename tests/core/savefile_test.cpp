@@ -140,7 +140,7 @@ TEST_F(SaveFileTest, SaveAndLoadGiveTheGameBack) {
     EXPECT_EQ(encodeSaveFile(kRecords), expected);
     EXPECT_STREQ(game.playerNationName(), "テスト国");
     EXPECT_STREQ(game.currentFilePath, file.c_str());
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 1);
     EXPECT_EQ(game.inputMode, kInputIdle);
     EXPECT_EQ(game.dirty, 0);
@@ -311,7 +311,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         if (!c.keepChecksum) fixChecksum(b);
         writeFile(file, b);
         resetGameState();
-        game.phase = 0;
+        game.phase = Phase::Title;
         copyText(game.currentFilePath, "previous.kvd", kPathSize);
         const std::vector<uint8_t> before = encodeSaveFile({});
         host.messages.clear();
@@ -322,7 +322,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
         EXPECT_TRUE(host.toolWindowsEnabled);
         EXPECT_EQ(encodeSaveFile({}), before) << c.what;
-        EXPECT_EQ(game.phase, 0) << c.what;
+        EXPECT_EQ(game.phase, Phase::Title) << c.what;
         EXPECT_STREQ(game.currentFilePath, "previous.kvd");
     }
 }

@@ -19,10 +19,10 @@ class GameTest : public ::testing::Test {
         setHost(&host);
         game.randomSeed = 1;
         resetGameState();
-        saved_handlers_ = std::to_array(phaseHandlers);
+        saved_handlers_ = phaseHandlers;
     }
     void TearDown() override {
-        std::copy(saved_handlers_.begin(), saved_handlers_.end(), phaseHandlers);
+        phaseHandlers = saved_handlers_;
         setHost(nullptr);
     }
     HeadlessHost host;

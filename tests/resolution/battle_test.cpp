@@ -24,15 +24,16 @@ class BattleTest : public ResolutionTest {
         game.actingCity = kHome;
         game.selectedCity = kTarget;
         game.attackingTroops = int16_t(troops);
-        game.phase = 5;
+        game.phase = Phase::Battle;
         game.phaseStep = 0;
     }
     // Fights every round the player is offered; returns the rounds fought.
     int fightToTheEnd() {
         int rounds = 0;
-        for (int i = 0; i < 500 && (game.phase == 5 || game.phase == 29); ++i) {
-            if (game.phase == 5 && game.phaseStep == 5) break;
-            if (game.phase == 5 && game.phaseStep == 3) {
+        for (int i = 0; i < 500 && (game.phase == Phase::Battle || game.phase == Phase::Retreat);
+             ++i) {
+            if (game.phase == Phase::Battle && game.phaseStep == 5) break;
+            if (game.phase == Phase::Battle && game.phaseStep == 3) {
                 answer(true);
                 ++rounds;
             }
@@ -92,7 +93,7 @@ TEST_F(BattleTest, ComputersFightUnseenAndTheEmptyCityFallsWithEverythingInIt) {
     home().armament = 61;
     invade(100);
     const int16_t homeTroops = home().troops;
-    stepUntilPhase(4);
+    stepUntilPhase(Phase::ComputerTurn);
     EXPECT_EQ(game.phaseStep, 2);
     EXPECT_EQ(t.owner, 0);
     EXPECT_EQ(t.troops, 90);  // one round: only the pollution's tenth is lost
@@ -115,12 +116,15 @@ TEST_F(BattleTest, EmptySidesAreDecidedWithoutARound) {
         int attackerOwner, defenderOwner, attackers, defenders;
         bool falls;
         int namedFallen;  // the nation reported wiped out (shown battles)
-        int exitPhase, exitStep;
+        Phase exitPhase;
+        int exitStep;
     } cases[] = {
-        {0, 1, 0, 0, true, -1, 4, 2},  // unseen: the city falls and keeps no troops
-        {4, 1, 0, 0, true, 4, 14, 9},  // shown: the attackers are named, yet the city falls
-        {4, 1, 25, 0, true, 1, 14, 9},
-        {0, 4, 0, 20, false, 0, 4, 2},
+        {0, 1, 0, 0, true, -1, Phase::ComputerTurn,
+         2},  // unseen: the city falls and keeps no troops
+        {4, 1, 0, 0, true, 4, Phase::TroopMovement,
+         9},  // shown: the attackers are named, yet the city falls
+        {4, 1, 25, 0, true, 1, Phase::TroopMovement, 9},
+        {0, 4, 0, 20, false, 0, Phase::ComputerTurn, 2},
     };
     for (const auto& k : cases) {
         resetGameState();
@@ -209,7 +213,7 @@ TEST_F(BattleTest, ShownBattleDecidedInTheThirtiethRoundConquersAndATimeOutSends
         const int rounds = fightToTheEnd();
         ASSERT_EQ(game.phaseStep, 5);
         const std::string title = game.commandTitle;
-        stepUntilPhase(14);
+        stepUntilPhase(Phase::TroopMovement);
         if (rounds == 30 && target().troops == 100 && target().owner == kPlayerNation) {
             decidedLast = true;
             EXPECT_EQ(title, nation(1) + str(263));
@@ -237,7 +241,7 @@ TEST_F(BattleTest, UnseenBattleDecidedInTheThirtiethRoundConquersAndATimeOutSend
     for (uint32_t seed = 1; seed < 400 && !(decidedLast && timedOut); ++seed) {
         startLongBattle(0, seed);
         const int round = game.battleRound;
-        stepUntilPhase(4);
+        stepUntilPhase(Phase::ComputerTurn);
         if (round == 30 && target().owner == 0) {
             decidedLast = true;
             EXPECT_EQ(target().troops, 100);
@@ -258,7 +262,7 @@ TEST_F(BattleTest, MusicTurnsToTheBattleAndBackOnlyWhenThePlayerTakesPart) {
     home().owner = kPlayerNation;
     target().troops = 0;
     invade(10);
-    stepUntilPhase(14);
+    stepUntilPhase(Phase::TroopMovement);
     EXPECT_EQ(host.tunes, (std::vector<int>{6, 3}));
     EXPECT_EQ(host.tuneStops, 2);
     EXPECT_EQ(game.focusCity, kHome);
@@ -270,10 +274,10 @@ TEST_F(BattleTest, RetreatOfEveryAttackerEndsInTheDefendersVictory) {
     home().armament = 44;
     target().troops = 60;
     invade(40);
-    stepTo(5, 3);
+    stepTo(Phase::Battle, 3);
     answer(false);
     step();
-    ASSERT_EQ(game.phase, 29);
+    ASSERT_EQ(game.phase, Phase::Retreat);
     step();
     EXPECT_EQ(game.commandTitle, str(153));
     EXPECT_EQ(game.messageText, str(259));
@@ -290,10 +294,10 @@ TEST_F(BattleTest, RetreatOfEveryAttackerEndsInTheDefendersVictory) {
     EXPECT_EQ(home().troops, 70);
     EXPECT_EQ(home().armament, 44);
     step();
-    ASSERT_EQ(game.phase, 5);
+    ASSERT_EQ(game.phase, Phase::Battle);
     step();
     EXPECT_EQ(game.commandTitle, nation(kPlayerNation) + str(263));
-    stepUntilPhase(14);
+    stepUntilPhase(Phase::TroopMovement);
     EXPECT_EQ(target().owner, 1);
     EXPECT_EQ(target().troops, 60);
     EXPECT_EQ(game.reportText, victoryOfDefenders(1));
@@ -309,7 +313,7 @@ TEST_F(BattleTest, RetreatOfEveryDefenderHandsTheCityToTheAttackersInTheField) {
     refuge.armament = 20;
     home().troops = 100;
     invade(50);
-    stepTo(5, 3);
+    stepTo(Phase::Battle, 3);
     answer(false);
     step();
     step();
@@ -320,7 +324,7 @@ TEST_F(BattleTest, RetreatOfEveryDefenderHandsTheCityToTheAttackersInTheField) {
     step();
     EXPECT_EQ(refuge.troops, 40);
     EXPECT_EQ(refuge.armament, 50);  // (30 x 60 + 10 x 20) / 40
-    stepUntilPhase(4);
+    stepUntilPhase(Phase::ComputerTurn);
     EXPECT_EQ(game.phaseStep, 2);
     EXPECT_EQ(target().owner, 0);
     EXPECT_EQ(target().troops, 50);
@@ -341,20 +345,20 @@ TEST_F(BattleTest, RetreatsThatGoNowhereReturnToTheChoiceWithNothingChanged) {
         game.cities[12].owner = kPlayerNation;
         game.cities[12].troops = int16_t(k.refugeFull ? 9999 : 10);
         invade(20);
-        stepTo(5, 3);
+        stepTo(Phase::Battle, 3);
         answer(false);
         step();
         step();
         pickCity(k.pick);
         step();
-        if (game.phase == 29 && game.phaseStep == 3) {
+        if (game.phase == Phase::Retreat && game.phaseStep == 3) {
             enterAmount(k.amount);
             step();
         }
         if (k.message) {
             EXPECT_EQ(game.messageText, str(k.message));
         }
-        EXPECT_EQ(game.phase, 5);
+        EXPECT_EQ(game.phase, Phase::Battle);
         EXPECT_EQ(game.phaseStep, 2);
         EXPECT_EQ(target().troops, 30);
         EXPECT_EQ(game.attackingTroops, 20);
@@ -370,20 +374,20 @@ TEST_F(BattleTest, NoCityToRetreatToIsSaid) {
     target().owner = kPlayerNation;
     target().troops = 30;
     invade(20);
-    stepTo(5, 3);
+    stepTo(Phase::Battle, 3);
     answer(false);
     step();
     step();
     EXPECT_EQ(game.messageText, str(258));
-    EXPECT_EQ(game.phase, 5);
+    EXPECT_EQ(game.phase, Phase::Battle);
     EXPECT_EQ(game.phaseStep, 2);
 }
 
 TEST_F(BattleTest, TakingTheLastCityOrLosingItEndsTheGame) {
     const struct {
         bool playerAttacks;
-        int endingPhase;
-    } cases[] = {{true, 33}, {false, 34}};
+        Phase endingPhase;
+    } cases[] = {{true, Phase::Unification}, {false, Phase::Destruction}};
     for (const auto& k : cases) {
         resetGameState();
         game.inputMode = kInputIdle;
@@ -391,7 +395,7 @@ TEST_F(BattleTest, TakingTheLastCityOrLosingItEndsTheGame) {
         target().owner = int16_t(k.playerAttacks ? 1 : kPlayerNation);
         target().troops = 0;
         invade(5);
-        stepTo(5, 6);
+        stepTo(Phase::Battle, 6);
         step();
         EXPECT_EQ(game.phase, k.endingPhase);
         EXPECT_EQ(game.phaseStep, 0);

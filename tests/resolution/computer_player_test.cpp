@@ -21,7 +21,7 @@ class ComputerTest : public GameTest {
         const CityRecord& c = game.cities[city];
         game.prices[2] = int16_t(soldierCost(c.economy, c.population));
         game.prices[3] = int16_t(nuclearWeaponCost(c.nuclearTech));
-        game.phase = 4;
+        game.phase = Phase::ComputerTurn;
         game.phaseStep = int16_t(step);
     }
     // Gives every neighbour of `city` to `nation`, with `troops` each.
@@ -123,7 +123,7 @@ TEST_F(ComputerTest, LoadedSubmarineFiresOneTimeInSix) {
         ny.attackSubCol = 12;
         startTurn(7, 0);
         computerTurn();
-        if (game.phase == 30) {
+        if (game.phase == Phase::NuclearStrike) {
             ++fired;
             EXPECT_EQ(game.selectedCity, 18);
             EXPECT_EQ(game.focusCity, 35 + 7);
@@ -146,7 +146,7 @@ TEST_F(ComputerTest, ACityWithoutTroopsHiresWhenItHasAForeignNeighbour) {
     startTurn(3, 1);
     const int wealth = cityWealth(3);
     computerTurn();
-    EXPECT_EQ(game.phase, 4);
+    EXPECT_EQ(game.phase, Phase::ComputerTurn);
     EXPECT_EQ(game.phaseStep, 2);
     EXPECT_EQ(c.troops, clampValue(wealth * 10 / game.prices[2]));
     EXPECT_EQ(c.armament, 20);  // only new soldiers
@@ -175,7 +175,7 @@ TEST_F(ComputerTest, AttacksTheWeakestForeignNeighbourWithTwoThirds) {
     game.cities[7].troops = 30;
     startTurn(4, 1);
     computerTurn();
-    EXPECT_EQ(game.phase, 5);
+    EXPECT_EQ(game.phase, Phase::Battle);
     EXPECT_EQ(game.phaseStep, 0);
     EXPECT_EQ(game.selectedCity, 7);
     EXPECT_EQ(game.attackingTroops, 66);
@@ -190,7 +190,7 @@ TEST_F(ComputerTest, OneTroopInvadesWithNone) {
     game.cities[31].troops = 0;
     startTurn(2, 1);
     computerTurn();
-    EXPECT_EQ(game.phase, 5);
+    EXPECT_EQ(game.phase, Phase::Battle);
     EXPECT_EQ(game.selectedCity, 31);
     EXPECT_EQ(game.attackingTroops, 0);
     EXPECT_EQ(c.troops, 1);
@@ -210,7 +210,7 @@ TEST_F(ComputerTest, ThePlayerIsThreatenedOneTimeInThree) {
         startTurn(2, 1);
         computerTurn();
         ASSERT_EQ(game.selectedCity, 3);
-        if (game.phase == 31) {
+        if (game.phase == Phase::Demand) {
             ++demands;
             if (game.selectedCell == 1) {
                 ++withdrawals;
@@ -218,7 +218,7 @@ TEST_F(ComputerTest, ThePlayerIsThreatenedOneTimeInThree) {
             }
             EXPECT_EQ(c.troops, 100);
         } else {
-            EXPECT_EQ(game.phase, 5);
+            EXPECT_EQ(game.phase, Phase::Battle);
         }
     }
     EXPECT_GT(demands, 150);
@@ -364,7 +364,7 @@ TEST_F(ComputerTest, TurnEndsWithTheSearchAndTheHandOver) {
     computerTurn();
     EXPECT_EQ(game.phaseStep, 3);  // no attack submarine: no search
     computerTurn();
-    EXPECT_EQ(game.phase, 2);
+    EXPECT_EQ(game.phase, Phase::Month);
     EXPECT_EQ(game.phaseStep, 2);
     EXPECT_EQ(game.turnIndex, 8);
 }

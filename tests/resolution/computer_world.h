@@ -17,6 +17,6 @@ inline void newComputerWorld(uint32_t seed) {
     game.goodsPrice() = 10;
     game.nuclearMaterialPrice() = 25;
     game.inputMode = kInputIdle;
-    game.phase = 2;
+    game.phase = Phase::Month;
     game.phaseStep = 0;
 }

@@ -22,7 +22,7 @@ class DemandTest : public ResolutionTest {
         game.actingCity = int16_t(by);
         game.selectedCity = int16_t(of);
         game.selectedCell = int16_t(kind);
-        game.phase = 31;
+        game.phase = Phase::Demand;
         game.phaseStep = 0;
     }
     std::string demandText(int by, int of, int kind) {
@@ -65,7 +65,7 @@ TEST_F(DemandTest, ThePlayerAnswersADemandForHalfTheStocks) {
         EXPECT_EQ(mine.nuclearMaterial, yes ? 0 : 1);
         EXPECT_EQ(theirs.nuclearMaterial, 0);
         step();
-        EXPECT_EQ(game.phase, 4);
+        EXPECT_EQ(game.phase, Phase::ComputerTurn);
         EXPECT_EQ(game.phaseStep, 2);
         EXPECT_EQ(game.commandTitle, std::string());
         EXPECT_FALSE(host.shown[WindowId::Report]);
@@ -104,7 +104,7 @@ TEST_F(DemandTest, AWithdrawalHandsTheCityToHalfTheDemandingTroops) {
     EXPECT_EQ(game.reportText, answerText(kPlayerCity, kPlayerNation, true) + city(kPlayerCity) +
                                    str(230) + nation(1) + str(231));
     step();
-    EXPECT_EQ(game.phase, 4);
+    EXPECT_EQ(game.phase, Phase::ComputerTurn);
 }
 
 TEST_F(DemandTest, AWithdrawalWithoutADestinationIsAskedAgain) {
@@ -121,7 +121,7 @@ TEST_F(DemandTest, AWithdrawalWithoutADestinationIsAskedAgain) {
         } else {
             EXPECT_EQ(game.commandTitle, str(258));
         }
-        EXPECT_EQ(game.phase, 31);
+        EXPECT_EQ(game.phase, Phase::Demand);
         EXPECT_EQ(game.phaseStep, 0);
         EXPECT_EQ(game.selectedCity, kPlayerCity);
         EXPECT_EQ(game.cities[kPlayerCity].owner, kPlayerNation);
@@ -132,7 +132,7 @@ TEST_F(DemandTest, AWithdrawalWithoutADestinationIsAskedAgain) {
         answer(false);
         step();
         step();
-        EXPECT_EQ(game.phase, 4);
+        EXPECT_EQ(game.phase, Phase::ComputerTurn);
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(DemandTest, TheComputerGivesInToAMuchStrongerCityOneTimeInThree) {
             EXPECT_EQ(theirs.owner, yes && k.kind == 1 ? kPlayerNation : 1);
             EXPECT_EQ(theirs.budget, yes && k.kind == 0 ? 50 : 100);
             step();
-            EXPECT_EQ(game.phase, 26);
+            EXPECT_EQ(game.phase, Phase::StocksThreat);
             EXPECT_EQ(game.phaseStep, 5);
         }
         EXPECT_GE(accepted, k.minAccepted) << k.kind << " " << k.demandedTroops;

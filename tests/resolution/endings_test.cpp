@@ -26,7 +26,7 @@ class EndingTest : public ResolutionTest {
 
 TEST_F(EndingTest, UnificationWipesFlashesAndFadesItsLinesBeforeTheTitle) {
     for (CityRecord& c : game.cities) c.owner = kPlayerNation;
-    game.phase = 33;
+    game.phase = Phase::Unification;
     const uint32_t seed = game.randomSeed, start = host.now;
     step();
     EXPECT_EQ(game.inputMode, kInputUnification);
@@ -46,14 +46,14 @@ TEST_F(EndingTest, UnificationWipesFlashesAndFadesItsLinesBeforeTheTitle) {
     EXPECT_EQ(game.phaseStep, 6);
     EXPECT_EQ(game.resumeTime, host.now + 480 * 17);
     step();
-    EXPECT_EQ(game.phase, 0);
+    EXPECT_EQ(game.phase, Phase::Title);
     EXPECT_EQ(game.phaseStep, 1);  // the title ran at once
     EXPECT_TRUE(host.shown[WindowId::TitleDialog]);
     EXPECT_EQ(game.inputMode, kInputTitle);
 }
 
 TEST_F(EndingTest, DestructionShowsOneStillScreenWhileItsLamentPlaysOnce) {
-    game.phase = 34;
+    game.phase = Phase::Destruction;
     const uint32_t start = host.now;
     step();
     EXPECT_EQ(game.inputMode, kInputDestruction);
@@ -71,7 +71,7 @@ TEST_F(EndingTest, DestructionShowsOneStillScreenWhileItsLamentPlaysOnce) {
         for (int y = 220; y < 240; ++y) lineDrawn |= shown.at(x, y) == kWhite;
     EXPECT_TRUE(lineDrawn);
     step();
-    EXPECT_EQ(game.phase, 0);
+    EXPECT_EQ(game.phase, Phase::Title);
     EXPECT_EQ(game.phaseStep, 1);
     EXPECT_GE(host.tuneStops, 2);
 }

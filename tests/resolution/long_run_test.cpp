@@ -37,14 +37,15 @@ TEST_F(LongRunTest, TenYearsOfComputerTurnsKeepEveryFigureWithinItsBounds) {
     for (uint32_t seed : {1u, 77u, 2024u, 31337u}) {
         newComputerWorld(seed);
         startEngineTimer();
-        std::set<int> phasesSeen;
+        std::set<Phase> phasesSeen;
         int months = 0, lastMonth = game.month, ticks = 0;
         while (months < 120 && ticks < 2'000'000) {
             if (game.resumeTime > host.now) host.now = game.resumeTime;
             ASSERT_TRUE(host.tick());
             ++ticks;
             phasesSeen.insert(game.phase);
-            ASSERT_TRUE(game.phase == 2 || game.phase == 4 || game.phase == 5 || game.phase == 30)
+            ASSERT_TRUE(game.phase == Phase::Month || game.phase == Phase::ComputerTurn ||
+                        game.phase == Phase::Battle || game.phase == Phase::NuclearStrike)
                 << "seed " << seed << " phase " << game.phase << " step " << game.phaseStep;
             if (game.month != lastMonth) {
                 ++months;
@@ -61,7 +62,8 @@ TEST_F(LongRunTest, TenYearsOfComputerTurnsKeepEveryFigureWithinItsBounds) {
         }
         EXPECT_EQ(months, 120) << "seed " << seed;
         EXPECT_EQ(game.year, 2020);
-        EXPECT_TRUE(phasesSeen.count(5)) << "no battle in ten years, seed " << seed;
-        EXPECT_TRUE(phasesSeen.count(30)) << "no nuclear strike in ten years, seed " << seed;
+        EXPECT_TRUE(phasesSeen.count(Phase::Battle)) << "no battle in ten years, seed " << seed;
+        EXPECT_TRUE(phasesSeen.count(Phase::NuclearStrike))
+            << "no nuclear strike in ten years, seed " << seed;
     }
 }

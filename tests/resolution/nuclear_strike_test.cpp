@@ -26,7 +26,7 @@ class StrikeTest : public ResolutionTest {
         game.actingCity = kLauncher;
         game.selectedCity = kTarget;
         game.focusCity = int16_t(fromSubmarine ? kMissileSubObject + kLauncher : kLauncher);
-        game.phase = 30;
+        game.phase = Phase::NuclearStrike;
         game.phaseStep = 0;
     }
     // The flight and its outcome (step 1); returns the virtual time it took.
@@ -132,8 +132,12 @@ TEST_F(StrikeTest, EachLauncherGetsItsTurnBack) {
     const struct {
         int owner;
         bool fromSubmarine;
-        int phase, phaseStep;
-    } cases[] = {{2, false, 4, 2}, {2, true, 4, 1}, {4, false, 17, 5}, {4, true, 24, 5}};
+        Phase phase;
+        int phaseStep;
+    } cases[] = {{2, false, Phase::ComputerTurn, kComputerTurnDecided},
+                 {2, true, Phase::ComputerTurn, kComputerTurnDecide},
+                 {4, false, Phase::NuclearLaunch, kLaunchAfterStrike},
+                 {4, true, Phase::SubmarineLaunch, kLaunchAfterStrike}};
     for (const auto& k : cases) {
         launcher().owner = int16_t(k.owner);
         launch(k.fromSubmarine);

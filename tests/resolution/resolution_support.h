@@ -15,14 +15,14 @@ class ResolutionTest : public GameTest {
     // once a pause is over.
     void step() {
         if (game.resumeTime > host.now) host.now = game.resumeTime;
-        phaseHandlers[game.phase]();
+        phaseHandler(game.phase)();
     }
     // Steps until the game waits for input (an odd step no handler acts on)
     // or leaves for `phase`.
-    void stepUntilPhase(int phase, int limit = 200) {
+    void stepUntilPhase(Phase phase, int limit = 200) {
         for (int i = 0; i < limit && game.phase != phase; ++i) step();
     }
-    void stepTo(int phase, int phaseStep, int limit = 200) {
+    void stepTo(Phase phase, int phaseStep, int limit = 200) {
         for (int i = 0; i < limit && !(game.phase == phase && game.phaseStep == phaseStep); ++i)
             step();
     }

@@ -31,7 +31,7 @@ class TorpedoTest : public ResolutionTest {
         game.actingCity = kHunter;
         game.selectedCity = kPrey;
         game.selectedCell = int16_t(kind);
-        game.phase = 32;
+        game.phase = Phase::Torpedo;
         game.phaseStep = 0;
     }
     // A seed whose next draw of random 4 is `draw`.
@@ -57,7 +57,7 @@ TEST_F(TorpedoTest, AComputerHunterSinksThePlayersSubmarineAtOnce) {
         EXPECT_EQ(game.reportPicture, 119);
         EXPECT_EQ(host.effects, std::vector<int>{166});
         step();
-        EXPECT_EQ(game.phase, 4);
+        EXPECT_EQ(game.phase, Phase::ComputerTurn);
         EXPECT_EQ(game.phaseStep, 3);
     }
     const CityRecord& p = game.cities[kPrey];
@@ -101,7 +101,7 @@ TEST_F(TorpedoTest, ThePlayersHunterAsksAndHitsThreeTimesInFour) {
         EXPECT_EQ(k.kind == 0 ? p.hasAttackSub : p.hasMissileSub, 1);
         EXPECT_EQ(host.effects, k.sunk ? (std::vector<int>{164, 166}) : std::vector<int>{164});
         step();
-        EXPECT_EQ(game.phase, 3);
+        EXPECT_EQ(game.phase, Phase::PlayerTurn);
         EXPECT_EQ(game.phaseStep, 4);
         EXPECT_FALSE(host.shown[WindowId::Report]);
         EXPECT_EQ(game.commandTitle, std::string());

@@ -188,20 +188,23 @@ class CityListTest : public QObject {
         host->showMainWindow();
         showListAt(window()->maximumSize());
         const struct {
-            int phase, step;
+            Phase phase;
+            int step;
             bool shows;
-        } cases[] = {{3, 2, true}, {4, 1, false}};  // the rule by phase: tests/view
+        } cases[] = {{Phase::PlayerTurn, 2, true},
+                     {Phase::ComputerTurn, 1, false}};  // the rule by phase: tests/view
         for (const auto& c : cases) {
-            game.phase = int16_t(c.phase);
+            game.phase = c.phase;
             game.phaseStep = int16_t(c.step);
             game.actingCity = game.focusCity = 12;
             QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, rowInGrid(29));
-            const QString what = QStringLiteral("phase %1 step %2").arg(c.phase).arg(c.step);
+            const QString what =
+                QStringLiteral("phase %1 step %2").arg(phaseIndex(c.phase)).arg(c.step);
             QVERIFY2(selectedListRow == 29, qPrintable(what));
             QVERIFY2((game.focusCity == 29) == c.shows, qPrintable(what));
         }
         // In the names pane too.
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.phaseStep = 2;
         QTest::mouseDClick(names(), Qt::LeftButton, {}, rowInGrid(3));
         QCOMPARE(game.focusCity, int16_t(3));
@@ -222,7 +225,7 @@ class CityListTest : public QObject {
         settle();
         const QRect list = window()->geometry(), marketPlace = market->geometry();
 
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.phaseStep = 2;
         const QString file = dir.filePath("windows.kvd");
         QVERIFY(saveGame(file.toUtf8().constData()));

@@ -92,7 +92,7 @@ class ShellTest : public QObject {
     }
     QAction* item(int id) { return host->mainWindow().menuItem(id); }
     void atCommandMenu() {
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.phaseStep = 2;
         game.dirty = 1;
     }
@@ -188,7 +188,8 @@ class ShellTest : public QObject {
 
     void abandonQuestionsByPhase() {
         struct Case {
-            int phase, step, dirty;
+            Phase phase;
+            int step, dirty;
             QString button;
             QString asked;  // the question's text, empty when none is asked
             bool goesOn;
@@ -196,23 +197,29 @@ class ShellTest : public QObject {
         const QString save = QStringLiteral("終了する前に現在の状態を保存しますか？");
         const QString lose = QStringLiteral("現在の状態は保存されませんがよろしいですか？");
         const Case cases[] = {
-            {0, 1, 1, "キャンセル", "", true},   {1, 3, 1, "キャンセル", "", true},
-            {34, 0, 1, "キャンセル", "", true},  {3, 2, 0, "キャンセル", "", true},
-            {3, 2, 1, "いいえ(&N)", save, true}, {3, 2, 1, "キャンセル", save, false},
-            {3, 1, 0, "OK", lose, true},         {5, 3, 0, "キャンセル", lose, false},
-            {4, 1, 0, "OK", lose, true},         {2, 0, 0, "キャンセル", lose, false},
+            {Phase::Title, 1, 1, "キャンセル", "", true},
+            {Phase::Opening, 3, 1, "キャンセル", "", true},
+            {Phase::Destruction, 0, 1, "キャンセル", "", true},
+            {Phase::PlayerTurn, 2, 0, "キャンセル", "", true},
+            {Phase::PlayerTurn, 2, 1, "いいえ(&N)", save, true},
+            {Phase::PlayerTurn, 2, 1, "キャンセル", save, false},
+            {Phase::PlayerTurn, 1, 0, "OK", lose, true},
+            {Phase::Battle, 3, 0, "キャンセル", lose, false},
+            {Phase::ComputerTurn, 1, 0, "OK", lose, true},
+            {Phase::Month, 0, 0, "キャンセル", lose, false},
         };
         for (const Case& c : cases) {
-            game.phase = int16_t(c.phase);
+            game.phase = c.phase;
             game.phaseStep = int16_t(c.step);
             game.dirty = uint8_t(c.dirty);
             script.texts.clear();
             answerWith(c.button);
             item(kMenuNewGame)->trigger();
-            const QString what = QStringLiteral("phase %1 step %2").arg(c.phase).arg(c.step);
+            const QString what =
+                QStringLiteral("phase %1 step %2").arg(phaseIndex(c.phase)).arg(c.step);
             QCOMPARE(script.texts, c.asked.isEmpty() ? QStringList() : QStringList{c.asked});
             if (!c.asked.isEmpty()) QCOMPARE(script.title, QStringLiteral("KORVANE"));
-            QVERIFY2((game.phase == 1) == c.goesOn, qPrintable(what));
+            QVERIFY2((game.phase == Phase::Opening) == c.goesOn, qPrintable(what));
             QVERIFY2(host->window(WindowId::CityList)->isEnabled(), qPrintable(what));
         }
     }
@@ -230,11 +237,11 @@ class ShellTest : public QObject {
         };
         atCommandMenu();
         item(kMenuExit)->trigger();
-        game.phase = 5;
+        game.phase = Phase::Battle;
         item(kMenuExit)->trigger();
         seen.sort();
         QCOMPARE(seen, QStringList({"OK", "いいえ(&N)", "はい(&Y)", "キャンセル", "キャンセル"}));
-        QCOMPARE(game.phase, int16_t(5));
+        QCOMPARE(game.phase, Phase::Battle);
         QVERIFY(!host->quitting());
     }
 
@@ -334,7 +341,7 @@ class ShellTest : public QObject {
     // the floating windows cannot be closed.
     void toolWindowCloseBoxes() {
         host->showMainWindow();
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         const struct {
             WindowId id;
             int item;
@@ -458,28 +465,28 @@ class ShellTest : public QObject {
         title.openButton()->click();
         QCOMPARE(fileFilters, QStringList{QStringLiteral("KORVANE ﾃﾞｰﾀ ﾌｧｲﾙ (*.kvd)")});
         QCOMPARE(fileSuffix, QStringLiteral("kvd"));
-        QCOMPARE(game.phase, int16_t(0));
+        QCOMPARE(game.phase, Phase::Title);
         QVERIFY(title.isVisible());
 
         atCommandMenu();
         const QString file = dir.filePath("title.kvd");
         QVERIFY(saveGame(file.toUtf8().constData()));
-        game.phase = 0;
+        game.phase = Phase::Title;
         chooseFile(file);
         title.openButton()->click();
-        QCOMPARE(game.phase, int16_t(3));
+        QCOMPARE(game.phase, Phase::PlayerTurn);
         QVERIFY(!title.isVisible());
 
-        game.phase = 0;
+        game.phase = Phase::Title;
         QTest::keyClick(&title, Qt::Key_N);  // the letter alone presses its button
-        QTRY_COMPARE(game.phase, int16_t(1));
+        QTRY_COMPARE(game.phase, Phase::Opening);
         QCOMPARE(game.phaseStep, int16_t(0));
 
-        game.phase = 0;
+        game.phase = Phase::Title;
         script.answer = [](QDialog&) -> int { throw "the title asks nothing"; };
         title.exitButton()->click();
         QVERIFY(host->quitting());
-        QCOMPARE(game.phase, int16_t(kPhaseQuit));
+        QCOMPARE(game.phase, Phase::Quit);
     }
 
     void firstSaveProposesTheNationsName() {
@@ -655,7 +662,7 @@ class ShellTest : public QObject {
         item(kMenuAbout)->trigger();
         QVERIFY(!quitDuringDialog);
         QVERIFY(host->quitting());
-        QCOMPARE(game.phase, int16_t(kPhaseQuit));
+        QCOMPARE(game.phase, Phase::Quit);
     }
 
     void versionDialog() {

@@ -32,7 +32,7 @@ class MusicTest : public ::testing::Test {
     void SetUp() override {
         setHost(&host);
         resetGameState();
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.inputMode = kInputIdle;
         game.month = 4;
     }
@@ -41,24 +41,25 @@ class MusicTest : public ::testing::Test {
 };
 
 struct TuneCase {
-    int phase, inputMode, month;
+    Phase phase;
+    int inputMode, month;
     int tune;  // negative: played once
 };
 
 TEST_F(MusicTest, EachMomentHasItsTune) {
     const TuneCase cases[] = {
-        {0, kInputTitle, 4, 1},        {33, kInputUnification, 4, 1},
-        {1, kInputOpening, 4, 8},      {34, kInputDestruction, 4, -7},
-        {5, kInputBattle, 7, 6},       {5, kInputBattleCity, 1, 6},
-        {5, kInputBattleAmount, 4, 6}, {29, kInputBattleYesNo, 10, 6},
-        {2, kInputIdle, 12, 2},        {3, kInputCity, 1, 2},
-        {3, kInputIdle, 2, 2},         {2, kInputIdle, 3, 3},
-        {4, kInputIdle, 5, 3},         {2, kInputIdle, 6, 4},
-        {3, kInputAmount, 8, 4},       {2, kInputIdle, 9, 5},
-        {3, kInputYesNo, 11, 5},       {3, kInputNuclearTarget, 10, 5},
+        {Phase::Title, kInputTitle, 4, 1},         {Phase::Unification, kInputUnification, 4, 1},
+        {Phase::Opening, kInputOpening, 4, 8},     {Phase::Destruction, kInputDestruction, 4, -7},
+        {Phase::Battle, kInputBattle, 7, 6},       {Phase::Battle, kInputBattleCity, 1, 6},
+        {Phase::Battle, kInputBattleAmount, 4, 6}, {Phase::Retreat, kInputBattleYesNo, 10, 6},
+        {Phase::Month, kInputIdle, 12, 2},         {Phase::PlayerTurn, kInputCity, 1, 2},
+        {Phase::PlayerTurn, kInputIdle, 2, 2},     {Phase::Month, kInputIdle, 3, 3},
+        {Phase::ComputerTurn, kInputIdle, 5, 3},   {Phase::Month, kInputIdle, 6, 4},
+        {Phase::PlayerTurn, kInputAmount, 8, 4},   {Phase::Month, kInputIdle, 9, 5},
+        {Phase::PlayerTurn, kInputYesNo, 11, 5},   {Phase::PlayerTurn, kInputNuclearTarget, 10, 5},
     };
     for (const TuneCase& c : cases) {
-        game.phase = int16_t(c.phase);
+        game.phase = c.phase;
         game.inputMode = InputMode(c.inputMode);
         game.month = int16_t(c.month);
         host.tunes.clear();
@@ -70,7 +71,7 @@ TEST_F(MusicTest, EachMomentHasItsTune) {
 }
 
 TEST_F(MusicTest, SeasonsChangeEveryThreeMonthsAndAtTheFirstMonth) {
-    game.phase = 2;
+    game.phase = Phase::Month;
     game.phaseStep = 0;
     const struct {
         int year, month;
@@ -89,23 +90,23 @@ TEST_F(MusicTest, SeasonsChangeEveryThreeMonthsAndAtTheFirstMonth) {
 
 TEST_F(MusicTest, MusicOffStartsNothingAndOnStartsWhatFitsTheMoment) {
     game.musicOn = 0;
-    game.phase = 0;
+    game.phase = Phase::Title;
     game.phaseStep = 0;
     titlePhase();
-    game.phase = 2;
+    game.phase = Phase::Month;
     for (int month : {1, 3, 6}) {
         game.month = int16_t(month);
         game.phaseStep = 0;
         monthPhase();
     }
-    game.phase = 34;
+    game.phase = Phase::Destruction;
     playMusic();
     onSize(SizeChange::Minimized);
     onSize(SizeChange::Restored);
     EXPECT_TRUE(host.tunes.empty());
 
     // Switched on in the middle of a battle: the battle tune, looping.
-    game.phase = 5;
+    game.phase = Phase::Battle;
     game.inputMode = kInputBattleYesNo;
     onMenuCommand(kMenuMusic);
     EXPECT_EQ(game.musicOn, 1);
@@ -130,7 +131,7 @@ TEST_F(MusicTest, OnlyTheEndOfTheCurrentLoopingTuneStartsItAgain) {
     EXPECT_EQ(host.tunes, (std::vector<int>{4, 4}));
 
     // The destruction lament is played once and never again at its end.
-    game.phase = 34;
+    game.phase = Phase::Destruction;
     host.tunes.clear();
     stopMusic();
     playMusic();

@@ -96,7 +96,7 @@ TEST_F(CityListTest, ChangesShowAtTheNextRefreshOnly) {
     city(kLondon).budget = int16_t(before + 100);
     EXPECT_EQ(cityListTable[kLondon][2], before);
 
-    game.phase = 3;
+    game.phase = Phase::PlayerTurn;
     game.phaseStep = 1;
     game.actingCity = kLondon;
     playerTurn();  // the command menu comes up
@@ -124,11 +124,16 @@ TEST_F(CityListTest, RowsSelectedByHeight) {
 // Only the waiting command menu lets the double click move the map.
 TEST_F(CityListTest, DoubleClickShowsTheCityAtTheCommandMenuOnly) {
     const struct {
-        int phase, step;
+        Phase phase;
+        int step;
         bool shows;
-    } cases[] = {{3, 2, true}, {3, 1, false}, {3, 4, false}, {2, 2, false}, {4, 2, false}};
+    } cases[] = {{Phase::PlayerTurn, kPlayerTurnCommands, true},
+                 {Phase::PlayerTurn, kPlayerTurnMenu, false},
+                 {Phase::PlayerTurn, kPlayerTurnHandOver, false},
+                 {Phase::Month, kMonthNextCity, false},
+                 {Phase::ComputerTurn, kComputerTurnDecided, false}};
     for (const auto& c : cases) {
-        game.phase = int16_t(c.phase);
+        game.phase = c.phase;
         game.phaseStep = int16_t(c.step);
         game.actingCity = game.focusCity = kLondon;
         host.activated.reset();
@@ -137,7 +142,7 @@ TEST_F(CityListTest, DoubleClickShowsTheCityAtTheCommandMenuOnly) {
         EXPECT_EQ(host.activated == WindowId::Main, c.shows) << c.phase << "/" << c.step;
     }
     // Below the last row nothing happens.
-    game.phase = 3;
+    game.phase = Phase::PlayerTurn;
     game.phaseStep = 2;
     game.focusCity = kLondon;
     onListDoubleClick(kListTableHeight + 3);

@@ -152,7 +152,7 @@ TEST_F(ViewTest, MissingArtworkDrawsNothing) {
     releaseGraphics();
     Surface& s = screen();
     s.pixels.assign(s.pixels.size(), 0x42);
-    game.phase = 3;
+    game.phase = Phase::PlayerTurn;
     game.focusCity = game.actingCity = 12;
     game.inputMode = kInputIdle;
     redrawMainWindow(s);

@@ -31,7 +31,7 @@ class MapTest : public ViewTest {
         setHost(&slideHost);
         loadGraphics();
         for (CityRecord& c : game.cities) c.mark = 1;
-        game.phase = 3;
+        game.phase = Phase::PlayerTurn;
         game.inputMode = kInputIdle;
         game.actingCity = game.focusCity = 12;
     }
@@ -251,7 +251,7 @@ TEST_F(MapTest, IdleRegionFollowsTheFocusAndOverlay) {
 
 TEST_F(MapTest, BlinkAlternatesTheLabelAtTheCaretRate) {
     game.actingCity = 12;
-    game.phase = 3, game.phaseStep = 2;
+    game.phase = Phase::PlayerTurn, game.phaseStep = 2;
     showMap(screen(), 12);
     const auto l = cityScreenRects(12, 12).label;
     auto labelShown = [&] {
@@ -298,7 +298,7 @@ TEST_F(MapTest, AComputerCitysSubmarineBlinksOnlyWhenSpied) {
     CityRecord& c = game.cities[18];                              // Moscow, a computer city
     c.hasAttackSub = 1, c.attackSubRow = 5, c.attackSubCol = 24;  // clear of any label
     game.actingCity = 12;
-    game.phase = 3, game.phaseStep = 2;
+    game.phase = Phase::PlayerTurn, game.phaseStep = 2;
     for (const bool spied : {false, true}) {
         c.spied = spied;
         showMap(screen(), 18);

@@ -112,18 +112,21 @@ TEST_F(PanelTest, BattlePanelShowsBothSidesAndLossRates) {
 
 TEST_F(PanelTest, ActionButtonFollowsTheInputMode) {
     struct Case {
-        int16_t inputMode, phase, infoMode, focus;
+        int16_t inputMode;
+        Phase phase;
+        int16_t infoMode, focus;
         int faceX, faceY;
     };
     const Case cases[] = {
-        {kInputIdle, 3, 0, 4, 0, 0},        // 何もしない
-        {kInputIdle, 3, 0, 7, 0, 296},      // another city on display: dimmed
-        {kInputIdle, 3, 2, 4, 0, 296},      // an overlay on: dimmed
-        {kInputCity, 6, 0, 4, 108, 0},      // キャンセル
-        {kInputSeaCell, 22, 0, 4, 108, 0},  //
-        {kInputYesNo, 26, 0, 4, 216, 0},    // いいえ はい
-        {kInputBattle, 5, 0, 4, 324, 0},    // 退却 戦闘
-        {kInputBattleYesNo, 5, 0, 4, 324, 0}, {kInputOpening, 1, 0, 4, 432, 0},  // 決定
+        {kInputIdle, Phase::PlayerTurn, 0, 4, 0, 0},         // 何もしない
+        {kInputIdle, Phase::PlayerTurn, 0, 7, 0, 296},       // another city on display: dimmed
+        {kInputIdle, Phase::PlayerTurn, 2, 4, 0, 296},       // an overlay on: dimmed
+        {kInputCity, Phase::TransportBudget, 0, 4, 108, 0},  // キャンセル
+        {kInputSeaCell, Phase::MoveMissileSubmarine, 0, 4, 108, 0},  //
+        {kInputYesNo, Phase::StocksThreat, 0, 4, 216, 0},            // いいえ はい
+        {kInputBattle, Phase::Battle, 0, 4, 324, 0},                 // 退却 戦闘
+        {kInputBattleYesNo, Phase::Battle, 0, 4, 324, 0},
+        {kInputOpening, Phase::Opening, 0, 4, 432, 0},  // 決定
     };
     game.actingCity = 4;
     for (const Case& c : cases) {
@@ -144,7 +147,7 @@ TEST_F(PanelTest, ButtonsShowPressedAndDimmedFaces) {
                          i.right - i.left, i.bottom - i.top);
     };
     game.actingCity = game.focusCity = 4;
-    game.phase = 3;
+    game.phase = Phase::PlayerTurn;
     game.inputMode = kInputIdle;
     game.infoMode = 2;
     game.cityListShown = 1, game.marketShown = 0, game.tenKeyShown = 1;
@@ -167,10 +170,11 @@ TEST_F(PanelTest, ButtonsShowPressedAndDimmedFaces) {
     EXPECT_EQ(screen().at(534 + 24, 410), panelColour());  // left-aligned, nothing after
 
     // Nothing at all on the title, in the endings and before a city is chosen.
-    for (auto [mode, phase, step] :
-         {std::tuple{kInputTitle, 0, 0}, {kInputUnification, 33, 0}, {kInputOpening, 1, 1}}) {
+    for (auto [mode, phase, step] : {std::tuple{kInputTitle, Phase::Title, 0},
+                                     {kInputUnification, Phase::Unification, 0},
+                                     {kInputOpening, Phase::Opening, 1}}) {
         Surface before = screen();
-        game.inputMode = mode, game.phase = int16_t(phase), game.phaseStep = int16_t(step);
+        game.inputMode = mode, game.phase = phase, game.phaseStep = int16_t(step);
         drawPanelButtons(screen());
         EXPECT_EQ(screen().pixels, before.pixels) << mode;
     }

@@ -13,7 +13,7 @@
 #include "view_support.h"
 
 TEST_F(ViewTest, TitleScreenShowsPictureMapAndLabels) {
-    game.phase = 0;
+    game.phase = Phase::Title;
     paintWindow(WindowId::Main);
     EXPECT_EQ(host.presents[WindowId::Main], 1);
     const Bitmap title = loadBitmapResource(kTitleBitmap);
@@ -53,7 +53,7 @@ TEST_F(ViewTest, TitleScreenShowsPictureMapAndLabels) {
 }
 
 TEST_F(ViewTest, PlayScreenDrawsMapPanelAndMessages) {
-    game.phase = 3;
+    game.phase = Phase::PlayerTurn;
     game.phaseStep = 2;
     game.inputMode = kInputIdle;
     game.actingCity = game.focusCity = 29;  // Tokyo
@@ -99,7 +99,7 @@ TEST_F(ViewTest, DateWindowShowsTheSeason) {
 }
 
 TEST_F(ViewTest, OpeningPanelShowsTheCityUnderConsideration) {
-    game.phase = 1;
+    game.phase = Phase::Opening;
     game.phaseStep = 3;
     game.inputMode = kInputOpening;
     game.actingCity = game.focusCity = 7;

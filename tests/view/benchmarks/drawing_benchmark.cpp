@@ -12,7 +12,7 @@
 namespace {
 
 struct Game {
-    Game(int16_t phase, int16_t inputMode, int16_t infoMode) {
+    Game(Phase phase, int16_t inputMode, int16_t infoMode) {
         setHost(&host);
         resetGameState();
         loadGraphics();
@@ -30,7 +30,7 @@ struct Game {
     HeadlessHost host;
 };
 
-void redraw(benchmark::State& state, int16_t phase, int16_t inputMode, int16_t infoMode) {
+void redraw(benchmark::State& state, Phase phase, int16_t inputMode, int16_t infoMode) {
     Game g(phase, inputMode, infoMode);
     for (auto _ : state) {
         paintWindow(WindowId::Main);
@@ -39,16 +39,16 @@ void redraw(benchmark::State& state, int16_t phase, int16_t inputMode, int16_t i
 }
 
 void BM_MainWindowRedraw(benchmark::State& state) {
-    redraw(state, 3, kInputIdle, 0);
+    redraw(state, Phase::PlayerTurn, kInputIdle, 0);
 }
 void BM_MainWindowRedrawTroopsOverlay(benchmark::State& state) {
-    redraw(state, 3, kInputIdle, 1);
+    redraw(state, Phase::PlayerTurn, kInputIdle, 1);
 }
 void BM_MainWindowRedrawSeaCellChoice(benchmark::State& state) {
-    redraw(state, 22, kInputSeaCell, 0);
+    redraw(state, Phase::MoveMissileSubmarine, kInputSeaCell, 0);
 }
 void BM_TitleScreen(benchmark::State& state) {
-    redraw(state, 0, kInputTitle, 0);
+    redraw(state, Phase::Title, kInputTitle, 0);
 }
 
 }  // namespace
