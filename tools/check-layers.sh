@@ -1,9 +1,33 @@
 #!/usr/bin/env bash
-# Fails when game code outside the shell and the headless host includes Qt or SDL.
+# Fails when game code includes a folder game/layers.txt does not allow it,
+# or when code outside the shell and the headless host includes Qt or SDL.
+# (The build enforces the first rule too; this names every offence at once.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+declare -A allowed
+while read -r layer uses; do
+  [[ -z "$layer" || "$layer" == \#* ]] && continue
+  allowed[$layer]=" $layer $uses "
+done < game/layers.txt
+
+status=0
+for dir in game/*/; do
+  layer=$(basename "$dir")
+  if [[ -z "${allowed[$layer]:-}" ]]; then
+    echo "check-layers: game/$layer has no line in game/layers.txt"; status=1; continue
+  fi
+  while IFS=: read -r file line text; do
+    used=$(sed -E 's/^#\s*include\s*"([a-z_]+)\/.*/\1/' <<<"$text")
+    if [[ -n "${allowed[$used]:-}" && "${allowed[$layer]}" != *" $used "* ]]; then
+      echo "check-layers: $file:$line: game/$layer may not include $used/"; status=1
+    fi
+  done < <(grep -rnE '^#\s*include\s*"[a-z_]+/' "$dir" --include='*.h' --include='*.cpp' || true)
+done
+
 bad=$(grep -rnE '#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/|SDL)' game \
         --include='*.h' --include='*.cpp' | grep -vE '^game/(shell|headless)/' || true)
 if [[ -n "$bad" ]]; then
-  echo "check-layers: Qt or SDL included below the shell:"; echo "$bad"; exit 1
+  echo "check-layers: Qt or SDL included below the shell:"; echo "$bad"; status=1
 fi
+exit $status
