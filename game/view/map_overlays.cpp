@@ -6,7 +6,8 @@
 #include "core/state.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
-#include "view/map_view.h"
+#include "view/map_geometry.h"
+#include "view/map_subs.h"
 #include "view/palette.h"
 #include "view/raster.h"
 

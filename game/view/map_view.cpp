@@ -3,29 +3,16 @@
 #include "core/rules.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
+#include "view/map_geometry.h"
 #include "view/map_overlays.h"
+#include "view/map_subs.h"
 #include "view/palette.h"
 #include "view/raster.h"
 
 namespace {
 
-constexpr int kColumnWidth = 128;
 constexpr int kSlideStep = 16;
 constexpr uint32_t kSlideFrameMs = 13;
-constexpr int kMissileSubSave = 0, kAttackSubSave = 16, kSaveRow = 240;
-
-ScreenRect fromMapRect(const MapRect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-// The focus's 128-pixel column of the map, or -1 for no focus.
-int focusColumn(int focus) {
-    if (focus < 0 || focus >= 3 * kCityCount) return -1;
-    const CityRecord& c = game.cities[focus % kCityCount];
-    if (focus < kCityCount) return c.markerRect.left / kColumnWidth;
-    if (focus < 2 * kCityCount) return c.missileSubCol / 8;
-    return c.attackSubCol / 8;
-}
 
 void slideFrameWait(uint32_t start) {
     while (host().tickCount() - start < kSlideFrameMs) {
@@ -35,35 +22,6 @@ void slideFrameWait(uint32_t start) {
 }
 
 }  // namespace
-
-int mapOffset(int focus) {
-    const int k = focusColumn(focus);
-    return k < 0 ? 0 : ((k + 3) % 5) * kColumnWidth;
-}
-
-ScreenRect toScreenRect(int focus, const ScreenRect& r) {
-    const int o = mapOffset(focus);
-    return {(r.left - o + kMapWidth) % kMapWidth, r.top,
-            (r.right - o + kMapWidth - 1) % kMapWidth + 1, r.bottom};
-}
-
-CityRects cityScreenRects(int focus, int city) {
-    const CityRecord& c = game.cities[city];
-    return {toScreenRect(focus, fromMapRect(c.markerRect)),
-            toScreenRect(focus, fromMapRect(c.labelRect))};
-}
-
-ScreenRect missileSubSquare(int city) {
-    const CityRecord& c = game.cities[city];
-    const int x = c.missileSubCol * 16, y = c.missileSubRow * 16 - 2;
-    return {x, y, x + 16, y + 16};
-}
-
-ScreenRect attackSubSquare(int city) {
-    const CityRecord& c = game.cities[city];
-    const int x = c.attackSubCol * 16, y = c.attackSubRow * 16;
-    return {x, y, x + 16, y + 16};
-}
 
 void drawCity(Surface& dc, int city, int level) {
     if (city < 0 || city >= kCityCount) return;
@@ -114,33 +72,4 @@ void showMap(Surface& dc, int newFocus) {
         game.actingCity < kCityCount)
         drawRangeOverlay(dc, game.focusCity, excessRoot(game.cities[game.actingCity].nuclearTech));
     saveSubBackground(dc, game.focusCity % kCityCount);
-}
-
-void saveSubBackground(Surface& dc, int city) {
-    if (city < 0 || city >= kCityCount) return;
-    const ScreenRect m = toScreenRect(game.focusCity, missileSubSquare(city));
-    const ScreenRect a = toScreenRect(game.focusCity, attackSubSquare(city));
-    blit(graphics.mapSurface, kMissileSubSave, kSaveRow, dc, m.left, m.top, 16, 16);
-    blit(graphics.mapSurface, kAttackSubSave, kSaveRow, dc, a.left, a.top, 16, 16);
-}
-
-void drawCitySubs(Surface& dc, int city, bool show) {
-    if (city < 0 || city >= kCityCount) return;
-    const CityRecord& c = game.cities[city];
-    const int focus = game.focusCity;
-    // A focus on one submarine handles only that one.
-    if (c.hasMissileSub && focus < 2 * kCityCount) {
-        const ScreenRect s = toScreenRect(focus, missileSubSquare(city));
-        if (show)
-            drawIcon(dc, s.left, s.top, kMissileSubIcon);
-        else
-            blit(dc, s.left, s.top, graphics.mapSurface, kMissileSubSave, kSaveRow, 16, 16);
-    }
-    if (c.hasAttackSub && (focus < kCityCount || focus >= 2 * kCityCount)) {
-        const ScreenRect s = toScreenRect(focus, attackSubSquare(city));
-        if (show)
-            drawIcon(dc, s.left, s.top, kAttackSubIcon);
-        else
-            blit(dc, s.left, s.top, graphics.mapSurface, kAttackSubSave, kSaveRow, 16, 16);
-    }
 }

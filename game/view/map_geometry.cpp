@@ -1,0 +1,51 @@
+#include "view/map_geometry.h"
+
+#include "view/graphics.h"
+
+namespace {
+
+constexpr int kColumnWidth = 128;
+
+ScreenRect fromMapRect(const MapRect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// The focus's 128-pixel column of the map, or -1 for no focus.
+int focusColumn(int focus) {
+    if (focus < 0 || focus >= 3 * kCityCount) return -1;
+    const CityRecord& c = game.cities[focus % kCityCount];
+    if (focus < kCityCount) return c.markerRect.left / kColumnWidth;
+    if (focus < 2 * kCityCount) return c.missileSubCol / 8;
+    return c.attackSubCol / 8;
+}
+
+}  // namespace
+
+int mapOffset(int focus) {
+    const int k = focusColumn(focus);
+    return k < 0 ? 0 : ((k + 3) % 5) * kColumnWidth;
+}
+
+ScreenRect toScreenRect(int focus, const ScreenRect& r) {
+    const int o = mapOffset(focus);
+    return {(r.left - o + kMapWidth) % kMapWidth, r.top,
+            (r.right - o + kMapWidth - 1) % kMapWidth + 1, r.bottom};
+}
+
+CityRects cityScreenRects(int focus, int city) {
+    const CityRecord& c = game.cities[city];
+    return {toScreenRect(focus, fromMapRect(c.markerRect)),
+            toScreenRect(focus, fromMapRect(c.labelRect))};
+}
+
+ScreenRect missileSubSquare(int city) {
+    const CityRecord& c = game.cities[city];
+    const int x = c.missileSubCol * 16, y = c.missileSubRow * 16 - 2;
+    return {x, y, x + 16, y + 16};
+}
+
+ScreenRect attackSubSquare(int city) {
+    const CityRecord& c = game.cities[city];
+    const int x = c.attackSubCol * 16, y = c.attackSubRow * 16;
+    return {x, y, x + 16, y + 16};
+}
