@@ -450,7 +450,7 @@ LoadResult loadGame(const char* path) {
     copyText(game.currentFilePath, path, kPathSize);
     game.resumeTime = host().tickCount();
     game.phase = Phase::PlayerTurn;
-    game.phaseStep = 1;
+    game.phaseStep = kPlayerTurnMenu;
     game.inputMode = kInputIdle;
     game.dirty = 0;
     host().showWindow(WindowId::TitleDialog, false);
