@@ -25,6 +25,20 @@ class DemandTest : public ResolutionTest {
         game.phase = Phase::Demand;
         game.phaseStep = 0;
     }
+    // London (14), the player's, demands Moscow's withdrawal (the computer
+    // gives in when the next draw is a multiple of 3) and the demand runs.
+    void withdrawFromMoscowToLondon() {
+        for (uint32_t seed = 0;; ++seed) {
+            game.randomSeed = seed;
+            if (nextRandom() % 3 == 0) {
+                game.randomSeed = seed;
+                break;
+            }
+        }
+        demand(14, 18, 1);
+        step();
+        step();
+    }
     std::string demandText(int by, int of, int kind) {
         return city(by) + str(224) + nation(game.cities[by].owner) + str(225) + city(of) +
                str(246 + kind);
@@ -190,16 +204,7 @@ TEST_F(DemandTest, TheComputerWithdrawsToItsWeakestNeighbourFirstInListOnATie) {
     mine.owner = kPlayerNation;
     mine.troops = 10;
     mine.armament = 70;
-    for (uint32_t seed = 0;; ++seed) {
-        game.randomSeed = seed;
-        if (nextRandom() % 3 == 0) {
-            game.randomSeed = seed;
-            break;
-        }
-    }
-    demand(14, 18, 1);
-    step();
-    step();
+    withdrawFromMoscowToLondon();
     EXPECT_EQ(moscow.owner, kPlayerNation);
     EXPECT_EQ(moscow.troops, 5);
     EXPECT_EQ(moscow.armament, 70);
@@ -223,16 +228,7 @@ TEST_F(DemandTest, AnEmptyWithdrawalLeavesTheDestinationsArmament) {
     mine.owner = kPlayerNation;
     mine.troops = 10;
     mine.armament = 70;
-    for (uint32_t seed = 0;; ++seed) {
-        game.randomSeed = seed;
-        if (nextRandom() % 3 == 0) {
-            game.randomSeed = seed;
-            break;
-        }
-    }
-    demand(14, 18, 1);
-    step();
-    step();
+    withdrawFromMoscowToLondon();
     ASSERT_EQ(moscow.owner, kPlayerNation);
     EXPECT_EQ(game.cities[21].troops, 0);
     EXPECT_EQ(game.cities[21].armament, 33);
