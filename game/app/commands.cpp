@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "app/load_game.h"
 #include "app/save_name.h"
 #include "commands/main_menu.h"
 #include "commands/menu_ids.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "commands/menu_table.h"
+#include "view/menu_table.h"
 
 // A left-button press at (x, y) of the main window's client area; `time` is
 // the press's time in milliseconds of the tick count.

@@ -1,12 +1,12 @@
 #include "commands/menu_tracking.h"
 
-#include "commands/menu_table.h"
 #include "core/engine.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
 #include "resources/strings.h"
 #include "view/graphics.h"
+#include "view/menu_table.h"
 #include "view/message_area.h"
 #include "view/panel_buttons.h"
 #include "view/raster.h"

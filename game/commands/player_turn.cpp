@@ -1,7 +1,6 @@
 #include "commands/player_turn.h"
 
 #include "commands/main_menu.h"
-#include "commands/menu_table.h"
 #include "commands/selection.h"
 #include "core/engine.h"
 #include "core/state.h"
@@ -13,6 +12,7 @@
 #include "view/city_list.h"
 #include "view/main_window.h"
 #include "view/map_view.h"
+#include "view/menu_table.h"
 #include "view/message_area.h"
 #include "view/pick_region.h"
 #include "view/status_panel.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "commands/menu_table.h"
 #include "commands/ten_key.h"
 #include "core/engine.h"
 #include "core/state.h"
@@ -10,6 +9,7 @@
 #include "host/host.h"
 #include "resources/strings.h"
 #include "view/map_view.h"
+#include "view/menu_table.h"
 #include "view/message_area.h"
 #include "view/panel_buttons.h"
 #include "view/pick_region.h"

@@ -1,18 +1,9 @@
 #include "core/month.h"
 
-#include "core/engine.h"
 #include "core/rules.h"
 #include "core/state.h"
-#include "host/host.h"
-#include "sound/music.h"
 
-namespace {
-
-void openMonth() {
-    if ((game.year == 2010 && game.month == 1) || game.month % 3 == 0) {
-        stopMusic();
-        playMusic();
-    }
+void openMonthRules() {
     for (CityRecord& c : game.cities) {
         c.pollution = int16_t(decayPollution(c.pollution));
         c.population = int16_t(pollutionPopulationLoss(c.population, c.pollution));
@@ -24,24 +15,17 @@ void openMonth() {
         const int16_t price = game.prices[series];
         points[kHistoryPoints - 1] = {price, price, price, price};
     }
-    host().invalidateWindow(WindowId::Market);
-    host().showWindow(WindowId::Date, true);
-    armStepDelay();
-    game.phaseStep = 1;
 }
 
 void shuffleTurnOrder() {
-    host().showWindow(WindowId::Date, false);
     for (int n = 0; n < 100; ++n) {
         int i = nextRandom() % kCityCount;
         int j = nextRandom() % kCityCount;
         swapValues(game.turnOrder[i], game.turnOrder[j]);
     }
-    game.phaseStep = 2;
-    game.turnIndex = 0;
 }
 
-void closeMonth() {
+void closeMonthRules() {
     game.month = int16_t(game.month + 1);
     if (game.month == 13) {
         // The calendar holds at its last year rather than leave the range
@@ -60,37 +44,11 @@ void closeMonth() {
             c.nuclearMaterial = int16_t(clampValue(c.nuclearMaterial + c.uranium));
         }
     }
-    game.phaseStep = 0;
-    game.turnIndex = 0;
 }
 
-void nextCity() {
-    if (game.turnIndex > kCityCount - 1) {
-        closeMonth();
-        return;
-    }
+void beginCityTurn() {
     game.actingCity = game.turnOrder[game.turnIndex];
     const CityRecord& c = game.cities[game.actingCity];
     game.prices[2] = int16_t(soldierCost(c.economy, c.population));
     game.prices[3] = int16_t(nuclearWeaponCost(c.nuclearTech));
-    game.phaseStep = 0;
-    game.phase = c.owner == kPlayerNation ? Phase::PlayerTurn : Phase::ComputerTurn;
-}
-
-}  // namespace
-
-void monthPhase() {
-    switch (game.phaseStep) {
-        case 0:
-            openMonth();
-            break;
-        case 1:
-            shuffleTurnOrder();
-            break;
-        case 2:
-            nextCity();
-            break;
-        default:
-            break;
-    }
 }

@@ -1,7 +1,15 @@
-// Phase 2, the calendar: opens every month, shuffles the order in which the
-// cities act, hands each city its turn, and closes the month.
+// The calendar's rules: what happens to the world when a month opens and
+// closes, and the order in which the cities act.
 #pragma once
 
-// Step 0 opens a month, step 1 shuffles the turn order, step 2 hands the
-// next city its turn or closes the month.
-void monthPhase();
+// A month opens: pollution decays and takes its share of people and troops,
+// and the price history moves on by a point at the current prices.
+void openMonthRules();
+// The cities' order of turns is shuffled for the month.
+void shuffleTurnOrder();
+// The month closes: the date advances (the population grows at a new year)
+// and a new quarter pays every city its income.
+void closeMonthRules();
+// The city whose turn comes now takes the stage: the acting city, and its
+// soldier and weapon costs as the current prices.
+void beginCityTurn();

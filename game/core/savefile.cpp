@@ -12,15 +12,11 @@
 #include "core/shift_jis.h"
 #include "core/text.h"
 #include "resources/strings.h"
-#include "sound/music.h"
 
 namespace {
 
 constexpr int kNameField = 256;
-constexpr int kMenuMusic = 40006, kMenuSound = 40007, kMenuCityList = 40014, kMenuMarket = 40015,
-              kMenuTenKey = 40016, kMenuWaitFirst = 40009;
-constexpr int kStringErrorCaption = 7, kStringDamaged = 8, kStringCaption = 9,
-              kStringOldVersion = 10, kStringSaveFailed = 1000;
+constexpr int kStringErrorCaption = 7, kStringSaveFailed = 1000;
 
 bool within(int v, int lowest, int highest) {
     return v >= lowest && v <= highest;
@@ -431,43 +427,17 @@ bool saveGame(const char* path) {
     return true;
 }
 
-LoadResult loadGame(const char* path) {
+LoadResult readSaveFile(const char* path, SaveImage& image) {
     // Nothing longer than the largest valid file is ever read.
     const ReadResult read = readSmallFile(path, kSaveSize);
     if (read.status == ReadStatus::Unreadable) return LoadResult::Unreadable;
-    const std::optional<SaveImage> file =
+    std::optional<SaveImage> file =
         read.status == ReadStatus::Ok ? decodeSaveFile(read.bytes) : std::nullopt;
-    if (!file) {
-        messageBox(kStringErrorCaption, kStringDamaged, MessageIcon::Warning);
-        return LoadResult::Damaged;
-    }
-    const SaveImage& s = *file;
-    takeImage(s);
-
-    if (s.version < kSaveVersion)
-        messageBox(kStringCaption, kStringOldVersion, MessageIcon::Information);
-
-    copyText(game.currentFilePath, path, kPathSize);
-    game.resumeTime = host().tickCount();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnMenu;
-    game.inputMode = kInputIdle;
-    game.dirty = 0;
-    host().showWindow(WindowId::TitleDialog, false);
-    if (!host().fullScreen()) host().applyWindowRecords(s.windows, s.hasMarket);
-    host().showWindow(WindowId::CityList, game.cityListShown);
-    host().showWindow(WindowId::Market, game.marketShown);
-    host().showWindow(WindowId::TenKey, game.tenKeyShown);
-    game.actingCity = game.focusCity = game.turnOrder[game.turnIndex];
-    host().setMenuChecked(kMenuMusic, game.musicOn);
-    host().setMenuChecked(kMenuSound, game.soundOn);
-    host().setMenuChecked(kMenuCityList, game.cityListShown);
-    host().setMenuChecked(kMenuMarket, game.marketShown);
-    host().setMenuChecked(kMenuTenKey, game.tenKeyShown);
-    for (int k = 1; k <= 5; ++k)
-        host().setMenuChecked(kMenuWaitFirst - 1 + k, game.waitSetting == k);
-    host().invalidateWindow(WindowId::Main);
-    stopMusic();
-    playMusic();
+    if (!file) return LoadResult::Damaged;
+    image = std::move(*file);
     return LoadResult::Loaded;
+}
+
+void applySaveImage(const SaveImage& image) {
+    takeImage(image);
 }

@@ -56,7 +56,10 @@ bool saveGame(const char* path);
 
 enum class LoadResult { Loaded, Unreadable, Damaged };
 
-// Reads `path` and resumes the saved game at the acting city's command menu.
-// A file that cannot be opened changes nothing silently; a damaged one
-// changes nothing and is reported.
-LoadResult loadGame(const char* path);
+// Reads and checks the save file `path` into `image`; nothing in the game
+// changes. Unreadable: not a regular file that can be read; Damaged: too
+// long, a wrong checksum or length, or a figure out of range.
+LoadResult readSaveFile(const char* path, SaveImage& image);
+
+// Replaces the saved parts of the game with the file's.
+void applySaveImage(const SaveImage& image);

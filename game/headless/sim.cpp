@@ -10,7 +10,6 @@
 #include "app/input.h"
 #include "app/startup.h"
 #include "commands/click_router.h"
-#include "commands/menu_table.h"
 #include "core/engine.h"
 #include "core/rules.h"
 #include "core/savefile.h"
@@ -22,6 +21,7 @@
 #include "phases/paint.h"
 #include "resources/strings.h"
 #include "view/map_view.h"
+#include "view/menu_table.h"
 #include "view/surface.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "commands/opening.h"
+#include "commands/title.h"
 #include "core/engine.h"
 #include "core/rules.h"
 #include "core/state.h"
-#include "core/title.h"
 #include "host/host.h"
 #include "resolution/report.h"
 #include "resources/strings.h"

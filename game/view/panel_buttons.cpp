@@ -1,9 +1,9 @@
 #include "view/panel_buttons.h"
 
-#include "commands/menu_table.h"
 #include "core/state.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
+#include "view/menu_table.h"
 
 namespace {
 

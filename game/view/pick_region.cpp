@@ -1,8 +1,8 @@
 #include "view/pick_region.h"
 
-#include "commands/menu_table.h"
 #include "host/host.h"
 #include "view/map_view.h"
+#include "view/menu_table.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "app/save_name.h"
 #include "commands/main_menu.h"
 #include "commands/menu_ids.h"
-#include "commands/menu_table.h"
 #include "core/savefile.h"
 #include "core/test_support.h"
 #include "core/text.h"
 #include "view/graphics.h"
+#include "view/menu_table.h"
 #include "view/panel_buttons.h"
 #include "view/surface.h"
 

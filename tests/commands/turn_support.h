@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "commands/click_router.h"
-#include "commands/menu_table.h"
 #include "commands/selection.h"
 #include "core/rules.h"
 #include "core/state.h"
@@ -18,6 +17,7 @@
 #include "core/text.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
+#include "view/menu_table.h"
 #include "view/palette.h"
 #include "view/pick_region.h"
 

@@ -1,6 +1,6 @@
 #include "core/engine.h"
 
-#include "core/month.h"
+#include "phases/month_phase.h"
 #include "test_support.h"
 
 namespace {

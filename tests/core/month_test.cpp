@@ -1,4 +1,4 @@
-#include "core/month.h"
+#include "phases/month_phase.h"
 
 #include <algorithm>
 

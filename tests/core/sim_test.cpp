@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/load_game.h"
 #include "core/savefile.h"
 #include "headless/sim_script.h"
 #include "phases/engine_tick.h"

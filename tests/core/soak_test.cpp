@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/load_game.h"
 #include "core/savefile.h"
 #include "headless/sim.h"
 #include "test_support.h"

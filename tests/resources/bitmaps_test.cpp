@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "commands/menu_table.h"
 #include "core/scenario.h"
 #include "core/state.h"
 #include "land.h"
 #include "palette.h"
+#include "view/menu_table.h"
 
 namespace {
 

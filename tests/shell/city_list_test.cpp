@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/load_game.h"
 #include "app/startup.h"
 #include "commands/menu_ids.h"
 #include "core/savefile.h"

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/load_game.h"
 #include "app/startup.h"
 #include "commands/menu_ids.h"
 #include "commands/selection.h"

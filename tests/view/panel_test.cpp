@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <tuple>
 
-#include "commands/menu_table.h"
 #include "core/rules.h"
 #include "core/text.h"
 #include "view/drawing.h"
+#include "view/menu_table.h"
 #include "view/message_area.h"
 #include "view/palette.h"
 #include "view/panel_buttons.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "bitmaps.h"
-#include "commands/menu_table.h"
 #include "draw.h"
+#include "view/menu_table.h"
 
 namespace bitmaps {
 

@@ -1,4 +1,4 @@
-#include "core/title.h"
+#include "commands/title.h"
 
 #include "core/scenario.h"
 #include "core/state.h"

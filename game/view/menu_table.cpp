@@ -1,4 +1,4 @@
-#include "commands/menu_table.h"
+#include "view/menu_table.h"
 
 // clang-format off
 const MenuEntry menuTable[kMenuEntryCount] = {

@@ -1,0 +1,57 @@
+#include "app/load_game.h"
+
+#include "commands/menu_ids.h"
+#include "core/phase.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "host/host.h"
+#include "resources/strings.h"
+#include "sound/music.h"
+
+namespace {
+
+constexpr int kStringErrorCaption = 7, kStringDamaged = 8, kStringCaption = 9,
+              kStringOldVersion = 10;
+
+void messageBox(int caption, int text, MessageIcon icon) {
+    host().enableToolWindows(false);
+    host().messageBox(loadString(caption), loadString(text), icon, MessageButtons::Ok);
+    host().enableToolWindows(true);
+}
+
+}  // namespace
+
+LoadResult loadGame(const char* path) {
+    SaveImage s;
+    const LoadResult result = readSaveFile(path, s);
+    if (result == LoadResult::Damaged)
+        messageBox(kStringErrorCaption, kStringDamaged, MessageIcon::Warning);
+    if (result != LoadResult::Loaded) return result;
+    applySaveImage(s);
+
+    if (s.version < kSaveVersion)
+        messageBox(kStringCaption, kStringOldVersion, MessageIcon::Information);
+
+    copyText(game.currentFilePath, path, kPathSize);
+    game.resumeTime = host().tickCount();
+    game.phase = Phase::PlayerTurn;
+    game.phaseStep = kPlayerTurnMenu;
+    game.inputMode = kInputIdle;
+    game.dirty = 0;
+    host().showWindow(WindowId::TitleDialog, false);
+    if (!host().fullScreen()) host().applyWindowRecords(s.windows, s.hasMarket);
+    host().showWindow(WindowId::CityList, game.cityListShown);
+    host().showWindow(WindowId::Market, game.marketShown);
+    host().showWindow(WindowId::TenKey, game.tenKeyShown);
+    game.actingCity = game.focusCity = game.turnOrder[game.turnIndex];
+    host().setMenuChecked(kMenuMusic, game.musicOn);
+    host().setMenuChecked(kMenuSound, game.soundOn);
+    host().setMenuChecked(kMenuCityList, game.cityListShown);
+    host().setMenuChecked(kMenuMarket, game.marketShown);
+    host().setMenuChecked(kMenuTenKey, game.tenKeyShown);
+    for (int w = 1; w <= 5; ++w) host().setMenuChecked(waitMenuItem(w), game.waitSetting == w);
+    host().invalidateWindow(WindowId::Main);
+    stopMusic();
+    playMusic();
+    return LoadResult::Loaded;
+}
