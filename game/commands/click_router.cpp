@@ -248,3 +248,15 @@ bool trackToggleButton(int x, int y, const MenuRect& imageRect, const MenuRect& 
     if (look != pressed) drawImage(imageRect, screenRect, look ? kMenuPressedShift : 0);
     return flip;
 }
+
+void onListDoubleClick(int tableY) {
+    const int row = tableY >= 0 ? tableY / kListRowHeight : -1;
+    // Only the waiting command menu may change what the map shows; at any
+    // other moment the double click is just the click that selected.
+    if (row < 0 || row >= kCityCount || game.phase != Phase::PlayerTurn ||
+        game.phaseStep != kPlayerTurnCommands)
+        return;
+    host().showWindowActivated(WindowId::Main);
+    showCity(windowSurface(WindowId::Main), row);
+    host().present(WindowId::Main);
+}

@@ -14,6 +14,11 @@ void onLeftButtonDown(int x, int y, uint32_t time);
 // command menu waits the hover texts of the panel's switches.
 void onMouseMove(int x, int y);
 
+// A double click on the city list, at a height in table coordinates (the
+// press before it has selected the row): the city is shown on the map, but
+// only while the command menu waits for the player.
+void onListDoubleClick(int tableY);
+
 // Reads the pointer, lets the main window's cursor and hover texts follow it
 // and tells whether a click there would be taken. The command menu installs
 // it as the view's hover refresh.

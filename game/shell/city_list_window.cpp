@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "commands/click_router.h"
 #include "shell/surface_view.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "resources/strings.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
-#include "view/main_window.h"
 #include "view/palette.h"
 #include "view/raster.h"
 
@@ -107,18 +106,6 @@ void selectListRow(int row) {
 
 void onListButtonDown(int tableY) {
     selectListRow(tableY >= 0 ? tableY / kListRowHeight : -1);
-}
-
-void onListDoubleClick(int tableY) {
-    const int row = tableY >= 0 ? tableY / kListRowHeight : -1;
-    // Only the waiting command menu may change what the map shows; at any
-    // other moment the double click is just the click that selected.
-    if (row < 0 || row >= kCityCount || game.phase != Phase::PlayerTurn ||
-        game.phaseStep != kPlayerTurnCommands)
-        return;
-    host().showWindowActivated(WindowId::Main);
-    showCity(windowSurface(WindowId::Main), row);
-    host().present(WindowId::Main);
 }
 
 Surface& listPaneSurface(ListPane pane) {

@@ -31,11 +31,9 @@ void refreshCityList();
 // Highlights a row (none for a row outside the table) and repaints.
 void selectListRow(int row);
 
-// The mouse on the names or the grid, at a height in table coordinates. A
-// press selects the row; a double click also shows the city on the map,
-// but only while the command menu waits for the player.
+// The mouse pressed on the names or the grid, at a height in table
+// coordinates: the row is selected.
 void onListButtonDown(int tableY);
-void onListDoubleClick(int tableY);
 
 // The window's own client area shows the name column's heading; its three
 // panes each have a picture of their whole extent in table coordinates:

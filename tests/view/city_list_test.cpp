@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "commands/click_router.h"
 #include "commands/player_turn.h"
 #include "view_support.h"
 
