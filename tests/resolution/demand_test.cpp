@@ -25,6 +25,19 @@ class DemandTest : public ResolutionTest {
         game.phase = Phase::Demand;
         game.phaseStep = 0;
     }
+    // Moscow (18) borders London (14), Tehran (21) and Novosibirsk (23): the
+    // three neighbours are the computer's with 40 troops, then London becomes
+    // the player's with 10 troops of armament 70.
+    void moscowAmongComputerNeighbours() {
+        for (int c : {14, 21, 23}) {
+            game.cities[c].owner = 3;
+            game.cities[c].troops = 40;
+        }
+        CityRecord& london = game.cities[14];
+        london.owner = kPlayerNation;
+        london.troops = 10;
+        london.armament = 70;
+    }
     // London (14), the player's, demands Moscow's withdrawal (the computer
     // gives in when the next draw is a multiple of 3) and the demand runs.
     void withdrawFromMoscowToLondon() {
@@ -191,19 +204,12 @@ TEST_F(DemandTest, TheComputerGivesInToAMuchStrongerCityOneTimeInThree) {
 }
 
 TEST_F(DemandTest, TheComputerWithdrawsToItsWeakestNeighbourFirstInListOnATie) {
-    // Moscow (18) borders London (14), Tehran (21) and Novosibirsk (23).
-    for (int c : {14, 21, 23}) {
-        game.cities[c].owner = 3;
-        game.cities[c].troops = 40;
-    }
+    moscowAmongComputerNeighbours();
     game.cities[23].troops = 20;
     game.cities[21].troops = 20;
     CityRecord& moscow = game.cities[18];
     moscow.troops = 4;
     CityRecord& mine = game.cities[14];
-    mine.owner = kPlayerNation;
-    mine.troops = 10;
-    mine.armament = 70;
     withdrawFromMoscowToLondon();
     EXPECT_EQ(moscow.owner, kPlayerNation);
     EXPECT_EQ(moscow.troops, 5);
@@ -215,19 +221,12 @@ TEST_F(DemandTest, TheComputerWithdrawsToItsWeakestNeighbourFirstInListOnATie) {
 
 // Nobody withdraws into an empty city: its armament stays its own.
 TEST_F(DemandTest, AnEmptyWithdrawalLeavesTheDestinationsArmament) {
-    for (int c : {14, 21, 23}) {
-        game.cities[c].owner = 3;
-        game.cities[c].troops = 40;
-    }
+    moscowAmongComputerNeighbours();
     game.cities[21].troops = 0;
     game.cities[21].armament = 33;
     CityRecord& moscow = game.cities[18];
     moscow.troops = 0;
     moscow.armament = 90;
-    CityRecord& mine = game.cities[14];
-    mine.owner = kPlayerNation;
-    mine.troops = 10;
-    mine.armament = 70;
     withdrawFromMoscowToLondon();
     ASSERT_EQ(moscow.owner, kPlayerNation);
     EXPECT_EQ(game.cities[21].troops, 0);
