@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kStringErrorCaption = 7, kStringUnreadable = 1001;
-
 // Runs a modal dialog with the tool windows disabled, as every dialog is.
 template <class F>
 auto withToolWindowsDisabled(F dialog) {
@@ -130,7 +128,7 @@ void openCommand(const std::string& path) {
     // The player named this file: one that cannot be read is reported.
     if (loadGame(chosen.c_str()) == LoadResult::Unreadable)
         withToolWindowsDisabled([] {
-            host().messageBox(loadString(kStringErrorCaption), loadString(kStringUnreadable),
+            host().messageBox(loadString(StringId::ErrorCaption), loadString(StringId::Unreadable),
                               MessageIcon::Warning, MessageButtons::Ok);
         });
 }

@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr int kStringErrorCaption = 7, kStringDamaged = 8, kStringCaption = 9,
-              kStringOldVersion = 10;
-
-void messageBox(int caption, int text, MessageIcon icon) {
+void messageBox(StringId caption, StringId text, MessageIcon icon) {
     host().enableToolWindows(false);
     host().messageBox(loadString(caption), loadString(text), icon, MessageButtons::Ok);
     host().enableToolWindows(true);
@@ -25,12 +22,12 @@ LoadResult loadGame(const char* path) {
     SaveImage s;
     const LoadResult result = readSaveFile(path, s);
     if (result == LoadResult::Damaged)
-        messageBox(kStringErrorCaption, kStringDamaged, MessageIcon::Warning);
+        messageBox(StringId::ErrorCaption, StringId::Damaged, MessageIcon::Warning);
     if (result != LoadResult::Loaded) return result;
     applySaveImage(s);
 
     if (s.version < kSaveVersion)
-        messageBox(kStringCaption, kStringOldVersion, MessageIcon::Information);
+        messageBox(StringId::OldVersionCaption, StringId::OldVersion, MessageIcon::Information);
 
     copyText(game.currentFilePath, path, kPathSize);
     game.resumeTime = host().tickCount();

@@ -25,8 +25,6 @@ constexpr int kMenuBar = 0, kWideButton = 8, kNoButton = 9, kYesButton = 10;
 constexpr int kSubmarineOverlay = 3;
 constexpr int kOtherCaption = 108;   // the image of a button's second caption
 constexpr int kDecideCaption = 324;  // further right again: the opening's "決定"
-constexpr int kStringChooseCommand = 160;
-constexpr int kFirstHoverTitle = 447, kFirstHoverText = 454;
 
 Surface& screen() {
     return windowSurface(WindowId::Main);
@@ -185,11 +183,11 @@ void onMouseMove(int x, int y) {
     if (!menuWaits()) return;
     char title[kTextSize] = "", text[kTextSize] = "";
     if (game.focusCity == game.actingCity && game.infoMode == 0)
-        copyText(title, loadString(kStringChooseCommand), kTextSize);
+        copyText(title, loadString(StringId::ChooseCommand), kTextSize);
     for (int i = 1; i <= 7; ++i) {
         if (!inside(menuTable[i].screenRect, x, y)) continue;
-        copyText(title, loadString(kFirstHoverTitle + i), kTextSize);
-        copyText(text, loadString(kFirstHoverText + i), kTextSize);
+        copyText(title, loadString(StringId::HoverTitles, i), kTextSize);
+        copyText(text, loadString(StringId::HoverTexts, i), kTextSize);
         break;
     }
     // Moves within one button change nothing on the screen.

@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr int kStringFirstCityName = 48;
-constexpr int kStringNoBudget = 161;
-constexpr int kStringNobodyToThreaten = 210, kStringWhomToThreaten = 211,
-              kStringThreatQuestion = 212, kStringNobodyToSpyOn = 213, kStringWhereToSpy = 214,
-              kStringSpySent = 215, kStringCannotThreaten = 219;
 constexpr int kThreatCost = 100, kSpyCost = 10;
 
 CityRecord& actingCity() {
@@ -31,16 +26,16 @@ CityRecord& actingCity() {
 void threatStart() {
     setCommandTitle();
     const CityRecord& a = actingCity();
-    if (a.budget < kThreatCost) return refuseCommand(kStringNoBudget);
+    if (a.budget < kThreatCost) return refuseCommand(StringId::NoBudget);
     if (countNeighborsOwnedBy(game.actingCity, kPlayerNation) == a.neighborCount)
-        return refuseCommand(kStringNobodyToThreaten);
+        return refuseCommand(StringId::NobodyToThreaten);
     clearMarks();
     actingCity().mark = 2;
     for (int k = 0; k < a.neighborCount; ++k) {
         CityRecord& n = game.cities[a.neighbors[k]];
         if (n.owner != a.owner) n.mark = 1;
     }
-    showMessage(loadString(kStringWhomToThreaten));
+    showMessage(loadString(StringId::WhomToThreaten));
     beginCityPick();
     game.phaseStep = 1;
 }
@@ -51,9 +46,9 @@ void threatCityChosen() {
     // Its troops would have no city of their own nation to withdraw to.
     if (game.phase == Phase::WithdrawalThreat &&
         countNeighborsOwnedBy(target, game.cities[target].owner) == 0)
-        return refuseCommand(kStringCannotThreaten);
-    std::string question = loadString(kStringFirstCityName + target);
-    question += loadString(kStringThreatQuestion);
+        return refuseCommand(StringId::CannotThreaten);
+    std::string question = loadString(StringId::CityNames, target);
+    question += loadString(StringId::ThreatQuestion);
     showMessage(question.c_str());
     beginConfirm();
     game.phaseStep = 3;
@@ -61,7 +56,7 @@ void threatCityChosen() {
 
 void threatConfirmed() {
     endConfirm();
-    if (game.confirmAnswer == 0) return refuseCommand(0);
+    if (game.confirmAnswer == 0) return cancelCommand();
     // The envoys are paid whatever the answer.
     game.selectedCell = int16_t(phaseIndex(game.phase) - phaseIndex(Phase::StocksThreat));
     actingCity().budget = int16_t(actingCity().budget - kThreatCost);
@@ -72,7 +67,7 @@ void threatConfirmed() {
 void spyStart() {
     setCommandTitle();
     const CityRecord& a = actingCity();
-    if (a.budget < kSpyCost) return refuseCommand(kStringNoBudget);
+    if (a.budget < kSpyCost) return refuseCommand(StringId::NoBudget);
     clearMarks();
     actingCity().mark = 2;
     bool any = false;
@@ -81,8 +76,8 @@ void spyStart() {
         c.mark = 1;
         any = true;
     }
-    if (!any) return refuseCommand(kStringNobodyToSpyOn);
-    showMessage(loadString(kStringWhereToSpy));
+    if (!any) return refuseCommand(StringId::NobodyToSpyOn);
+    showMessage(loadString(StringId::WhereToSpy));
     beginCityPick();
     game.phaseStep = 1;
 }
@@ -92,7 +87,7 @@ void spyCityChosen() {
     if (!takeChosenCity()) return;
     actingCity().budget = int16_t(actingCity().budget - kSpyCost);
     game.cities[game.selectedCity].spied = 1;
-    finishCommand(loadString(kStringSpySent));
+    finishCommand(loadString(StringId::SpySent));
 }
 
 }  // namespace

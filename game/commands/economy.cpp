@@ -15,13 +15,6 @@
 
 namespace {
 
-constexpr int kStringNoBudget = 161, kStringNoGoods = 162;
-constexpr int kStringNoNeighbour = 164, kStringChooseTransportCity = 165;
-constexpr int kStringCannotTransportThere = 166, kStringHowMuchTransport = 167;
-constexpr int kStringTransported = 170, kStringHowMuchImport = 171;
-constexpr int kStringImportFull = 172, kStringImported = 173;
-constexpr int kStringHowMuchExport = 174, kStringExportFull = 175, kStringExported = 176;
-constexpr int kStringHowMuchInvest = 177, kStringEconomyRose = 178, kStringRoseBy = 179;
 constexpr int kFull = 9999;
 // Prices are in tenths of a budget unit; import stops raising them here,
 // export stops lowering them here.
@@ -32,12 +25,12 @@ CityRecord& acting() {
     return game.cities[game.actingCity];
 }
 
-void prompt(int messageId) {
-    copyText(game.messageText, loadString(messageId), kTextSize);
+void prompt(StringId message) {
+    copyText(game.messageText, loadString(message), kTextSize);
 }
 
-void showPrompt(int messageId) {
-    prompt(messageId);
+void showPrompt(StringId message) {
+    prompt(message);
     drawMessageArea(windowSurface(WindowId::Main));
     host().present(WindowId::Main);
 }
@@ -51,6 +44,19 @@ int16_t& transported(CityRecord& c) {
             return c.goods;
         default:
             return c.nuclearMaterial;
+    }
+}
+
+// The refusal of a transport or an export when the acting city has none of what it moves.
+StringId nothingToMove() {
+    switch (game.phase) {
+        case Phase::TransportBudget:
+            return StringId::NoBudget;
+        case Phase::TransportGoods:
+        case Phase::ExportGoods:
+            return StringId::NoGoods;
+        default:
+            return StringId::NoMaterial;
     }
 }
 
@@ -83,23 +89,23 @@ Trade trade(bool goods) {
 int takeAmount() {
     endAmountEntry();
     const int a = game.enteredAmount;
-    if (a <= 0) refuseCommand(0);
+    if (a <= 0) cancelCommand();
     return a;
 }
 
 void beginTransport() {
     setCommandTitle();
     CityRecord& a = acting();
-    if (transported(a) == 0) return refuseCommand(155 + phaseIndex(game.phase));
+    if (transported(a) == 0) return refuseCommand(nothingToMove());
     if (countNeighborsOwnedBy(game.actingCity, kPlayerNation) == 0)
-        return refuseCommand(kStringNoNeighbour);
+        return refuseCommand(StringId::NoNeighbour);
     clearMarks();
     a.mark = 2;
     for (int i = 0; i < a.neighborCount; ++i) {
         CityRecord& n = game.cities[a.neighbors[i]];
         if (n.owner == a.owner) n.mark = 1;
     }
-    showPrompt(kStringChooseTransportCity);
+    showPrompt(StringId::ChooseTransportCity);
     beginCityPick();
     game.phaseStep = 1;
 }
@@ -108,8 +114,8 @@ void askTransportAmount() {
     if (!takeChosenCity()) return;
     const int have = transported(acting());
     const int there = transported(game.cities[game.selectedCity]);
-    if (there >= kFull) return refuseCommand(kStringCannotTransportThere);
-    prompt(kStringHowMuchTransport);
+    if (there >= kFull) return refuseCommand(StringId::CannotTransportThere);
+    prompt(StringId::HowMuchTransport);
     beginAmountEntry(minValue(have, kFull - there));
     game.phaseStep = 3;
 }
@@ -121,7 +127,7 @@ void transport() {
     int16_t& to = transported(game.cities[game.selectedCity]);
     from = int16_t(from - amount);
     to = int16_t(to + amount);
-    finishCommand(loadString(kStringTransported));
+    finishCommand(loadString(StringId::Transported));
 }
 
 void beginImport() {
@@ -129,9 +135,9 @@ void beginImport() {
     const Trade t = trade(game.phase == Phase::ImportGoods);
     CityRecord& a = acting();
     // Not even one unit can be paid for.
-    if (a.budget <= (t.price - 1) / 10) return refuseCommand(kStringNoBudget);
-    if (t.stock(a) >= kFull) return refuseCommand(kStringImportFull);
-    prompt(kStringHowMuchImport);
+    if (a.budget <= (t.price - 1) / 10) return refuseCommand(StringId::NoBudget);
+    if (t.stock(a) >= kFull) return refuseCommand(StringId::ImportFull);
+    prompt(StringId::HowMuchImport);
     beginAmountEntry(minValue(clampValue(a.budget * 10 / t.price), kFull - t.stock(a)));
     game.phaseStep = 1;
 }
@@ -149,7 +155,7 @@ void buy() {
     t.point.close = t.price;
     if (t.price > t.point.high) t.point.high = t.price;
     host().invalidateWindow(WindowId::Market);
-    finishCommand(loadString(kStringImported));
+    finishCommand(loadString(StringId::Imported));
 }
 
 void beginExport() {
@@ -157,9 +163,9 @@ void beginExport() {
     const Trade t = trade(game.phase == Phase::ExportGoods);
     CityRecord& a = acting();
     // The whole stock would not earn one budget unit.
-    if (t.stock(a) <= 9 / t.price) return refuseCommand(151 + phaseIndex(game.phase));
-    if (a.budget >= kFull) return refuseCommand(kStringExportFull);
-    prompt(kStringHowMuchExport);
+    if (t.stock(a) <= 9 / t.price) return refuseCommand(nothingToMove());
+    if (a.budget >= kFull) return refuseCommand(StringId::ExportFull);
+    prompt(StringId::HowMuchExport);
     // The second limit is the smallest sale whose revenue fills the budget.
     beginAmountEntry(minValue(t.stock(a), clampValue((99989 - a.budget * 10) / t.price + 1)));
     game.phaseStep = 1;
@@ -176,15 +182,15 @@ void sell() {
     t.point.close = t.price;
     if (t.price < t.point.low) t.point.low = t.price;
     host().invalidateWindow(WindowId::Market);
-    finishCommand(loadString(kStringExported));
+    finishCommand(loadString(StringId::Exported));
 }
 
 void beginDevelopment() {
     setCommandTitle();
     const CityRecord& a = acting();
-    if (a.budget == 0) return refuseCommand(kStringNoBudget);
-    if (a.goods == 0) return refuseCommand(kStringNoGoods);
-    prompt(kStringHowMuchInvest);
+    if (a.budget == 0) return refuseCommand(StringId::NoBudget);
+    if (a.goods == 0) return refuseCommand(StringId::NoGoods);
+    prompt(StringId::HowMuchInvest);
     beginAmountEntry(minValue(a.budget, a.goods));
     game.phaseStep = 1;
 }
@@ -198,9 +204,9 @@ void develop() {
     const int old = a.economy;
     a.economy = int16_t(investmentGain(old, amount));
     char message[kTextSize] = "";
-    appendText(message, loadString(kStringEconomyRose), kTextSize);
+    appendText(message, loadString(StringId::EconomyRose), kTextSize);
     appendText(message, std::to_string(a.economy - old).c_str(), kTextSize);
-    appendText(message, loadString(kStringRoseBy), kTextSize);
+    appendText(message, loadString(StringId::RoseBy), kTextSize);
     finishCommand(message);
 }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kStringChooseCommand = 160;
-constexpr int kFirstDescription = 389;
 constexpr int kClickSlack = 3;
 
 // How the open menu reacts to the button: 0 held since the press that opened
@@ -38,8 +36,8 @@ int height(const MenuRect& r) {
     return r.bottom - r.top;
 }
 
-void showTitle(int stringId) {
-    copyText(game.commandTitle, loadString(stringId), kTextSize);
+void showTitle(StringId first, int offset = 0) {
+    copyText(game.commandTitle, loadString(first, offset), kTextSize);
     drawMessageArea(screen());
 }
 
@@ -111,7 +109,7 @@ int trackMenu(int a, uint32_t clickTime, int clickX, int clickY) {
     int result = 0;
     if (a != 0) {
         drawMenuImage(screen(), a, 0, kMenuPressedShift);
-        showTitle(kFirstDescription + a);
+        showTitle(StringId::MenuDescriptions, a);
     } else {
         menuTrackState = kHeld;
     }
@@ -154,7 +152,10 @@ int trackMenu(int a, uint32_t clickTime, int clickX, int clickY) {
     if (e.childCount == 0 && result > 0) blinkChosen(a);
     if (e.childCount > 0) closeColumn(a);
     if (a != 0) drawMenuImage(screen(), a);
-    showTitle(e.parent < 1 ? kStringChooseCommand : kFirstDescription + e.parent);
+    if (e.parent < 1)
+        showTitle(StringId::ChooseCommand);
+    else
+        showTitle(StringId::MenuDescriptions, e.parent);
     host().present(WindowId::Main);
     if (a == 0 && result < 0) result = 0;
     return result;

@@ -16,13 +16,6 @@
 
 namespace {
 
-constexpr int kFirstCityName = 48;
-constexpr int kStringNoBudget = 161, kStringNoGoods = 162;
-constexpr int kStringHowMuchInvest = 177, kStringRoseBy = 179;
-constexpr int kStringNoTroops = 180, kStringWhereToMove = 181, kStringCannotMoveThere = 182,
-              kStringHowManyMove = 183, kStringMoved = 184, kStringInvadeSure = 185,
-              kStringHowManyHire = 186, kStringCannotHireMore = 187, kStringHired = 188,
-              kStringArmamentRose = 189;
 constexpr int kFull = 9999;
 constexpr int kRecruitArmament = 20;
 
@@ -34,8 +27,8 @@ CityRecord& chosen() {
     return game.cities[game.selectedCity];
 }
 
-void prompt(int messageId) {
-    copyText(game.messageText, loadString(messageId), kTextSize);
+void prompt(StringId message) {
+    copyText(game.messageText, loadString(message), kTextSize);
 }
 
 void showMessages() {
@@ -47,7 +40,7 @@ void showMessages() {
 int takeAmount() {
     endAmountEntry();
     const int a = game.enteredAmount;
-    if (a <= 0) refuseCommand(0);
+    if (a <= 0) cancelCommand();
     return a;
 }
 
@@ -60,11 +53,11 @@ int soldierPrice() {
 void beginMove() {
     setCommandTitle();
     CityRecord& a = acting();
-    if (a.troops == 0) return refuseCommand(kStringNoTroops);
+    if (a.troops == 0) return refuseCommand(StringId::NoTroops);
     clearMarks();
     a.mark = 2;
     for (int i = 0; i < a.neighborCount; ++i) game.cities[a.neighbors[i]].mark = 1;
-    prompt(kStringWhereToMove);
+    prompt(StringId::WhereToMove);
     showMessages();
     beginCityPick();
     game.phaseStep = 1;
@@ -75,12 +68,12 @@ void askMoveAmount() {
     const CityRecord& a = acting();
     const CityRecord& t = chosen();
     if (t.owner == a.owner) {
-        if (t.troops >= kFull) return refuseCommand(kStringCannotMoveThere);
-        prompt(kStringHowManyMove);
+        if (t.troops >= kFull) return refuseCommand(StringId::CannotMoveThere);
+        prompt(StringId::HowManyMove);
         beginAmountEntry(minValue(a.troops, kFull - t.troops));
         game.phaseStep = 3;
     } else {
-        prompt(kStringHowManyMove);
+        prompt(StringId::HowManyMove);
         beginAmountEntry(a.troops);  // every soldier may go
         game.phaseStep = 5;
     }
@@ -94,14 +87,14 @@ void move() {
     a.troops = int16_t(a.troops - amount);
     t.armament = int16_t(weightedAverage(t.troops, t.armament, amount, a.armament));
     t.troops = int16_t(t.troops + amount);
-    finishCommand(loadString(kStringMoved));
+    finishCommand(loadString(StringId::Moved));
 }
 
 void askInvasion() {
     const int amount = takeAmount();
     if (amount == 0) return;
-    copyText(game.messageText, loadString(kFirstCityName + game.selectedCity), kTextSize);
-    appendText(game.messageText, loadString(kStringInvadeSure), kTextSize);
+    copyText(game.messageText, loadString(StringId::CityNames, game.selectedCity), kTextSize);
+    appendText(game.messageText, loadString(StringId::InvadeQuestion), kTextSize);
     showMessages();
     beginConfirm();
     game.phaseStep = 7;
@@ -109,7 +102,7 @@ void askInvasion() {
 
 void invade() {
     endConfirm();
-    if (game.confirmAnswer == 0) return refuseCommand(0);
+    if (game.confirmAnswer == 0) return cancelCommand();
     // Once confirmed, the invasion cannot be taken back.
     game.attackingTroops = game.enteredAmount;
     acting().troops = int16_t(acting().troops - game.enteredAmount);
@@ -129,9 +122,9 @@ void beginHire() {
     setCommandTitle();
     const CityRecord& a = acting();
     const int price = soldierPrice();
-    if (a.budget <= (price - 1) / 10) return refuseCommand(kStringNoBudget);
-    if (a.troops >= kFull) return refuseCommand(kStringCannotHireMore);
-    prompt(kStringHowManyHire);
+    if (a.budget <= (price - 1) / 10) return refuseCommand(StringId::NoBudget);
+    if (a.troops >= kFull) return refuseCommand(StringId::CannotHireMore);
+    prompt(StringId::HowManyHire);
     beginAmountEntry(minValue(clampValue(a.budget * 10 / price), kFull - a.troops));
     game.phaseStep = 1;
 }
@@ -144,16 +137,16 @@ void hire() {
     a.budget = int16_t(a.budget - (amount * soldierPrice() + 9) / 10);
     a.armament = int16_t(weightedAverage(a.troops, a.armament, amount, kRecruitArmament));
     a.troops = int16_t(a.troops + amount);
-    finishCommand(loadString(kStringHired));
+    finishCommand(loadString(StringId::Hired));
 }
 
 void beginWeapons() {
     setCommandTitle();
     const CityRecord& a = acting();
-    if (a.budget == 0) return refuseCommand(kStringNoBudget);
-    if (a.goods == 0) return refuseCommand(kStringNoGoods);
-    if (a.troops == 0) return refuseCommand(kStringNoTroops);
-    prompt(kStringHowMuchInvest);
+    if (a.budget == 0) return refuseCommand(StringId::NoBudget);
+    if (a.goods == 0) return refuseCommand(StringId::NoGoods);
+    if (a.troops == 0) return refuseCommand(StringId::NoTroops);
+    prompt(StringId::HowMuchInvest);
     beginAmountEntry(minValue(a.budget, a.goods));
     game.phaseStep = 1;
 }
@@ -167,9 +160,9 @@ void developWeapons() {
     const int old = a.armament;
     a.armament = int16_t(armamentGain(a.troops, old, amount));
     char message[kTextSize] = "";
-    appendText(message, loadString(kStringArmamentRose), kTextSize);
+    appendText(message, loadString(StringId::ArmamentRose), kTextSize);
     appendText(message, std::to_string(a.armament - old).c_str(), kTextSize);
-    appendText(message, loadString(kStringRoseBy), kTextSize);
+    appendText(message, loadString(StringId::RoseBy), kTextSize);
     finishCommand(message);
 }
 

@@ -19,12 +19,6 @@
 
 namespace {
 
-constexpr int kStringFirstCityName = 48;
-constexpr int kStringNoBudget = 161, kStringNoGoods = 162, kStringNoMaterial = 163;
-constexpr int kStringNoWeapons = 190, kStringWhichTarget = 191, kStringNoTarget = 192,
-              kStringLaunchQuestion = 193, kStringCannotBuildMore = 194, kStringBuildQuestion = 195,
-              kStringBuilt = 196, kStringTechGain = 197, kStringTechTooLow = 198;
-constexpr int kStringHowMuchBudget = 177, kStringGained = 179;
 constexpr int kManufactureMinTech = 300;
 constexpr int kMaxStock = 9999;
 
@@ -34,18 +28,18 @@ CityRecord& actingCity() {
 
 void launchStart() {
     setCommandTitle();
-    if (actingCity().nuclearWeapons <= 0) return refuseCommand(kStringNoWeapons);
+    if (actingCity().nuclearWeapons <= 0) return refuseCommand(StringId::NoWeapons);
     clearMarks();
     actingCity().mark = 2;
-    if (!markNuclearTargets(game.actingCity)) return refuseCommand(kStringNoTarget);
-    showMessage(loadString(kStringWhichTarget));
+    if (!markNuclearTargets(game.actingCity)) return refuseCommand(StringId::NoTarget);
+    showMessage(loadString(StringId::WhichTarget));
     beginCityPick();
     game.phaseStep = 1;
 }
 
 void launchConfirmed() {
     endConfirm();
-    if (game.confirmAnswer == 0) return refuseCommand(0);
+    if (game.confirmAnswer == 0) return cancelCommand();
     // The weapon is gone whatever becomes of the missile.
     --actingCity().nuclearWeapons;
     game.phase = Phase::NuclearStrike;
@@ -56,35 +50,35 @@ void manufactureStart() {
     setCommandTitle();
     const CityRecord& a = actingCity();
     const int cost = game.prices[3];
-    if (a.nuclearTech < kManufactureMinTech) return refuseCommand(kStringTechTooLow);
+    if (a.nuclearTech < kManufactureMinTech) return refuseCommand(StringId::TechTooLow);
     // Every stock is checked against the whole cost before anything is paid.
-    if (a.budget < cost) return refuseCommand(kStringNoBudget);
-    if (a.goods < cost) return refuseCommand(kStringNoGoods);
-    if (a.nuclearMaterial < cost) return refuseCommand(kStringNoMaterial);
-    if (a.nuclearWeapons >= kMaxStock) return refuseCommand(kStringCannotBuildMore);
-    showMessage(loadString(kStringBuildQuestion));
+    if (a.budget < cost) return refuseCommand(StringId::NoBudget);
+    if (a.goods < cost) return refuseCommand(StringId::NoGoods);
+    if (a.nuclearMaterial < cost) return refuseCommand(StringId::NoMaterial);
+    if (a.nuclearWeapons >= kMaxStock) return refuseCommand(StringId::CannotBuildMore);
+    showMessage(loadString(StringId::BuildQuestion));
     beginConfirm();
     game.phaseStep = 1;
 }
 
 void manufactureConfirmed() {
     endConfirm();
-    if (game.confirmAnswer == 0) return refuseCommand(0);
+    if (game.confirmAnswer == 0) return cancelCommand();
     CityRecord& a = actingCity();
     const int cost = game.prices[3];
     a.budget = int16_t(a.budget - cost);
     a.goods = int16_t(a.goods - cost);
     a.nuclearMaterial = int16_t(a.nuclearMaterial - cost);
     ++a.nuclearWeapons;
-    finishCommand(loadString(kStringBuilt));
+    finishCommand(loadString(StringId::Built));
 }
 
 void developmentStart() {
     setCommandTitle();
     const CityRecord& a = actingCity();
-    if (a.budget <= 0) return refuseCommand(kStringNoBudget);
-    if (a.goods <= 0) return refuseCommand(kStringNoGoods);
-    copyText(game.messageText, loadString(kStringHowMuchBudget), kTextSize);
+    if (a.budget <= 0) return refuseCommand(StringId::NoBudget);
+    if (a.goods <= 0) return refuseCommand(StringId::NoGoods);
+    copyText(game.messageText, loadString(StringId::HowMuchInvest), kTextSize);
     beginAmountEntry(std::min(a.budget, a.goods));
     game.phaseStep = 1;
 }
@@ -92,16 +86,16 @@ void developmentStart() {
 void developmentEntered() {
     endAmountEntry();
     const int amount = game.enteredAmount;
-    if (amount == 0) return refuseCommand(0);
+    if (amount == 0) return cancelCommand();
     CityRecord& a = actingCity();
     a.budget = int16_t(a.budget - amount);
     a.goods = int16_t(a.goods - amount);
     const int before = a.nuclearTech;
     a.nuclearTech = int16_t(investmentGain(before, amount));
     char text[kTextSize];
-    copyText(text, loadString(kStringTechGain), kTextSize);
+    copyText(text, loadString(StringId::TechRose), kTextSize);
     appendText(text, std::to_string(a.nuclearTech - before).c_str(), kTextSize);
-    appendText(text, loadString(kStringGained), kTextSize);
+    appendText(text, loadString(StringId::RoseBy), kTextSize);
     finishCommand(text);
 }
 
@@ -123,8 +117,8 @@ bool markNuclearTargets(int shooter) {
 
 void confirmLaunchTarget() {
     if (!takeChosenCity()) return;
-    std::string question = loadString(kStringFirstCityName + game.selectedCity);
-    question += loadString(kStringLaunchQuestion);
+    std::string question = loadString(StringId::CityNames, game.selectedCity);
+    question += loadString(StringId::LaunchQuestion);
     showMessage(question.c_str());
     beginConfirm();
     game.phaseStep = 3;

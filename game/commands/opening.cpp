@@ -24,10 +24,6 @@
 
 namespace {
 
-constexpr int kStringWhichCity = 32, kStringConfirmCity = 33, kStringOrAnother = 34;
-constexpr int kStringNationSuffix = 35, kStringIntroduction = 36, kStringIndependence = 37;
-constexpr int kStringDefaultNation = 100;
-constexpr int kFirstCityName = 48;
 // A city in the middle of the unscrolled map: clicks are tested against
 // the view that shows it.
 constexpr int kMiddleCity = 12;
@@ -60,7 +56,7 @@ void begin() {
     resetMarks();
     showMap(screen(), -1);
     game.focusCity = kMiddleCity;
-    copyText(game.commandTitle, loadString(kStringWhichCity), kTextSize);
+    copyText(game.commandTitle, loadString(StringId::WhichCity), kTextSize);
     game.messageText[0] = '\0';
     showMessages();
     beginCityPick();
@@ -73,9 +69,9 @@ void considerCity() {
     game.actingCity = game.selectedCity;
     showMap(screen(), game.actingCity);
     host().invalidateWindow(WindowId::Main);
-    copyText(game.commandTitle, loadString(kFirstCityName + game.actingCity), kTextSize);
-    appendText(game.commandTitle, loadString(kStringConfirmCity), kTextSize);
-    copyText(game.messageText, loadString(kStringOrAnother), kTextSize);
+    copyText(game.commandTitle, loadString(StringId::CityNames, game.actingCity), kTextSize);
+    appendText(game.commandTitle, loadString(StringId::ConfirmCity), kTextSize);
+    copyText(game.messageText, loadString(StringId::OrAnother), kTextSize);
     showMessages();
     beginCityPick();
     game.phaseStep = 3;
@@ -117,13 +113,13 @@ void curtain() {
     }
     fillRect(dc, 0, kPanelTop, 640, height, kBlack);
     host().present(WindowId::Main);
-    centredFade(300, loadString(kStringIntroduction));
+    centredFade(300, loadString(StringId::Introduction));
     armTickDelay(kIntroductionPause);
     game.phaseStep = 7;
 }
 
 void independence() {
-    centredFade(350, std::string(game.playerNationName()) + loadString(kStringIndependence));
+    centredFade(350, std::string(game.playerNationName()) + loadString(StringId::Independence));
     armTickDelay(kIntroductionPause);
     game.phaseStep = 8;
 }
@@ -181,7 +177,7 @@ void openingPhase() {
 
 std::string nationNameFrom(const std::string& typed) {
     const std::size_t room =
-        kSaveNameBytes - utf8ToShiftJis(loadString(kStringNationSuffix), kSaveNameBytes).size();
+        kSaveNameBytes - utf8ToShiftJis(loadString(StringId::NationSuffix), kSaveNameBytes).size();
     // Whole characters only, as many as their Shift-JIS form has room for.
     std::size_t used = 0, end = 0;
     while (end < typed.size()) {
@@ -192,8 +188,8 @@ std::string nationNameFrom(const std::string& typed) {
         if (used > room) break;
         end = next;
     }
-    if (end == 0) return loadString(kStringDefaultNation);
-    return typed.substr(0, end) + loadString(kStringNationSuffix);
+    if (end == 0) return loadString(StringId::DefaultNation);
+    return typed.substr(0, end) + loadString(StringId::NationSuffix);
 }
 
 void fadeInText(Surface& dc, int x, int y, const std::string& text) {

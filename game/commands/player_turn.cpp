@@ -19,11 +19,7 @@
 
 namespace {
 
-constexpr int kStringChooseCommand = 160;
-constexpr int kFirstCommandTitle = 122;  // + phase
 constexpr int kSoundYourTurn = 159;
-constexpr int kStringTitleSeparator = 151;
-constexpr int kStringFirstCityName = 48;
 
 Surface& screen() {
     return windowSurface(WindowId::Main);
@@ -44,7 +40,7 @@ void showCommandMenu() {
     showMap(dc, game.actingCity);
     resetMarks();
     game.cities[game.actingCity].mark = 2;
-    copyText(game.commandTitle, loadString(kStringChooseCommand), kTextSize);
+    copyText(game.commandTitle, loadString(StringId::ChooseCommand), kTextSize);
     game.messageText[0] = '\0';
     // The whole window: a battle or a report may have left the panel changed,
     // and the overlay that is switched on stays on.
@@ -111,13 +107,15 @@ void startCommand(int entry) {
     setSaveMenuEnabled(false);
 }
 
-void refuseCommand(int messageId) {
-    if (messageId != 0) {
-        copyText(game.messageText, loadString(messageId), kTextSize);
-        drawMessageArea(screen());
-        host().present(WindowId::Main);
-        armStepDelay();
-    }
+void refuseCommand(StringId refusal) {
+    copyText(game.messageText, loadString(refusal), kTextSize);
+    drawMessageArea(screen());
+    host().present(WindowId::Main);
+    armStepDelay();
+    cancelCommand();
+}
+
+void cancelCommand() {
     game.phase = Phase::PlayerTurn;
     game.phaseStep = kPlayerTurnMenu;
 }
@@ -150,22 +148,23 @@ bool takeChosenCity() {
     endCityPick();
     const int city = game.selectedCity;
     if (city < 0 || city >= kCityCount || city == game.actingCity) {
-        refuseCommand(0);
+        cancelCommand();
         return false;
     }
     resetMarks();
     game.cities[city].mark = 2;
     game.cities[game.actingCity].mark = 2;
     showMap(screen(), game.focusCity);
-    appendText(game.commandTitle, loadString(kStringTitleSeparator), kTextSize);
-    appendText(game.commandTitle, loadString(kStringFirstCityName + city), kTextSize);
+    appendText(game.commandTitle, loadString(StringId::TitleSeparator), kTextSize);
+    appendText(game.commandTitle, loadString(StringId::CityNames, city), kTextSize);
     drawMessageArea(screen());
     host().present(WindowId::Main);
     return true;
 }
 
 void setCommandTitle() {
-    copyText(game.commandTitle, loadString(kFirstCommandTitle + phaseIndex(game.phase)), kTextSize);
+    copyText(game.commandTitle, loadString(StringId::CommandTitles, phaseIndex(game.phase)),
+             kTextSize);
 }
 
 void showMessage(const char* text) {

@@ -4,18 +4,21 @@
 // on with the next city.
 #pragma once
 
-// The handler of phase 3.
+#include "resources/strings.h"
+
+// The handler of the player's turn.
 void playerTurn();
 
 // Starts the command of menu leaf `entry` on the next tick; Save is greyed.
 void startCommand(int entry);
 
-// The way out of a command that is refused or cancelled: the refusal text
-// `messageId` shown for the reading pause (0: silently, at once), then the
-// command menu again with the city's turn still open.
-void refuseCommand(int messageId);
+// The way out of a refused command: the refusal text shown for the reading
+// pause, then the command menu again with the city's turn still open.
+void refuseCommand(StringId refusal);
+// The way out of a cancelled command: the command menu again at once.
+void cancelCommand();
 
-// The command's title (string 122 + phase) in the first line of the message area.
+// The phase's command title in the first line of the message area.
 void setCommandTitle();
 
 // `text` in the second line of the message area, drawn at once.
@@ -32,7 +35,7 @@ void finishCommand(const char* message);
 void finishAfterResolution();
 
 // The step after a city choice of a command: closes the choice; a cancelled
-// choice (or the acting city itself) leaves through refuseCommand(0) and
+// choice (or the acting city itself) leaves through cancelCommand() and
 // gives false. Otherwise the chosen city is highlighted beside the acting
 // one and its name is added to the command's title.
 bool takeChosenCity();

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kFirstWindowButton = 5, kLastWindowButton = 7;
 constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
-constexpr int kStringRangeOpen = 168, kStringRangeClose = 169;
 constexpr int kCellSize = 16;
 
 Surface& screen() {
@@ -119,9 +118,9 @@ void beginAmountEntry(int maximum) {
     drawPanelButtons(screen());
     game.pickRegion.clear();
     addWindowButtons();
-    appendText(game.messageText, loadString(kStringRangeOpen), kTextSize);
+    appendText(game.messageText, loadString(StringId::RangeOpen), kTextSize);
     appendText(game.messageText, std::to_string(maximum).c_str(), kTextSize);
-    appendText(game.messageText, loadString(kStringRangeClose), kTextSize);
+    appendText(game.messageText, loadString(StringId::RangeClose), kTextSize);
     drawMessageArea(screen());
     host().present(WindowId::Main);
     host().invalidateWindow(WindowId::TenKey);

@@ -16,13 +16,6 @@
 
 namespace {
 
-constexpr int kStringNoBudget = 161, kStringNoGoods = 162, kStringNoMaterial = 163;
-constexpr int kStringNoWeapons = 190, kStringWhichTarget = 191, kStringNoTarget = 192,
-              kStringCannotBuildMore = 194, kStringBuilt = 196, kStringTechTooLow = 198;
-constexpr int kStringBuildMissileSubQuestion = 200, kStringBuildAttackSubQuestion = 201,
-              kStringNoMissileSub = 202, kStringNoAttackSub = 203, kStringWhichCell = 204,
-              kStringMoveOrdered = 205, kStringNotLoaded = 206, kStringFullyLoaded = 208,
-              kStringResupplyOrdered = 209, kStringAlreadyOrdered = 216;
 constexpr int kSubmarineMinTech = 500;
 constexpr int kMissileSubCost = 1500, kAttackSubCost = 1000;
 constexpr int kMaxLoad = 2;
@@ -42,12 +35,12 @@ bool missileSub() {
 // An order has been given: the acting city back on the map with its
 // submarines where they now are, the result for the reading pause, and the
 // command menu again.
-void orderGiven(int messageId) {
+void orderGiven(StringId message) {
     Surface& dc = screen();
     showMap(dc, game.focusCity % kCityCount);
     drawStatusPanel(dc, game.actingCity);
     drawCitySubs(dc, game.actingCity, true);
-    showMessage(loadString(messageId));
+    showMessage(loadString(message));
     refreshCityList();
     armStepDelay();
     game.phase = Phase::PlayerTurn;
@@ -58,21 +51,21 @@ void buildStart() {
     setCommandTitle();
     const CityRecord& a = actingCity();
     const int cost = missileSub() ? kMissileSubCost : kAttackSubCost;
-    if (a.nuclearTech < kSubmarineMinTech) return refuseCommand(kStringTechTooLow);
+    if (a.nuclearTech < kSubmarineMinTech) return refuseCommand(StringId::TechTooLow);
     if (missileSub() ? a.hasMissileSub : a.hasAttackSub)
-        return refuseCommand(kStringCannotBuildMore);
-    if (a.budget < cost) return refuseCommand(kStringNoBudget);
-    if (a.goods < cost) return refuseCommand(kStringNoGoods);
-    if (a.nuclearMaterial < cost) return refuseCommand(kStringNoMaterial);
-    showMessage(
-        loadString(missileSub() ? kStringBuildMissileSubQuestion : kStringBuildAttackSubQuestion));
+        return refuseCommand(StringId::CannotBuildMore);
+    if (a.budget < cost) return refuseCommand(StringId::NoBudget);
+    if (a.goods < cost) return refuseCommand(StringId::NoGoods);
+    if (a.nuclearMaterial < cost) return refuseCommand(StringId::NoMaterial);
+    showMessage(loadString(missileSub() ? StringId::BuildMissileSubQuestion
+                                        : StringId::BuildAttackSubQuestion));
     beginConfirm();
     game.phaseStep = 1;
 }
 
 void buildConfirmed() {
     endConfirm();
-    if (game.confirmAnswer == 0) return refuseCommand(0);
+    if (game.confirmAnswer == 0) return cancelCommand();
     CityRecord& a = actingCity();
     const int cost = missileSub() ? kMissileSubCost : kAttackSubCost;
     a.budget = int16_t(a.budget - cost);
@@ -91,22 +84,22 @@ void buildConfirmed() {
     }
     // The new submarine is seen at once beside the city.
     drawCitySubs(screen(), game.actingCity, true);
-    finishCommand(loadString(kStringBuilt));
+    finishCommand(loadString(StringId::Built));
 }
 
 void moveStart() {
     setCommandTitle();
     const CityRecord& a = actingCity();
     if (missileSub()) {
-        if (!a.hasMissileSub) return refuseCommand(kStringNoMissileSub);
-        if (game.missileSubOrdered) return refuseCommand(kStringAlreadyOrdered);
+        if (!a.hasMissileSub) return refuseCommand(StringId::NoMissileSub);
+        if (game.missileSubOrdered) return refuseCommand(StringId::AlreadyOrdered);
     } else {
-        if (!a.hasAttackSub) return refuseCommand(kStringNoAttackSub);
-        if (game.attackSubOrdered) return refuseCommand(kStringAlreadyOrdered);
+        if (!a.hasAttackSub) return refuseCommand(StringId::NoAttackSub);
+        if (game.attackSubOrdered) return refuseCommand(StringId::AlreadyOrdered);
     }
     clearMarks();
     showMap(screen(), (missileSub() ? kMissileSubObject : kAttackSubObject) + game.actingCity);
-    showMessage(loadString(kStringWhichCell));
+    showMessage(loadString(StringId::WhichCell));
     beginCellPick();
     game.phaseStep = 1;
 }
@@ -116,7 +109,7 @@ void moveCellChosen() {
     const int cell = game.selectedCell;
     // Only sea cells are offered; anything else is taken as no choice.
     if (cell < 0 || cell >= kSeaCells || !isSeaCell(cell / kSeaCols, cell % kSeaCols))
-        return refuseCommand(0);
+        return cancelCommand();
     resetMarks();
     actingCity().mark = 2;
     showMap(screen(), game.focusCity % kCityCount);
@@ -124,7 +117,7 @@ void moveCellChosen() {
     const int here = missileSub() ? a.missileSubRow * kSeaCols + a.missileSubCol
                                   : a.attackSubRow * kSeaCols + a.attackSubCol;
     // Staying where it is is no order: the submarine may still be ordered.
-    if (cell == here) return refuseCommand(0);
+    if (cell == here) return cancelCommand();
     if (missileSub()) {
         game.missileSubOrdered = 1;
         a.missileSubRow = uint8_t(cell / kSeaCols);
@@ -135,28 +128,28 @@ void moveCellChosen() {
         a.attackSubCol = uint8_t(cell % kSeaCols);
     }
     game.dirty = 1;
-    orderGiven(kStringMoveOrdered);
+    orderGiven(StringId::MoveOrdered);
 }
 
 void launchStart() {
     setCommandTitle();
     const CityRecord& a = actingCity();
-    if (!a.hasMissileSub) return refuseCommand(kStringNoMissileSub);
-    if (game.missileSubOrdered) return refuseCommand(kStringAlreadyOrdered);
-    if (a.missileSubLoad <= 0) return refuseCommand(kStringNotLoaded);
+    if (!a.hasMissileSub) return refuseCommand(StringId::NoMissileSub);
+    if (game.missileSubOrdered) return refuseCommand(StringId::AlreadyOrdered);
+    if (a.missileSubLoad <= 0) return refuseCommand(StringId::NotLoaded);
     // The city itself stays dimmed: the missile leaves from the submarine.
     clearMarks();
     const int shooter = kMissileSubObject + game.actingCity;
     showMap(screen(), shooter);
-    if (!markNuclearTargets(shooter)) return refuseCommand(kStringNoTarget);
-    showMessage(loadString(kStringWhichTarget));
+    if (!markNuclearTargets(shooter)) return refuseCommand(StringId::NoTarget);
+    showMessage(loadString(StringId::WhichTarget));
     beginCityPick();
     game.phaseStep = 1;
 }
 
 void launchConfirmed() {
     endConfirm();
-    if (game.confirmAnswer == 0) return refuseCommand(0);
+    if (game.confirmAnswer == 0) return cancelCommand();
     game.missileSubOrdered = 1;
     game.dirty = 1;
     --actingCity().missileSubLoad;
@@ -218,10 +211,10 @@ void submarineLaunchPhase() {
 void submarineResupplyPhase() {
     setCommandTitle();
     CityRecord& a = actingCity();
-    if (!a.hasMissileSub) return refuseCommand(kStringNoMissileSub);
-    if (game.missileSubOrdered) return refuseCommand(kStringAlreadyOrdered);
-    if (a.nuclearWeapons <= 0) return refuseCommand(kStringNoWeapons);
-    if (a.missileSubLoad >= kMaxLoad) return refuseCommand(kStringFullyLoaded);
+    if (!a.hasMissileSub) return refuseCommand(StringId::NoMissileSub);
+    if (game.missileSubOrdered) return refuseCommand(StringId::AlreadyOrdered);
+    if (a.nuclearWeapons <= 0) return refuseCommand(StringId::NoWeapons);
+    if (a.missileSubLoad >= kMaxLoad) return refuseCommand(StringId::FullyLoaded);
     // One order: back to port and one weapon on board.
     a.missileSubRow = a.portRow;
     a.missileSubCol = a.portCol;
@@ -229,5 +222,5 @@ void submarineResupplyPhase() {
     game.dirty = 1;
     ++a.missileSubLoad;
     --a.nuclearWeapons;
-    orderGiven(kStringResupplyOrdered);
+    orderGiven(StringId::ResupplyOrdered);
 }

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kNameField = 256;
-constexpr int kStringErrorCaption = 7, kStringSaveFailed = 1000;
 
 bool within(int v, int lowest, int highest) {
     return v >= lowest && v <= highest;
@@ -364,7 +363,7 @@ void takeImage(SaveImage s) {
     copyText(game.playerNationName(), s.playerNationName.c_str(), kNameSize);
 }
 
-void messageBox(int caption, int text, MessageIcon icon) {
+void messageBox(StringId caption, StringId text, MessageIcon icon) {
     host().enableToolWindows(false);
     host().messageBox(loadString(caption), loadString(text), icon, MessageButtons::Ok);
     host().enableToolWindows(true);
@@ -419,7 +418,7 @@ std::optional<SaveImage> decodeSaveFile(std::span<const uint8_t> bytes) {
 bool saveGame(const char* path) {
     const std::vector<uint8_t> bytes = encodeSaveFile(host().measureWindowRecords());
     if (!writeFileSafely(path, bytes)) {
-        messageBox(kStringErrorCaption, kStringSaveFailed, MessageIcon::Warning);
+        messageBox(StringId::ErrorCaption, StringId::SaveFailed, MessageIcon::Warning);
         return false;
     }
     copyText(game.currentFilePath, path, kPathSize);

@@ -6,10 +6,6 @@
 
 GameState game{};
 
-namespace {
-constexpr int kStringFirstNation = 96;
-}
-
 void resetGameState() {
     const uint32_t seed = game.randomSeed;
     game = GameState{};
@@ -18,7 +14,7 @@ void resetGameState() {
     game.month = 1;
     loadScenario();
     for (int n = 0; n < 4; ++n)
-        copyText(game.nationNames[n], loadString(kStringFirstNation + n), kNameSize);
+        copyText(game.nationNames[n], loadString(StringId::NationNames, n), kNameSize);
     for (int c = 0; c < kCityCount; ++c) game.turnOrder[c] = int16_t(c);
     game.dirty = 1;
     game.musicOn = game.soundOn = 1;

@@ -25,15 +25,6 @@ constexpr int kLastRound = 30;
 constexpr int kShakes = 16;
 constexpr int kInvasionPicture = 115, kResultPicture = 116;
 constexpr int kInvasionSound = 160, kRoundSound = 161;
-constexpr int kStringOf = 224, kStringArmy = 225, kStringInvaded = 226;
-constexpr int kStringAttackersOf = 227, kStringDefendersOf = 228, kStringWon = 229, kStringWa = 230,
-              kStringRuledBy = 231;
-constexpr int kStringChooseCommand = 160, kStringBattle = 152, kStringRetreat = 153,
-              kStringChevron = 151;
-constexpr int kStringAttackerLoss = 256, kStringDefenderLoss = 257;
-constexpr int kStringNoRetreatCity = 258, kStringWhereToRetreat = 259,
-              kStringCannotRetreatThere = 260, kStringHowMany = 261, kStringRetreated = 262;
-constexpr int kStringWipedOut = 263, kStringMonthPassed = 264;
 constexpr int kMaxTroops = 9999;
 
 CityRecord& home() {
@@ -76,7 +67,7 @@ void fightAutomaticBattle() {
 
 // One round on screen: the picture shakes, then the losses are reported.
 void fightShownRound() {
-    copyText(game.commandTitle, loadString(kStringBattle), kTextSize);
+    copyText(game.commandTitle, loadString(StringId::BattleTitle), kTextSize);
     showMessages();
     playSound(kRoundSound);
     Surface& dc = mainSurface();
@@ -90,8 +81,8 @@ void fightShownRound() {
     drawBattlePicture(dc, 0, 0);  // the picture comes to rest
     const RoundLosses loss = roundLosses();
     composeText(game.messageText,
-                {loadString(kStringAttackerLoss), std::to_string(loss.attackers).c_str(),
-                 loadString(kStringDefenderLoss), std::to_string(loss.defenders).c_str()});
+                {loadString(StringId::AttackerLoss), std::to_string(loss.attackers).c_str(),
+                 loadString(StringId::DefenderLoss), std::to_string(loss.defenders).c_str()});
     drawPanel();
     showMessages();
     armStepDelay();
@@ -100,9 +91,9 @@ void fightShownRound() {
 void announceInvasion() {
     game.defendingCity = game.selectedCity;
     game.defendingNation = defenders().owner;
-    composeReport(kInvasionPicture, {cityName(game.actingCity), loadString(kStringOf),
-                                     nationName(home().owner), loadString(kStringArmy),
-                                     cityName(game.defendingCity), loadString(kStringInvaded)});
+    composeReport(kInvasionPicture, {cityName(game.actingCity), loadString(StringId::Of),
+                                     nationName(home().owner), loadString(StringId::Army),
+                                     cityName(game.defendingCity), loadString(StringId::Invaded)});
     showReport();
     playSound(kInvasionSound);
     armStepDelay();
@@ -141,7 +132,7 @@ void nextRound() {
         if (game.battleRound > kLastRound) game.battleRound = kLastRound;
         drawPanel();
         const int fallen = game.attackingTroops == 0 ? home().owner : defenders().owner;
-        composeText(game.commandTitle, {nationName(fallen), loadString(kStringWipedOut)});
+        composeText(game.commandTitle, {nationName(fallen), loadString(StringId::WipedOut)});
         showMessages();
         armStepDelay();
         game.phaseStep = 5;
@@ -150,13 +141,13 @@ void nextRound() {
         home().troops = int16_t(home().troops + game.attackingTroops);
         game.attackingTroops = 0;
         drawPanel();
-        copyText(game.commandTitle, loadString(kStringMonthPassed), kTextSize);
+        copyText(game.commandTitle, loadString(StringId::MonthPassed), kTextSize);
         showMessages();
         armStepDelay();
         game.phaseStep = 5;
     } else {
         drawPanel();
-        copyText(game.commandTitle, loadString(kStringChooseCommand), kTextSize);
+        copyText(game.commandTitle, loadString(StringId::ChooseCommand), kTextSize);
         showMessages();
         beginConfirm();
         game.phaseStep = 3;
@@ -199,13 +190,13 @@ void closeBattle() {
         showMap(dc, game.focusCity);
     host().present(WindowId::Main);
     if (d.owner == home().owner)
-        composeReport(kResultPicture,
-                      {loadString(kStringAttackersOf), nationName(home().owner),
-                       loadString(kStringWon), cityName(game.defendingCity), loadString(kStringWa),
-                       nationName(home().owner), loadString(kStringRuledBy)});
+        composeReport(kResultPicture, {loadString(StringId::AttackersOf), nationName(home().owner),
+                                       loadString(StringId::Won), cityName(game.defendingCity),
+                                       loadString(StringId::Wa), nationName(home().owner),
+                                       loadString(StringId::RuledBy)});
     else
-        composeReport(kResultPicture, {loadString(kStringDefendersOf), nationName(d.owner),
-                                       loadString(kStringWon)});
+        composeReport(kResultPicture, {loadString(StringId::DefendersOf), nationName(d.owner),
+                                       loadString(StringId::Won)});
     showReport();
     armStepDelay();
     game.phaseStep = 6;
@@ -250,7 +241,7 @@ void backToBattle() {
     game.phaseStep = kBattleChoice;
 }
 
-void pauseAndReturn(int message) {
+void pauseAndReturn(StringId message) {
     copyText(game.messageText, loadString(message), kTextSize);
     showMessages();
     armStepDelay();
@@ -258,9 +249,9 @@ void pauseAndReturn(int message) {
 }
 
 void askRetreatCity() {
-    copyText(game.commandTitle, loadString(kStringRetreat), kTextSize);
+    copyText(game.commandTitle, loadString(StringId::RetreatTitle), kTextSize);
     if (countNeighborsOwnedBy(game.defendingCity, kPlayerNation) == 0) {
-        pauseAndReturn(kStringNoRetreatCity);
+        pauseAndReturn(StringId::NoRetreatCity);
         return;
     }
     clearMarks();
@@ -269,7 +260,7 @@ void askRetreatCity() {
         CityRecord& n = game.cities[d.neighbors[k]];
         if (n.owner == kPlayerNation) n.mark = 1;
     }
-    copyText(game.messageText, loadString(kStringWhereToRetreat), kTextSize);
+    copyText(game.messageText, loadString(StringId::WhereToRetreat), kTextSize);
     showMessages();
     beginCityPick();
     game.phaseStep = 1;
@@ -285,14 +276,14 @@ void askRetreatAmount() {
     resetMarks();
     game.cities[city].mark = 2;
     showMap(mainSurface(), game.focusCity);
-    appendText(game.commandTitle, loadString(kStringChevron), kTextSize);
+    appendText(game.commandTitle, loadString(StringId::TitleSeparator), kTextSize);
     appendText(game.commandTitle, cityName(city), kTextSize);
     const int room = kMaxTroops - game.cities[city].troops;
     if (room <= 0) {
-        pauseAndReturn(kStringCannotRetreatThere);
+        pauseAndReturn(StringId::CannotRetreatThere);
         return;
     }
-    copyText(game.messageText, loadString(kStringHowMany), kTextSize);
+    copyText(game.messageText, loadString(StringId::HowManyRetreat), kTextSize);
     beginAmountEntry(minValue(retreatSource(), room));
     game.phaseStep = 3;
 }
@@ -310,7 +301,7 @@ void withdraw() {
     to.armament = int16_t(weightedAverage(to.troops, to.armament, amount, retreatSourceArmament()));
     to.troops = int16_t(to.troops + amount);
     drawPanel();
-    copyText(game.messageText, loadString(kStringRetreated), kTextSize);
+    copyText(game.messageText, loadString(StringId::Retreated), kTextSize);
     showMessages();
     armStepDelay();
     game.phaseStep = 5;

@@ -16,9 +16,6 @@
 namespace {
 
 constexpr int kDemandPicture = 120, kAcceptedPicture = 121;
-constexpr int kStringOf = 224, kStringArmy = 225, kStringDemandStocks = 246, kStringAccepted = 248,
-              kStringRefused = 249, kStringWa = 230, kStringRuledBy = 231;
-constexpr int kStringDoYouAccept = 218, kStringNoRetreatCity = 258, kStringWhereToRetreat = 259;
 
 CityRecord& demanding() {
     return game.cities[game.actingCity];
@@ -42,22 +39,22 @@ void showMessages() {
 }
 
 void demandReport() {
-    composeReport(kDemandPicture,
-                  {cityName(game.actingCity), loadString(kStringOf), nationName(demanding().owner),
-                   loadString(kStringArmy), cityName(game.demandCity),
-                   loadString(kStringDemandStocks + game.selectedCell)});
+    composeReport(kDemandPicture, {cityName(game.actingCity), loadString(StringId::Of),
+                                   nationName(demanding().owner), loadString(StringId::Army),
+                                   cityName(game.demandCity),
+                                   loadString(StringId::DemandStocks, game.selectedCell)});
 }
 
 // `giver` is the nation the demand was made of, whoever holds the city now.
 void answerReport(bool accepted, int giver) {
     composeReport(accepted ? kAcceptedPicture : kDemandPicture,
-                  {cityName(game.demandCity), loadString(kStringOf), nationName(giver),
-                   loadString(accepted ? kStringAccepted : kStringRefused)});
+                  {cityName(game.demandCity), loadString(StringId::Of), nationName(giver),
+                   loadString(accepted ? StringId::Accepted : StringId::Refused)});
     if (accepted && withdrawalDemanded()) {
         appendText(game.reportText, cityName(game.demandCity), kTextSize);
-        appendText(game.reportText, loadString(kStringWa), kTextSize);
+        appendText(game.reportText, loadString(StringId::Wa), kTextSize);
         appendText(game.reportText, nationName(demanding().owner), kTextSize);
-        appendText(game.reportText, loadString(kStringRuledBy), kTextSize);
+        appendText(game.reportText, loadString(StringId::RuledBy), kTextSize);
     }
 }
 
@@ -108,7 +105,7 @@ void announceDemand() {
         game.phaseStep = 5;
         return;
     }
-    copyText(game.commandTitle, loadString(kStringDoYouAccept), kTextSize);
+    copyText(game.commandTitle, loadString(StringId::DoYouAccept), kTextSize);
     showMessages();
     beginConfirm();
     game.phaseStep = 1;
@@ -128,7 +125,7 @@ void playerAnswers() {
     } else if (countNeighborsOwnedBy(game.demandCity, giver) == 0) {
         // Nowhere to go: the demand stands and is made again.
         resetMarks();
-        copyText(game.commandTitle, loadString(kStringNoRetreatCity), kTextSize);
+        copyText(game.commandTitle, loadString(StringId::NoRetreatCity), kTextSize);
         showMessages();
         armStepDelay();
         game.phaseStep = 0;
@@ -139,7 +136,7 @@ void playerAnswers() {
             CityRecord& n = game.cities[d.neighbors[k]];
             if (n.owner == giver) n.mark = 1;
         }
-        copyText(game.commandTitle, loadString(kStringWhereToRetreat), kTextSize);
+        copyText(game.commandTitle, loadString(StringId::WhereToRetreat), kTextSize);
         showMessages();
         beginCityPick();
         game.phaseStep = 3;

@@ -21,9 +21,6 @@
 namespace {
 
 constexpr int kUnificationPicture = 123, kDestructionPicture = 124;
-constexpr int kStringYear = 288, kStringMonthEllipsis = 289, kStringUnified = 290,
-              kStringPeace = 291, kStringThisWar = 292, kStringHistory = 293, kStringTheEnd = 294;
-constexpr int kStringYearOf = 304, kStringMonthOf = 305, kStringPerished = 306;
 constexpr int kFlashes = 200;
 constexpr int kTextLeft = 260, kTextTop = 100, kTextBottom = 424;
 constexpr int kClosingFont = 18;
@@ -88,8 +85,8 @@ void beginUnification() {
     drawUnificationScreen(dc);
     host().present(WindowId::Main);
     fadeIn(kTextLeft, 200,
-           std::to_string(game.year) + loadString(kStringYear) + std::to_string(game.month) +
-               loadString(kStringMonthEllipsis));
+           std::to_string(game.year) + loadString(StringId::Year) + std::to_string(game.month) +
+               loadString(StringId::MonthEllipsis));
     armTickDelay(kLinePause);
 }
 
@@ -103,9 +100,9 @@ void drawUnificationScreen(Surface& dc) {
 void drawDestructionScreen(Surface& dc) {
     fillRect(dc, 0, 0, kWidth, kHeight, kBlack);
     drawBitmapResource(dc, kDestructionPicture, 20, 100, 224, 224);
-    const std::string line = std::to_string(game.year) + loadString(kStringYearOf) +
-                             std::to_string(game.month) + loadString(kStringMonthOf) +
-                             game.playerNationName() + loadString(kStringPerished);
+    const std::string line = std::to_string(game.year) + loadString(StringId::YearOf) +
+                             std::to_string(game.month) + loadString(StringId::MonthOf) +
+                             game.playerNationName() + loadString(StringId::Perished);
     drawText(dc, kTextLeft, 220, line, kWhite, kClosingFont);
 }
 
@@ -117,26 +114,26 @@ void unificationPhase() {
             break;
         case 1:
             fadeIn(kTextLeft, 240,
-                   std::string(game.playerNationName()) + loadString(kStringUnified));
+                   std::string(game.playerNationName()) + loadString(StringId::Unified));
             armTickDelay(kLinePause);
             break;
         case 2:
             clearTextArea(dc);
-            fadeIn(kTextLeft, 220, loadString(kStringPeace));
+            fadeIn(kTextLeft, 220, loadString(StringId::Peace));
             armTickDelay(kLinePause);
             break;
         case 3:
             clearTextArea(dc);
-            fadeIn(kTextLeft, 200, loadString(kStringThisWar));
+            fadeIn(kTextLeft, 200, loadString(StringId::ThisWar));
             armTickDelay(kLinePause);
             break;
         case 4:
-            fadeIn(kTextLeft, 240, loadString(kStringHistory));
+            fadeIn(kTextLeft, 240, loadString(StringId::History));
             armTickDelay(kLinePause);
             break;
         case 5:
             clearTextArea(dc);
-            fadeIn(300, 220, loadString(kStringTheEnd));
+            fadeIn(300, 220, loadString(StringId::TheEnd));
             armTickDelay(kLastPause);
             break;
         default:

@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kLaunchPicture = 114, kHitPicture = 113, kInterceptedPicture = 117;
 constexpr int kHitSound = 162, kLaunchSound = 163, kInterceptedSound = 165;
-constexpr int kStringOf = 224, kStringArmyLaunched = 232, kStringArmysWeapon = 233,
-              kStringHit = 234, kStringIntercepted = 235, kStringUnknownSubLaunched = 244,
-              kStringSubsWeapon = 245;
 constexpr int kExplosionFrames = 6, kFirstExplosionIcon = 12;
 constexpr int kSaveX = 32, kSaveY = 240;
 
@@ -94,20 +91,20 @@ void explode(Point t) {
 
 void launchReport() {
     if (fromSubmarine())
-        composeReport(kLaunchPicture, {loadString(kStringUnknownSubLaunched)});
+        composeReport(kLaunchPicture, {loadString(StringId::UnknownSubLaunched)});
     else
         composeReport(kLaunchPicture,
-                      {cityName(game.actingCity), loadString(kStringOf),
-                       nationName(launcher().owner), loadString(kStringArmyLaunched)});
+                      {cityName(game.actingCity), loadString(StringId::Of),
+                       nationName(launcher().owner), loadString(StringId::ArmyLaunched)});
 }
 
 void strikeReport(bool hit) {
     const char* who =
-        fromSubmarine() ? loadString(kStringSubsWeapon) : nationName(launcher().owner);
-    const char* weapon = fromSubmarine() ? "" : loadString(kStringArmysWeapon);
+        fromSubmarine() ? loadString(StringId::SubsWeapon) : nationName(launcher().owner);
+    const char* weapon = fromSubmarine() ? "" : loadString(StringId::ArmysWeapon);
     composeReport(hit ? kHitPicture : kInterceptedPicture,
                   {who, weapon, cityName(game.selectedCity),
-                   loadString(hit ? kStringHit : kStringIntercepted)});
+                   loadString(hit ? StringId::Hit : StringId::Intercepted)});
 }
 
 void announceLaunch() {

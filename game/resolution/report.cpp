@@ -5,16 +5,12 @@
 #include "host/host.h"
 #include "resources/strings.h"
 
-namespace {
-constexpr int kCityNames = 48;
-}
-
 Surface& mainSurface() {
     return windowSurface(WindowId::Main);
 }
 
 const char* cityName(int city) {
-    return city >= 0 && city < kCityCount ? loadString(kCityNames + city) : "";
+    return city >= 0 && city < kCityCount ? loadString(StringId::CityNames, city) : "";
 }
 
 const char* nationName(int nation) {

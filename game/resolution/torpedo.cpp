@@ -17,9 +17,6 @@ namespace {
 
 constexpr int kFoundPicture = 118, kSunkPicture = 119;
 constexpr int kFoundSound = 164, kSunkSound = 166;
-constexpr int kStringMissileSubOf = 236, kStringAttackSubOf = 237, kStringFoundMissileSub = 238,
-              kStringMissileSubSunk = 240, kStringAttackFailed = 242, kStringTorpedoed = 243;
-constexpr int kStringFire = 217;
 
 bool hunterIsPlayers() {
     return game.cities[game.actingCity].owner == kPlayerNation;
@@ -49,12 +46,12 @@ void reportFind() {
     if (hunterIsPlayers()) {
         showMap(mainSurface(), kAttackSubObject + game.actingCity);
         host().present(WindowId::Main);
-        composeReport(kFoundPicture, {cityName(game.actingCity), loadString(kStringAttackSubOf),
+        composeReport(kFoundPicture, {cityName(game.actingCity), loadString(StringId::AttackSubOf),
                                       nationName(preyOwner),
-                                      loadString(kStringFoundMissileSub + game.selectedCell)});
+                                      loadString(StringId::FoundMissileSub, game.selectedCell)});
         showReport();
         playSound(kFoundSound);
-        copyText(game.commandTitle, loadString(kStringFire), kTextSize);
+        copyText(game.commandTitle, loadString(StringId::Fire), kTextSize);
         showMessages();
         beginConfirm();
         game.phaseStep = 1;
@@ -64,8 +61,9 @@ void reportFind() {
     host().present(WindowId::Main);
     composeReport(
         kSunkPicture,
-        {cityName(prey), loadString(missileSubFound() ? kStringMissileSubOf : kStringAttackSubOf),
-         nationName(game.cities[game.actingCity].owner), loadString(kStringTorpedoed)});
+        {cityName(prey),
+         loadString(missileSubFound() ? StringId::MissileSubOf : StringId::AttackSubOf),
+         nationName(game.cities[game.actingCity].owner), loadString(StringId::Torpedoed)});
     sink();
     showReport();
     playSound(kSunkSound);
@@ -82,13 +80,13 @@ void fireOrNot() {
     hideReport();
     if (nextRandom() % 4 < 3) {
         appendText(game.reportText, nationName(game.cities[game.selectedCity].owner), kTextSize);
-        appendText(game.reportText, loadString(kStringMissileSubSunk + game.selectedCell),
+        appendText(game.reportText, loadString(StringId::MissileSubSunk, game.selectedCell),
                    kTextSize);
         game.reportPicture = kSunkPicture;
         sink();
         playSound(kSunkSound);
     } else {
-        copyText(game.reportText, loadString(kStringAttackFailed), kTextSize);
+        copyText(game.reportText, loadString(StringId::AttackFailed), kTextSize);
         game.reportPicture = kFoundPicture;
     }
     showReport();

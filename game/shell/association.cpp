@@ -15,10 +15,8 @@
 
 namespace {
 
-constexpr int kStringSaveFileKind = 384;
-
 QString saveFileKind() {
-    return QString::fromUtf8(loadString(kStringSaveFileKind));
+    return QString::fromUtf8(loadString(StringId::FileKind));
 }
 
 // The save file's icon bears the name of its type, as icon themes want it.

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kStringFileKind = 384;
 constexpr int kVersionPicture = 125;
 // A save file keeps the name with "国" (2 bytes) in 255 bytes of Shift-JIS.
 constexpr int kNameShiftJisLimit = 253;
@@ -137,7 +136,7 @@ MessageAnswer answerOf(const QMessageBox& box) {
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save,
                                             const std::string& initialPath) {
     const QString filter =
-        QString::fromUtf8(loadString(kStringFileKind)) + QStringLiteral(" (*.kvd)");
+        QString::fromUtf8(loadString(StringId::FileKind)) + QStringLiteral(" (*.kvd)");
     auto dialog = std::make_unique<QFileDialog>(owner, QString(), QString(), filter);
     dialog->setDefaultSuffix(QStringLiteral("kvd"));
     const QFileInfo initial(QFile::decodeName(initialPath.c_str()));

@@ -12,17 +12,13 @@
 #include "shell/qt_host.h"
 #include "shell/surface_view.h"
 
-namespace {
-constexpr int kStringMainCaption = 13;
-}  // namespace
-
 MainWindow::MainWindow(QtHost& host, SurfaceView* view)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       host_(host),
       view_(view) {
-    setWindowTitle(QString::fromUtf8(loadString(kStringMainCaption)));
+    setWindowTitle(QString::fromUtf8(loadString(StringId::MainCaption)));
     view_->setFocusPolicy(Qt::StrongFocus);
     // The client area: the game's picture, scaled up in full screen.
     stage_ = new Stage(view_, this);

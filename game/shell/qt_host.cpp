@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr int kStringCityListCaption = 14, kStringMarketCaption = 15;
 constexpr int kGameCursor = 155;
 // The pad and the floating windows have a caption with nothing in it; an
 // empty title would make the window system show the program's name there.
@@ -161,10 +160,11 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     const Qt::WindowFlags tool = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // The city list and the market have no owner; they stand on their own.
     toolWindow(WindowId::CityList, nullptr, captioned | Qt::WindowCloseButtonHint,
-               QString::fromUtf8(loadString(kStringCityListCaption)),
+               QString::fromUtf8(loadString(StringId::CityListCaption)),
                QRect(6, 26, 224 + scroll, 191 + scroll), true);
     toolWindow(WindowId::Market, nullptr, captioned | Qt::WindowCloseButtonHint,
-               QString::fromUtf8(loadString(kStringMarketCaption)), QRect(26, 46, 232, 165), false);
+               QString::fromUtf8(loadString(StringId::MarketCaption)), QRect(26, 46, 232, 165),
+               false);
     toolWindow(WindowId::TenKey, main_, tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
                kBlankCaption, QRect(0, 0, 91, 91), false);
     toolWindow(WindowId::Date, main_, tool, kBlankCaption, QRect(0, 0, 176, 48), false);

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr unsigned kSettingsVersion = 258;
-constexpr int kStringCaption = 11, kStringStartFullScreen = 12;
 
 std::unique_ptr<QSettings> openSettings() {
 #ifdef Q_OS_WIN
@@ -35,9 +34,9 @@ unsigned storedNumber(const QSettings& s, const QString& key) {
 }
 
 bool askFullScreen(const std::function<int(QDialog&)>& runModal) {
-    const auto box =
-        makeMessageBox(nullptr, loadString(kStringCaption), loadString(kStringStartFullScreen),
-                       MessageIcon::Question, MessageButtons::YesNo);
+    const auto box = makeMessageBox(nullptr, loadString(StringId::FullScreenCaption),
+                                    loadString(StringId::StartFullScreen), MessageIcon::Question,
+                                    MessageButtons::YesNo);
     box->setIcon(QMessageBox::NoIcon);
     centreOnDesktop(*box);
     runModal(*box);

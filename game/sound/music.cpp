@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kStringMusicErrorCaption = 5, kStringMusicMissing = 6;
-
 // The tune the game started last, or -1 when none plays.
 int musicDevice = -1;
 
@@ -61,7 +59,7 @@ void onMusicNotify(int tune) {
 
 void reportMusicError() {
     host().enableToolWindows(false);
-    host().messageBox(loadString(kStringMusicErrorCaption), loadString(kStringMusicMissing),
+    host().messageBox(loadString(StringId::MusicErrorCaption), loadString(StringId::MusicMissing),
                       MessageIcon::Warning, MessageButtons::Ok);
     host().enableToolWindows(true);
 }

@@ -14,9 +14,6 @@ int selectedListRow = -1;
 
 namespace {
 
-constexpr int kStringNameHeading = 272;
-constexpr int kStringFirstHeading = 273;
-constexpr int kStringFirstCityName = 48;
 constexpr int kSmallFont = 9, kFigureFont = 11;
 constexpr int kHeaderHeight = 18;
 constexpr int kNamesWidth = 96;
@@ -130,7 +127,7 @@ void setListHighlightColours(uint32_t back, uint32_t text) {
 
 void drawCityList(Surface& dc) {
     fillRect(dc, 0, 0, dc.width, dc.height, lightGrey());
-    drawText(dc, 22, 4, loadString(kStringNameHeading), kBlack, kSmallFont);
+    drawText(dc, 22, 4, loadString(StringId::NameHeading), kBlack, kSmallFont);
     drawListHeader(panes().header);
     drawListNames(panes().names);
     drawListGrid(panes().grid);
@@ -139,7 +136,7 @@ void drawCityList(Surface& dc) {
 void drawListHeader(Surface& dc) {
     fillRect(dc, 0, 0, dc.width, dc.height, listPaneBackground(ListPane::Header));
     for (int k = 0; k < kListColumns - 1; ++k) {
-        const std::string title = loadString(kStringFirstHeading + k);
+        const std::string title = loadString(StringId::ColumnHeadings, k);
         drawText(dc, kListCellWidth * k + 18 - textWidth(title, kSmallFont) / 2, 4, title, kBlack,
                  kSmallFont);
     }
@@ -151,7 +148,7 @@ void drawListNames(Surface& dc) {
         const int y = kListRowHeight * r;
         fillSelection(dc, r, kNamesWidth);
         drawOwnerSquare(dc, cityListTable[r][0], 8, y + 2);
-        drawText(dc, 20, y + 1, loadString(kStringFirstCityName + r), textColour(r), kSmallFont);
+        drawText(dc, 20, y + 1, loadString(StringId::CityNames, r), textColour(r), kSmallFont);
     }
 }
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kStringChooseCommand = 160;
-
 bool inBattle() {
     return game.inputMode >= kInputBattle && game.inputMode <= kInputBattleYesNo;
 }
@@ -56,7 +54,7 @@ void showCity(Surface& dc, int city) {
     drawStatusPanel(dc, city);
     buildIdlePickRegion();
     if (game.infoMode != 0) return;
-    copyText(game.commandTitle, city == game.actingCity ? loadString(kStringChooseCommand) : "",
+    copyText(game.commandTitle, city == game.actingCity ? loadString(StringId::ChooseCommand) : "",
              kTextSize);
     drawMessageArea(dc);
 }

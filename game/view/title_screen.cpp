@@ -15,10 +15,6 @@
 namespace {
 
 constexpr int kTitleMapTop = 180;
-constexpr int kStringIntroduction = 36;
-constexpr int kStringIndependence = 37;
-constexpr int kStringWorldSituation = 320;
-constexpr int kStringFirstDescription = 336;
 
 void drawCentredLine(Surface& dc, int y, const std::string& text) {
     drawText(dc, 320 - textWidth(text, kIntroductionFont) / 2, y, text, kWhite, kIntroductionFont);
@@ -45,14 +41,14 @@ void drawOpeningScreen(Surface& dc) {
     if (game.phaseStep >= kOpeningCurtain) {
         fillRect(dc, 0, kPanelTop, 640, 202, kBlack);
         if (game.phaseStep >= kOpeningIntroduction)
-            drawCentredLine(dc, 300, loadString(kStringIntroduction));
+            drawCentredLine(dc, 300, loadString(StringId::Introduction));
         if (game.phaseStep == kOpeningIndependence)
-            drawCentredLine(dc, 350,
-                            std::string(game.playerNationName()) + loadString(kStringIndependence));
+            drawCentredLine(
+                dc, 350, std::string(game.playerNationName()) + loadString(StringId::Independence));
         return;
     }
     drawBitmapResource(dc, kOpeningPanelBitmap, 0, kPanelTop, 640, 202);
-    drawWrappedText(dc, {52, 304, 52 + 198, 304 + 64}, loadString(kStringWorldSituation));
+    drawWrappedText(dc, {52, 304, 52 + 198, 304 + 64}, loadString(StringId::WorldSituation));
     const int city = game.actingCity;
     if (game.phaseStep >= kOpeningConfirmCity && city >= 0 && city < kCityCount) {
         drawOwnerSquare(dc, game.cities[city].owner, 310, 271);
@@ -60,7 +56,7 @@ void drawOpeningScreen(Surface& dc) {
         drawRatingStars(dc, city, 538, 267);
         drawBitmapResource(dc, kFirstCityPicture + city, 304, 300, 70, 70);
         drawWrappedText(dc, {390, 304, 390 + 198, 304 + 64},
-                        loadString(kStringFirstDescription + city));
+                        loadString(StringId::CityDescriptions, city));
     }
     drawMessageArea(dc);
     drawPanelButtons(dc);

@@ -63,8 +63,8 @@ TEST_F(StartupTest, CommandLineFiles) {
     openFromCommandLine((dir / "missing.kvd").string());
     EXPECT_EQ(game.phase, Phase::Title);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].caption, loadString(7));
-    EXPECT_EQ(host.messages[0].text, loadString(1001));
+    EXPECT_EQ(host.messages[0].caption, loadString(StringId::ErrorCaption));
+    EXPECT_EQ(host.messages[0].text, loadString(StringId::Unreadable));
     EXPECT_TRUE(host.toolWindowsEnabled);
     EXPECT_NE(host.timerId, 0u);
 
@@ -72,7 +72,7 @@ TEST_F(StartupTest, CommandLineFiles) {
     openFromCommandLine((dir / "damaged.kvd").string());
     EXPECT_EQ(game.phase, Phase::Title);
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[1].text, loadString(8));
+    EXPECT_EQ(host.messages[1].text, loadString(StringId::Damaged));
     EXPECT_NE(host.timerId, 0u);
     fs::remove_all(dir);
 }

@@ -94,7 +94,7 @@ TEST_F(EconomyTest, RefusalsComeInTheirOrderWithTheirMessages) {
         startTurn(kLondon);
         c.setUp(london());
         choose(c.phase);
-        EXPECT_EQ(title(), loadString(122 + phaseIndex(c.phase))) << c.what;
+        EXPECT_EQ(title(), loadString(StringId::CommandTitles, phaseIndex(c.phase))) << c.what;
         EXPECT_EQ(message(), c.message) << c.what;
         EXPECT_EQ(game.phase, Phase::PlayerTurn) << c.what;
         EXPECT_EQ(game.phaseStep, 1) << c.what;
@@ -188,7 +188,7 @@ TEST_F(EconomyTest, CancellingLeavesAtOnceAndSilently) {
                         Phase::ExportNuclearMaterial, Phase::EconomicDevelopment}) {
         choose(phase);
         enter("0");  // a leading 0 is not taken: nothing entered
-        atMenuAgain(loadString(122 + phaseIndex(phase)));
+        atMenuAgain(loadString(StringId::CommandTitles, phaseIndex(phase)));
     }
 }
 

@@ -14,7 +14,7 @@ constexpr int kOwnNeighbour = 3;       // made the player's
 constexpr int kForeignNeighbour = 10;  // Reykjavik, another power's
 
 std::string str(int id) {
-    return loadString(id);
+    return loadString(static_cast<StringId>(id));
 }
 
 }  // namespace
@@ -86,7 +86,8 @@ TEST_F(MilitaryTest, TroopsMovedWithinTheNationBringTheirArmament) {
     EXPECT_EQ(game.messageText, str(181));
     click(cityPoint(kOwnNeighbour));
     runUntilWaiting();
-    EXPECT_EQ(game.commandTitle, str(136) + str(151) + loadString(48 + kOwnNeighbour));
+    EXPECT_EQ(game.commandTitle,
+              str(136) + str(151) + loadString(StringId::CityNames, kOwnNeighbour));
     EXPECT_EQ(game.maxAmount, 25);
     type("10\r");
     turnEnds();
@@ -123,7 +124,7 @@ TEST_F(MilitaryTest, AnAttackAsksOnceMoreAndNoChangesNothing) {
     EXPECT_EQ(game.maxAmount, 40);  // every soldier may go
     type("40\r");
     runUntilWaiting();
-    EXPECT_EQ(game.messageText, loadString(48 + kForeignNeighbour) + str(185));
+    EXPECT_EQ(game.messageText, loadString(StringId::CityNames, kForeignNeighbour) + str(185));
     EXPECT_EQ(game.inputMode, kInputYesNo);
     selectionEscape();
     backToMenu();

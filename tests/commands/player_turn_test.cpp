@@ -125,7 +125,7 @@ TEST_F(PlayerTurnTest, AnAttackSubmarineMayTorpedoAtTheEndOfTheTurn) {
 }
 
 TEST_F(PlayerTurnTest, RefusingShowsTheMessageThenTheMenuAgain) {
-    refuseCommand(161);
+    refuseCommand(StringId::NoBudget);
     EXPECT_EQ(message(), "予算がありません");
     EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, 1);
@@ -141,7 +141,7 @@ TEST_F(PlayerTurnTest, RefusingShowsTheMessageThenTheMenuAgain) {
 
     // A cancellation returns at once.
     const uint32_t now = host.now;
-    refuseCommand(0);
+    cancelCommand();
     EXPECT_EQ(game.phaseStep, 1);
     EXPECT_LE(game.resumeTime, now);
 }
@@ -385,7 +385,7 @@ TEST_F(PlayerTurnTest, WindowSwitchesWorkInEveryPhaseOfPlay) {
     EXPECT_TRUE(host.shown[WindowId::Market]);
     EXPECT_TRUE(host.menuChecked[kMenuMarket]);
     // Also during a reading pause, and while a choice is open.
-    refuseCommand(161);
+    refuseCommand(StringId::NoBudget);
     click(entryPoint(kMarketSwitch));
     EXPECT_EQ(game.marketShown, 0);
     EXPECT_FALSE(host.shown[WindowId::Market]);

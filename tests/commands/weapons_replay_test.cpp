@@ -69,7 +69,8 @@ TEST_F(WeaponsReplayTest, ALaunchThatHitsAndOneThatIsIntercepted) {
     EXPECT_EQ(game.cities[kLondon].nuclearWeapons, 1);
     EXPECT_EQ(hit.pollution, 50);
     EXPECT_EQ(std::string(game.reportText), std::string(game.nationNames[kPlayerNation]) +
-                                                "軍の核は" + loadString(48 + 14) + loadString(234));
+                                                "軍の核は" + loadString(StringId::CityNames, 14) +
+                                                loadString(StringId::Hit));
 
     startTurn(kLondon);
     command(kLaunch);
@@ -79,7 +80,8 @@ TEST_F(WeaponsReplayTest, ALaunchThatHitsAndOneThatIsIntercepted) {
     EXPECT_EQ(game.cities[kLondon].nuclearWeapons, 0);
     EXPECT_EQ(shield.nuclearWeapons, 2);
     EXPECT_EQ(shield.pollution, shieldPollution);
-    EXPECT_NE(std::string(game.reportText).find(loadString(235)), std::string::npos);
+    EXPECT_NE(std::string(game.reportText).find(loadString(StringId::Intercepted)),
+              std::string::npos);
 }
 
 TEST_F(WeaponsReplayTest, SubmarinesMovedAndFiredInTheTurnOfACityCommand) {
@@ -142,7 +144,7 @@ TEST_F(WeaponsReplayTest, AThreatRefusedAndOneAccepted) {
     finishTurn();
     EXPECT_EQ(a.budget, 2900);
     EXPECT_EQ(strong.budget, strongBudget);
-    EXPECT_NE(std::string(game.reportText).find(loadString(249)), std::string::npos);
+    EXPECT_NE(std::string(game.reportText).find(loadString(StringId::Refused)), std::string::npos);
 
     startTurn(kLondon);
     command(kStocksThreat);
@@ -156,7 +158,7 @@ TEST_F(WeaponsReplayTest, AThreatRefusedAndOneAccepted) {
     game.randomSeed = seed;
     click(entryPoint(kYes));
     finishTurn();
-    EXPECT_NE(std::string(game.reportText).find(loadString(248)), std::string::npos);
+    EXPECT_NE(std::string(game.reportText).find(loadString(StringId::Accepted)), std::string::npos);
     EXPECT_EQ(weak.budget, 400);
     EXPECT_EQ(weak.goods, 100);
     EXPECT_EQ(a.budget, 2900 - 100 + 400);

@@ -132,8 +132,8 @@ class WeaponsTest : public GameTest {
         }
     }
 
-    static std::string str(int id) { return loadString(id); }
-    static std::string cityName(int id) { return loadString(48 + id); }
+    static std::string str(int id) { return loadString(static_cast<StringId>(id)); }
+    static std::string cityName(int id) { return loadString(StringId::CityNames, id); }
 
     uint32_t pausedBefore = 0;
 };

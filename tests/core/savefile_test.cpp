@@ -213,8 +213,8 @@ TEST_F(SaveFileTest, Version256LoadsWithANewHistoryAndIsSavedAs258) {
     resetGameState();
     ASSERT_EQ(loadGame(old.c_str()), LoadResult::Loaded);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].caption, loadString(9));
-    EXPECT_EQ(host.messages[0].text, loadString(10));
+    EXPECT_EQ(host.messages[0].caption, loadString(StringId::OldVersionCaption));
+    EXPECT_EQ(host.messages[0].text, loadString(StringId::OldVersion));
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Information);
     EXPECT_TRUE(host.toolWindowsEnabled);
     EXPECT_EQ(game.marketShown, 1);
@@ -318,8 +318,8 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         host.messages.clear();
         EXPECT_EQ(loadGame(file.c_str()), LoadResult::Damaged) << c.what;
         ASSERT_EQ(host.messages.size(), 1u) << c.what;
-        EXPECT_EQ(host.messages[0].caption, loadString(7));
-        EXPECT_EQ(host.messages[0].text, loadString(8));
+        EXPECT_EQ(host.messages[0].caption, loadString(StringId::ErrorCaption));
+        EXPECT_EQ(host.messages[0].text, loadString(StringId::Damaged));
         EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
         EXPECT_TRUE(host.toolWindowsEnabled);
         EXPECT_EQ(encodeSaveFile({}), before) << c.what;
@@ -435,7 +435,7 @@ TEST_F(SaveFileTest, FiguresOutsideTheRulesAreRefused) {
         host.messages.clear();
         EXPECT_EQ(loadGame(file.c_str()), LoadResult::Damaged) << c.what;
         ASSERT_EQ(host.messages.size(), 1u) << c.what;
-        EXPECT_EQ(host.messages[0].text, loadString(8));
+        EXPECT_EQ(host.messages[0].text, loadString(StringId::Damaged));
         EXPECT_EQ(encodeSaveFile({}), before) << c.what;
     }
 }
@@ -505,9 +505,9 @@ TEST_F(SaveFileTest, FailedSaveIsReportedAndKeepsEverything) {
     copyText(game.currentFilePath, "earlier.kvd", kPathSize);
     EXPECT_FALSE(saveGame(blocked.c_str()));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].caption, loadString(7));
-    EXPECT_EQ(host.messages[0].text, loadString(1000));
-    EXPECT_NE(std::string(loadString(1000)), "");
+    EXPECT_EQ(host.messages[0].caption, loadString(StringId::ErrorCaption));
+    EXPECT_EQ(host.messages[0].text, loadString(StringId::SaveFailed));
+    EXPECT_NE(std::string(loadString(StringId::SaveFailed)), "");
     EXPECT_TRUE(host.toolWindowsEnabled);
     EXPECT_EQ(game.dirty, 1);
     EXPECT_STREQ(game.currentFilePath, "earlier.kvd");

@@ -101,8 +101,8 @@ TEST_F(ScenarioTest, SwapTwiceIsIdentityAndLeavesByteFieldsAlone) {
 }
 
 TEST_F(ScenarioTest, StartingStateNamesAndOrder) {
-    EXPECT_STREQ(loadString(48 + 34), "オークランド");
-    EXPECT_STREQ(loadString(100), "パープル国");
+    EXPECT_STREQ(loadString(StringId::CityNames, 34), "オークランド");
+    EXPECT_STREQ(loadString(StringId::DefaultNation), "パープル国");
     EXPECT_STREQ(game.nationNames[0], "レッド国");
     EXPECT_STREQ(game.nationNames[3], "ブルー国");
     for (int i = 0; i < kCityCount; ++i) EXPECT_EQ(game.turnOrder[i], i);

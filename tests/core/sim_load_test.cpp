@@ -29,12 +29,12 @@ TEST_F(SimLoadTest, UnloadableFilesEndTheRunWithOneLine) {
 
     const struct {
         fs::path path;
-        int text;
-    } cases[] = {{dir / "folder.kvd", 1001},
-                 {"/dev/zero", 1001},
-                 {dir / "pipe.kvd", 1001},
-                 {dir / "missing.kvd", 1001},
-                 {dir / "crafted.kvd", 8}};
+        StringId text;
+    } cases[] = {{dir / "folder.kvd", StringId::Unreadable},
+                 {"/dev/zero", StringId::Unreadable},
+                 {dir / "pipe.kvd", StringId::Unreadable},
+                 {dir / "missing.kvd", StringId::Unreadable},
+                 {dir / "crafted.kvd", StringId::Damaged}};
     for (const auto& c : cases) {
         std::ostringstream out, err;
         EXPECT_EQ(runSim({"--load", c.path.string(), "--months", "2"}, out, err), 1) << c.path;

@@ -200,7 +200,7 @@ TEST_F(SimTest, BadInputIsOneLineOnStderrAndWritesNothing) {
         std::vector<std::string> args;
         std::string mention;
     } cases[] = {
-        {{"--load", bad.string(), "--out", outFile.string()}, loadString(8)},
+        {{"--load", bad.string(), "--out", outFile.string()}, loadString(StringId::Damaged)},
         {{"--load", (dir / "missing.kvd").string(), "--out", outFile.string()}, "missing.kvd"},
         {{"--load", good.string(), "--seed", "x1", "--out", outFile.string()}, "--seed"},
         {{"--load", good.string(), "--frobnicate", "1"}, "--frobnicate"},

@@ -10,6 +10,11 @@
 
 namespace {
 
+// The text of a number as the string table numbers it.
+const char* numbered(int id) {
+    return loadString(static_cast<StringId>(id));
+}
+
 // The numbers the game computes from a city, nation, phase, menu entry or button: every one of
 // them must have a text, or some city, command or button would show nothing.
 struct NumberRange {
@@ -22,7 +27,7 @@ constexpr NumberRange kComputedRanges[] = {
     {"city name, 48 + city", 48, 82},
     {"nation name, 96 + nation, and the unnamed player's nation", 96, 100},
     {"command title, 122 + phase 6..28", 128, 150},
-    {"missing resource, 155 + transport phase, 151 + export phase", 161, 163},
+    {"missing resource of a transport or an export", 161, 163},
     {"demand report ending, 246 + kind", 246, 247},
     {"city list heading", 272, 285},
     {"city description, 336 + city", 336, 370},
@@ -33,7 +38,7 @@ constexpr NumberRange kComputedRanges[] = {
 TEST(Strings, ComputedRangesAreComplete) {
     for (const NumberRange& range : kComputedRanges) {
         for (int id = range.first; id <= range.last; ++id) {
-            EXPECT_STRNE(loadString(id), "") << range.what << ": string " << id;
+            EXPECT_STRNE(numbered(id), "") << range.what << ": string " << id;
         }
     }
 }
@@ -42,8 +47,8 @@ TEST(Strings, EveryCityHasItsOwnNameAndDescription) {
     std::set<std::string> names;
     std::set<std::string> descriptions;
     for (int city = 0; city < 35; ++city) {
-        names.insert(loadString(48 + city));
-        descriptions.insert(loadString(336 + city));
+        names.insert(loadString(StringId::CityNames, city));
+        descriptions.insert(loadString(StringId::CityDescriptions, city));
     }
     EXPECT_EQ(names.size(), 35u);
     EXPECT_EQ(descriptions.size(), 35u);
@@ -106,14 +111,14 @@ constexpr SpotCheck kSpotChecks[] = {
 
 TEST(Strings, TextsAreExactlyAsWritten) {
     for (const SpotCheck& check : kSpotChecks) {
-        EXPECT_STREQ(loadString(check.id), check.text) << "string " << check.id;
+        EXPECT_STREQ(numbered(check.id), check.text) << "string " << check.id;
     }
 }
 
 // The same comparison in bytes, so that a compiler that re-encoded the table's source would show.
 TEST(Strings, TextsAreStoredAsUtf8) {
-    EXPECT_STREQ(loadString(35), "\xE5\x9B\xBD");  // 国
-    EXPECT_STREQ(loadString(384),
+    EXPECT_STREQ(loadString(StringId::NationSuffix), "\xE5\x9B\xBD");  // 国
+    EXPECT_STREQ(loadString(StringId::FileKind),
                  "KORVANE \xEF\xBE\x83\xEF\xBE\x9E"                    // ﾃﾞ
                  "\xEF\xBD\xB0\xEF\xBE\x80 "                           // ｰﾀ
                  "\xEF\xBE\x8C\xEF\xBD\xA7\xEF\xBD\xB2\xEF\xBE\x99");  // ﾌｧｲﾙ
@@ -143,7 +148,7 @@ bool convertsFromUtf8(const char* charset, const char* text) {
 TEST(Strings, EveryTextIsUtf8AndFitsTheTextBuffers) {
     int texts = 0;
     for (int id = 0; id < 4096; ++id) {
-        const char* text = loadString(id);
+        const char* text = numbered(id);
         if (*text == '\0') continue;
         ++texts;
         EXPECT_TRUE(convertsFromUtf8("UTF-32LE", text)) << "string " << id << " is not UTF-8";
@@ -155,7 +160,7 @@ TEST(Strings, EveryTextIsUtf8AndFitsTheTextBuffers) {
 
 TEST(Strings, UnknownNumbersHaveNoText) {
     for (int id : {INT_MIN, -1, 0, 4, 47, 83, 101, 199, 207, 371, 399, 434, 462, 999, INT_MAX}) {
-        EXPECT_STREQ(loadString(id), "") << "string " << id;
+        EXPECT_STREQ(numbered(id), "") << "string " << id;
     }
 }
 

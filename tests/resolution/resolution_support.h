@@ -39,7 +39,7 @@ class ResolutionTest : public GameTest {
         game.enteredAmount = int16_t(amount);
         ++game.phaseStep;
     }
-    static std::string str(int id) { return loadString(id); }
-    static std::string city(int id) { return loadString(48 + id); }
+    static std::string str(int id) { return loadString(static_cast<StringId>(id)); }
+    static std::string city(int id) { return loadString(StringId::CityNames, id); }
     static std::string nation(int id) { return game.nationNames[id]; }
 };

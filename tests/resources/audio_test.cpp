@@ -372,7 +372,7 @@ TEST(Help, LinksResolveAndTheGameTextsAreQuotedExactly) {
           196, 198, 202, 203, 205, 206, 208, 209, 210, 213, 215, 216, 219, 455, 456, 457, 458})
         quoted.push_back(id);
     for (int id : quoted) {
-        std::string s = loadString(id);
+        std::string s = loadString(static_cast<StringId>(id));
         ASSERT_FALSE(s.empty()) << id;
         EXPECT_NE(all.find(s), std::string::npos) << "string " << id << " \"" << s << "\"";
     }

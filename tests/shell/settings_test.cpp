@@ -94,8 +94,9 @@ class SettingsTest : public QObject {
         QFETCH(Reply, reply);
         QFETCH(int, setting);
         start(reply);
-        QCOMPARE(questions, QStringList{QString::fromUtf8(loadString(11)) + QLatin1Char('|') +
-                                        QString::fromUtf8(loadString(12))});
+        QCOMPARE(questions, QStringList{QString::fromUtf8(loadString(StringId::FullScreenCaption)) +
+                                        QLatin1Char('|') +
+                                        QString::fromUtf8(loadString(StringId::StartFullScreen))});
         QCOMPARE(int(fullScreenSetting), setting);
         writeSettings();
         QCOMPARE(settingsLocation(), config() + QStringLiteral("/ORVELLE/KORVANE.conf"));
@@ -154,8 +155,8 @@ class SettingsTest : public QObject {
         QVERIFY(
             package.contains(QStringLiteral("<mime-type type=\"application/x-korvane-data\">")));
         QVERIFY(package.contains(QStringLiteral("<glob pattern=\"*.kvd\"/>")));
-        QVERIFY(package.contains(
-            QStringLiteral("<comment>%1</comment>").arg(QString::fromUtf8(loadString(384)))));
+        QVERIFY(package.contains(QStringLiteral("<comment>%1</comment>")
+                                     .arg(QString::fromUtf8(loadString(StringId::FileKind)))));
         QVERIFY(package.contains(QStringLiteral("<icon name=\"application-x-korvane-data\"/>")));
         for (const char* icon : {"/icons/hicolor/48x48/apps/korvane.png",
                                  "/icons/hicolor/48x48/mimetypes/application-x-korvane-data.png"})

@@ -163,8 +163,8 @@ TEST_F(MusicTest, AMissingTuneIsReportedWithTheToolWindowsDisabled) {
     host.answer = MessageAnswer::Ok;
     reportMusicError();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].caption, loadString(5));
-    EXPECT_EQ(host.messages[0].text, loadString(6));
+    EXPECT_EQ(host.messages[0].caption, loadString(StringId::MusicErrorCaption));
+    EXPECT_EQ(host.messages[0].text, loadString(StringId::MusicMissing));
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
     EXPECT_FALSE(host.enabledDuringBox);
     EXPECT_TRUE(host.toolWindowsEnabled);

@@ -12,7 +12,7 @@ namespace bitmaps {
 namespace {
 
 QString cityName(int city) {
-    return QString::fromUtf8(loadString(48 + city));
+    return QString::fromUtf8(loadString(StringId::CityNames, city));
 }
 
 // One character of a map label, 8 x 11: the crisp 12-pixel glyph of the

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     }
     std::set<char32_t> codes = shiftJisRepertoire();
     for (int id = 0; id < 2000; ++id) {
-        const QString s = QString::fromUtf8(loadString(id));
+        const QString s = QString::fromUtf8(loadString(static_cast<StringId>(id)));
         for (char32_t c : s.toUcs4())
             if (c >= 0x20) codes.insert(c);
     }
