@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Fails when game code includes a folder game/layers.txt does not allow it,
-# or when code outside the shell and the headless host includes Qt or SDL.
+# when code outside the shell and the headless host includes Qt or SDL, or
+# when files include each other in a circle (a file and its header count as
+# one: shell/a.cpp including shell/b.h and shell/b.cpp including shell/a.h is
+# a circle).
 # (The build enforces the first rule too; this names every offence at once.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,5 +32,12 @@ bad=$(grep -rnE '#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/|SDL)' game \
         --include='*.h' --include='*.cpp' | grep -vE '^game/(shell|headless)/' || true)
 if [[ -n "$bad" ]]; then
   echo "check-layers: Qt or SDL included below the shell:"; echo "$bad"; status=1
+fi
+# Every include as a pair "includer included" for tsort, which names a circle.
+pairs=$(grep -rnoE '^#\s*include\s*"[a-z_]+/[a-z_0-9]+\.h"' game --include='*.h' --include='*.cpp' |
+  sed -E 's/^game\/([^.]+)\.(h|cpp):[0-9]+:#\s*include\s*"([^.]+)\.h"$/\1 \3/' |
+  awk '$1 != $2' | sort -u)
+if ! loops=$(tsort <<<"$pairs" 2>&1 >/dev/null) || [[ -n "$loops" ]]; then
+  echo "check-layers: files that include each other in a circle:"; echo "$loops"; status=1
 fi
 exit $status

@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "commands/click_router.h"
 #include "core/rules.h"
+#include "core/scenario.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "phases/engine_tick.h"

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "core/city_layout.h"
+#include "core/text.h"
 #include "resources/embedded.h"
+#include "resources/strings.h"
 
 const uint8_t SeaGrid[kSeaCells] = {
 #define R(...) __VA_ARGS__,
@@ -54,4 +56,20 @@ void swapCityTable(CityTable& table) {
             if (f.width == 2)
                 for (int k = 0; k < f.count; ++k) swap16(bytes + f.offset + 2 * k);
     }
+}
+
+void resetGameState() {
+    const uint32_t seed = game.randomSeed;
+    game = GameState{};
+    game.randomSeed = seed;
+    game.year = 2010;
+    game.month = 1;
+    loadScenario();
+    for (int n = 0; n < 4; ++n)
+        copyText(game.nationNames[n], loadString(StringId::NationNames, n), kNameSize);
+    for (int c = 0; c < kCityCount; ++c) game.turnOrder[c] = int16_t(c);
+    game.dirty = 1;
+    game.musicOn = game.soundOn = 1;
+    game.tenKeyShown = game.cityListShown = game.marketShown = 1;
+    game.waitSetting = 3;
 }

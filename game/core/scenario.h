@@ -4,6 +4,10 @@
 
 #include "core/state.h"
 
+// Puts every global to its value at program start (scenario loaded, names
+// from the string table, options on). The random seed is left as it is.
+void resetGameState();
+
 // Copies the scenario into game.cities, converted to native byte order.
 void loadScenario();
 

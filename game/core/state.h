@@ -189,10 +189,6 @@ struct GameState {
 
 extern GameState game;
 
-// Puts every global to its value at program start (scenario loaded, names
-// from the string table, options on). The random seed is left as it is.
-void resetGameState();
-
 // The sea grid: 1 for a sea cell, 0 for land, row by row.
 extern const uint8_t SeaGrid[kSeaCells];
 inline bool isSeaCell(int row, int col) {

@@ -1,20 +1,17 @@
 #include "shell/full_screen.h"
 
-#include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
 #include "app/window_size.h"
 #include "shell/main_window.h"
-#include "shell/qt_host.h"
+#include "shell/stage.h"
 #include "shell/surface_view.h"
 
 namespace {
 
-constexpr int kGameWidth = 640, kGameHeight = 442;
 // On the 640 x 480 screen the game area filled its lower part.
 constexpr int kScreenTopAboveGame = 480 - kGameHeight;
 
@@ -42,10 +39,6 @@ QPoint alignment(const Place& p, QSize frame) {
         return align == 0 ? 0 : align == 1 ? length : length / 2;
     };
     return {part(p.alignX, frame.width()), part(p.alignY, frame.height())};
-}
-
-int scaleOf(QRect area) {
-    return std::max(1, area.width() / kGameWidth);
 }
 
 // Floor division, so that points left of or above the area map consistently.
@@ -89,72 +82,26 @@ QRect windowedArea(MainWindow& main) {
 // Where the game area was shown when full screen began.
 QRect shownArea;
 
-void enterFullScreen(QtHost& host, MainWindow& main) {
+void enterFullScreen(const ToolWindows& windows, MainWindow& main) {
     shownArea = fullScreenArea(main);
     // The title dialog takes its size when first shown; it needs it now.
-    host.window(WindowId::TitleDialog)->adjustSize();
+    windows.at(WindowId::TitleDialog)->adjustSize();
     for (WindowId id : kToolWindows) {
-        QWidget* w = host.window(id);
+        QWidget* w = windows.at(id);
         w->move(fullScreenPlace(id, shownArea, frameSize(w)));
     }
 }
 
-void leaveFullScreen(QtHost& host, MainWindow& main) {
+void leaveFullScreen(const ToolWindows& windows, MainWindow& main) {
     main.stage().setFullScreen(false);
     const QRect to = windowedArea(main);
     for (WindowId id : kToolWindows) {
-        QWidget* w = host.window(id);
+        QWidget* w = windows.at(id);
         w->move(carryPlace(id, w->frameGeometry().topLeft(), frameSize(w), shownArea, to));
     }
 }
 
 }  // namespace
-
-Stage::Stage(SurfaceView* view, QWidget* parent) : QWidget(parent), view_(view) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    view_->setParent(this);
-    view_->setFixedSize(kGameWidth, kGameHeight);
-    view_->move(0, 0);
-    setFixedSize(kGameWidth, kGameHeight);
-}
-
-void Stage::setFullScreen(bool on) {
-    if (on == fullScreen_) return;
-    fullScreen_ = on;
-    QLayout* frame = parentWidget() ? parentWidget()->layout() : nullptr;
-    if (on) {
-        // The room grows with the screen; the picture keeps whole pixels.
-        if (frame) frame->setSizeConstraint(QLayout::SetDefaultConstraint);
-        window()->setMinimumSize(0, 0);
-        window()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(kGameWidth, kGameHeight);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        view_->setScale(1);
-        view_->setFixedSize(kGameWidth, kGameHeight);
-        view_->move(0, 0);
-        setFixedSize(kGameWidth, kGameHeight);
-        if (frame) frame->setSizeConstraint(QLayout::SetFixedSize);
-    }
-}
-
-void Stage::resizeEvent(QResizeEvent*) {
-    const QRect area = fullScreen_ ? gameAreaIn(size()) : QRect(0, 0, kGameWidth, kGameHeight);
-    const int scale = scaleOf(area);
-    view_->setScale(scale);
-    view_->setFixedSize(area.size());
-    view_->move(area.topLeft());
-}
-
-void Stage::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), Qt::black);
-}
-
-QRect gameAreaIn(QSize room) {
-    const int scale = std::max(1, std::min(room.width() / kGameWidth, room.height() / kGameHeight));
-    const QSize size(kGameWidth * scale, kGameHeight * scale);
-    return {QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size};
-}
 
 QPoint fullScreenPlace(WindowId window, QRect area, QSize frame) {
     const Place& p = placeOf(window);
@@ -171,7 +118,7 @@ QPoint carryPlace(WindowId window, QPoint frameTopLeft, QSize frame, QRect from,
     return to.topLeft() + game * t - alignment(p, frame);
 }
 
-void followWindowState(QtHost& host, MainWindow& main, Qt::WindowStates old) {
+void followWindowState(const ToolWindows& windows, MainWindow& main, Qt::WindowStates old) {
     const Qt::WindowStates now = main.windowState();
     if (now & Qt::WindowMinimized) {
         if (!(old & Qt::WindowMinimized)) onSize(SizeChange::Minimized);
@@ -187,13 +134,13 @@ void followWindowState(QtHost& host, MainWindow& main, Qt::WindowStates old) {
         if (!main.stage().fullScreen() || !(old & Qt::WindowFullScreen) ||
             (old & Qt::WindowMinimized)) {
             main.stage().setFullScreen(true);
-            enterFullScreen(host, main);
+            enterFullScreen(windows, main);
             onSize(SizeChange::Maximized);
         }
         return;
     }
     if (old & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        if (main.stage().fullScreen()) leaveFullScreen(host, main);
+        if (main.stage().fullScreen()) leaveFullScreen(windows, main);
         onSize(SizeChange::Restored);
     }
 }

@@ -10,33 +10,14 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <map>
 
 #include "host/host.h"
 
 class MainWindow;
-class QtHost;
-class SurfaceView;
 
-// The black client area that holds the game's picture: exactly the picture
-// in a window, the whole room below the menu bar in full screen.
-class Stage : public QWidget {
-  public:
-    Stage(SurfaceView* view, QWidget* parent);
-    void setFullScreen(bool on);
-    bool fullScreen() const { return fullScreen_; }
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    SurfaceView* view_;
-    bool fullScreen_ = false;
-};
-
-// Where the game area stands in a room of `room` pixels: at the largest
-// whole scale that fits (at least 1), centred.
-QRect gameAreaIn(QSize room);
+// The top-level windows other than the main window, by id.
+using ToolWindows = std::map<WindowId, QWidget*>;
 
 // The top-left corner of a tool window's frame of size `frame` at its
 // full-screen place, with the game area shown at `area` (its width is 640
@@ -48,6 +29,6 @@ QPoint carryPlace(WindowId window, QPoint frameTopLeft, QSize frame, QRect from,
 
 // The main window's state changed from `old` (the size handling of the
 // game): the maximize box means full screen; minimizing, restoring.
-void followWindowState(QtHost& host, MainWindow& main, Qt::WindowStates old);
+void followWindowState(const ToolWindows& windows, MainWindow& main, Qt::WindowStates old);
 // The Full screen menu item: full screen on or off.
 void switchFullScreen(MainWindow& main, bool on);

@@ -8,15 +8,13 @@
 
 #include "commands/menu_ids.h"
 #include "resources/strings.h"
-#include "shell/full_screen.h"
-#include "shell/qt_host.h"
+#include "shell/stage.h"
 #include "shell/surface_view.h"
 
-MainWindow::MainWindow(QtHost& host, SurfaceView* view)
+MainWindow::MainWindow(SurfaceView* view)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      host_(host),
       view_(view) {
     setWindowTitle(QString::fromUtf8(loadString(StringId::MainCaption)));
     view_->setFocusPolicy(Qt::StrongFocus);
@@ -29,7 +27,7 @@ MainWindow::MainWindow(QtHost& host, SurfaceView* view)
     // F1 opens the manual, like the help command.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, [this] { host_.runCommand(kMenuHelp); });
+    connect(help, &QShortcut::activated, this, [this] { emit commandChosen(kMenuHelp); });
 }
 
 QAction* MainWindow::menuItem(int id) const {
@@ -45,7 +43,7 @@ void MainWindow::buildMenu() {
         connect(a, &QAction::triggered, this, [this, a, id](bool checked) {
             // The game sets the check marks itself from its flags.
             if (a->isCheckable()) a->setChecked(!checked);
-            host_.runCommand(id);
+            emit commandChosen(id);
         });
     };
     QMenuBar* bar = menuBar();
@@ -79,23 +77,23 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    host_.keyDown(event->key(), event->text());
+    emit keyPressed(event->key(), event->text());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The close box is the Exit command; the command ends the program itself.
     event->ignore();
-    host_.requestClose();
+    emit closeRequested();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
-    host_.followMainWindow();
+    emit moved();
     QMainWindow::moveEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
-        followWindowState(host_, *this, static_cast<QWindowStateChangeEvent*>(event)->oldState());
+        emit windowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
     }
     QMainWindow::changeEvent(event);
 }

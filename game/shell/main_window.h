@@ -1,22 +1,34 @@
-// The main window: the menu bar and the 640 x 442 picture of the game.
+// The main window: the menu bar and the 640 x 442 picture of the game. It
+// knows nothing of the game: its menu commands, keys, close box, moves and
+// state changes go out as signals that the host connects.
 #pragma once
 
 #include <QMainWindow>
 #include <map>
 
 class QAction;
-class QtHost;
 class Stage;
 class SurfaceView;
 
 class MainWindow : public QMainWindow {
+    Q_OBJECT
+
   public:
-    MainWindow(QtHost& host, SurfaceView* view);
+    explicit MainWindow(SurfaceView* view);
 
     SurfaceView& view() { return *view_; }
     Stage& stage() { return *stage_; }
     // The menu item with a command id (null for an unknown id).
     QAction* menuItem(int id) const;
+
+  signals:
+    // A menu item or its shortcut (F1 for the manual) was chosen.
+    void commandChosen(int id);
+    void keyPressed(int key, const QString& text);
+    // The close box: the Exit command decides.
+    void closeRequested();
+    void moved();
+    void windowStateChanged(Qt::WindowStates old);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -27,7 +39,6 @@ class MainWindow : public QMainWindow {
   private:
     void buildMenu();
 
-    QtHost& host_;
     SurfaceView* view_;
     Stage* stage_;
     std::map<int, QAction*> items_;

@@ -39,6 +39,7 @@
 #include "shell/full_screen.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
+#include "shell/stage.h"
 #include "shell/surface_view.h"
 #include "shell/title_dialog.h"
 #include "sound/music.h"
@@ -115,8 +116,15 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     for (WindowId id : {WindowId::Main, WindowId::CityList, WindowId::Market, WindowId::TenKey,
                         WindowId::Date, WindowId::Report})
         views_[id] = new SurfaceView(id, palette_);
-    main_ = new MainWindow(*this, views_[WindowId::Main]);
+    main_ = new MainWindow(views_[WindowId::Main]);
     windows_[WindowId::Main] = main_;
+    QObject::connect(main_, &MainWindow::commandChosen, main_, [this](int id) { runCommand(id); });
+    QObject::connect(main_, &MainWindow::keyPressed, main_,
+                     [this](int key, const QString& text) { keyDown(key, text); });
+    QObject::connect(main_, &MainWindow::closeRequested, main_, [this] { requestClose(); });
+    QObject::connect(main_, &MainWindow::moved, main_, [this] { followMainWindow(); });
+    QObject::connect(main_, &MainWindow::windowStateChanged, main_,
+                     [this](Qt::WindowStates old) { followWindowState(windows_, *main_, old); });
     // The mouse on the map and the panel: the command menu's click router.
     SurfaceView* screen = views_[WindowId::Main];
     screen->onMove = [this](int x, int y) {

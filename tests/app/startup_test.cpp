@@ -8,6 +8,7 @@
 #include "commands/menu_ids.h"
 #include "commands/selection.h"
 #include "core/savefile.h"
+#include "core/scenario.h"
 #include "core/test_support.h"
 #include "resources/strings.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rules.h"
+#include "core/scenario.h"
 #include "test_support.h"
 
 class MonthTest : public GameTest {

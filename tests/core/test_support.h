@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/scenario.h"
 #include "core/state.h"
 #include "headless/headless_host.h"
 #include "phases/engine_tick.h"

@@ -1,5 +1,6 @@
 #include "resolution/battle.h"
 
+#include "core/scenario.h"
 #include "resolution_support.h"
 
 namespace {

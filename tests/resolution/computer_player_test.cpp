@@ -1,6 +1,7 @@
 #include "resolution/computer_player.h"
 
 #include "core/rules.h"
+#include "core/scenario.h"
 #include "core/test_support.h"
 #include "core/world.h"
 

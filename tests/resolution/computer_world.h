@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/rules.h"
+#include "core/scenario.h"
 #include "core/state.h"
 
 // January 2010, every city still a computer power's, the month about to

@@ -1,5 +1,6 @@
 #include "resolution/torpedo.h"
 
+#include "core/scenario.h"
 #include "core/world.h"
 #include "resolution_support.h"
 

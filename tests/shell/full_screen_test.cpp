@@ -15,6 +15,7 @@
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "shell/settings.h"
+#include "shell/stage.h"
 #include "shell/surface_view.h"
 
 Q_DECLARE_METATYPE(WindowId)

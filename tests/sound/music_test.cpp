@@ -6,6 +6,7 @@
 #include "app/window_size.h"
 #include "commands/menu_ids.h"
 #include "commands/title.h"
+#include "core/scenario.h"
 #include "core/test_support.h"
 #include "phases/month_phase.h"
 #include "resources/strings.h"

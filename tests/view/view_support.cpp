@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/scenario.h"
 #include "view/palette.h"
 #include "view/raster.h"
 

@@ -3,6 +3,7 @@
 // the title screen.
 #include <benchmark/benchmark.h>
 
+#include "core/scenario.h"
 #include "core/state.h"
 #include "headless/headless_host.h"
 #include "phases/paint.h"

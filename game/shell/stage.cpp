@@ -1,0 +1,57 @@
+#include "shell/stage.h"
+
+#include <QLayout>
+#include <QPainter>
+#include <algorithm>
+
+#include "shell/surface_view.h"
+
+Stage::Stage(SurfaceView* view, QWidget* parent) : QWidget(parent), view_(view) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    view_->setParent(this);
+    view_->setFixedSize(kGameWidth, kGameHeight);
+    view_->move(0, 0);
+    setFixedSize(kGameWidth, kGameHeight);
+}
+
+void Stage::setFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    QLayout* frame = parentWidget() ? parentWidget()->layout() : nullptr;
+    if (on) {
+        // The room grows with the screen; the picture keeps whole pixels.
+        if (frame) frame->setSizeConstraint(QLayout::SetDefaultConstraint);
+        window()->setMinimumSize(0, 0);
+        window()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(kGameWidth, kGameHeight);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        view_->setScale(1);
+        view_->setFixedSize(kGameWidth, kGameHeight);
+        view_->move(0, 0);
+        setFixedSize(kGameWidth, kGameHeight);
+        if (frame) frame->setSizeConstraint(QLayout::SetFixedSize);
+    }
+}
+
+void Stage::resizeEvent(QResizeEvent*) {
+    const QRect area = fullScreen_ ? gameAreaIn(size()) : QRect(0, 0, kGameWidth, kGameHeight);
+    const int scale = scaleOf(area);
+    view_->setScale(scale);
+    view_->setFixedSize(area.size());
+    view_->move(area.topLeft());
+}
+
+void Stage::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), Qt::black);
+}
+
+QRect gameAreaIn(QSize room) {
+    const int scale = std::max(1, std::min(room.width() / kGameWidth, room.height() / kGameHeight));
+    const QSize size(kGameWidth * scale, kGameHeight * scale);
+    return {QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size};
+}
+
+int scaleOf(QRect area) {
+    return std::max(1, area.width() / kGameWidth);
+}

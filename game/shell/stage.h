@@ -1,0 +1,33 @@
+// The main window's client area: black, holding the game's 640 x 442 picture,
+// exactly the picture in a window and the whole room below the menu bar in
+// full screen, where the picture takes the largest whole scale that fits.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+class SurfaceView;
+
+constexpr int kGameWidth = 640, kGameHeight = 442;
+
+class Stage : public QWidget {
+  public:
+    Stage(SurfaceView* view, QWidget* parent);
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    SurfaceView* view_;
+    bool fullScreen_ = false;
+};
+
+// Where the game area stands in a room of `room` pixels: at the largest
+// whole scale that fits (at least 1), centred.
+QRect gameAreaIn(QSize room);
+// The scale of a game area.
+int scaleOf(QRect area);
