@@ -101,8 +101,9 @@ void playerTurn() {
 }
 
 void startCommand(int entry) {
-    if (entry < 0 || entry >= kMenuEntryCount || menuCommandPhase[entry] == 0) return;
-    game.phase = phaseFromIndex(menuCommandPhase[entry]);
+    const std::optional<Phase> phase = menuCommandPhase(entry);
+    if (!phase) return;
+    game.phase = *phase;
     game.phaseStep = 0;
     setSaveMenuEnabled(false);
 }

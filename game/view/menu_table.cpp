@@ -61,8 +61,44 @@ const char* const menuCaptions[kMenuEntryCount] = {
     "攻撃原潜",   "物資等要求", "撤退要求",
 };
 
-const int16_t menuCommandPhase[kMenuEntryCount] = {
-    0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  13, 14, 15, 16,
-    17, 18, 19, 0,  0,  24, 25, 0,  28, 6,  7,  8,  9,  10, 11, 12, 20, 21, 22, 23, 26, 27,
+namespace {
+
+// The menu's leaves and the phase each starts.
+struct MenuCommand {
+    int entry;
+    Phase phase;
 };
+constexpr MenuCommand kMenuCommands[] = {
+    {19, Phase::EconomicDevelopment},
+    {20, Phase::TroopMovement},
+    {21, Phase::HireSoldiers},
+    {22, Phase::WeaponsDevelopment},
+    {23, Phase::NuclearLaunch},
+    {24, Phase::NuclearManufacture},
+    {25, Phase::NuclearDevelopment},
+    {28, Phase::SubmarineLaunch},
+    {29, Phase::SubmarineResupply},
+    {31, Phase::Spy},
+    {32, Phase::TransportBudget},
+    {33, Phase::TransportGoods},
+    {34, Phase::TransportNuclearMaterial},
+    {35, Phase::ImportGoods},
+    {36, Phase::ImportNuclearMaterial},
+    {37, Phase::ExportGoods},
+    {38, Phase::ExportNuclearMaterial},
+    {39, Phase::BuildMissileSubmarine},
+    {40, Phase::BuildAttackSubmarine},
+    {41, Phase::MoveMissileSubmarine},
+    {42, Phase::MoveAttackSubmarine},
+    {43, Phase::StocksThreat},
+    {44, Phase::WithdrawalThreat},
+};
+
+}  // namespace
+
+std::optional<Phase> menuCommandPhase(int entry) {
+    for (const MenuCommand& c : kMenuCommands)
+        if (c.entry == entry) return c.phase;
+    return std::nullopt;
+}
 // clang-format on

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "core/phase.h"
 
 struct MenuRect {
     int32_t left, top, right, bottom;
@@ -27,5 +30,5 @@ extern const MenuEntry menuTable[kMenuEntryCount];
 // 8..10 show the captions of their normal faces.
 extern const char* const menuCaptions[kMenuEntryCount];
 
-// The phase a command (a leaf of the menu) starts; 0 for every other entry.
-extern const int16_t menuCommandPhase[kMenuEntryCount];
+// The phase a command (a leaf of the menu) starts; none for every other entry.
+std::optional<Phase> menuCommandPhase(int entry);

@@ -185,8 +185,8 @@ TEST(MenuTable, TreeAndCommandsAgree) {
         for (int c = m.firstChild; c < m.firstChild + m.childCount; ++c)
             EXPECT_EQ(menuTable[c].parent, e) << c;
         const bool leaf = e >= 11 && m.childCount == 0;
-        EXPECT_EQ(menuCommandPhase[e] != 0, leaf) << e;
-        if (leaf) phases.insert(menuCommandPhase[e]);
+        EXPECT_EQ(menuCommandPhase(e).has_value(), leaf) << e;
+        if (leaf) phases.insert(phaseIndex(*menuCommandPhase(e)));
         if (e >= 8) {
             EXPECT_STRNE(menuCaptions[e], "") << e;
         }
