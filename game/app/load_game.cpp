@@ -1,5 +1,6 @@
 #include "app/load_game.h"
 
+#include "commands/main_menu.h"
 #include "commands/menu_ids.h"
 #include "core/phase.h"
 #include "core/state.h"
@@ -41,6 +42,14 @@ LoadResult loadGame(const char* path) {
     host().showWindow(WindowId::Market, game.marketShown);
     host().showWindow(WindowId::TenKey, game.tenKeyShown);
     game.actingCity = game.focusCity = game.turnOrder[game.turnIndex];
+    if (game.cities[game.actingCity].owner != kPlayerNation) {
+        // A file written between turns (at a month's end) whose next city is
+        // a computer power's: the month's order of turns goes on with that
+        // city's own turn, never with its command menu in the player's hands.
+        game.phase = Phase::Month;
+        game.phaseStep = kMonthNextCity;
+        setSaveMenuEnabled(false);
+    }
     host().setMenuChecked(kMenuMusic, game.musicOn);
     host().setMenuChecked(kMenuSound, game.soundOn);
     host().setMenuChecked(kMenuCityList, game.cityListShown);

@@ -12,7 +12,38 @@ int16_t fit(int v) {
     return int16_t(std::clamp(v, int(INT16_MIN), int(INT16_MAX)));
 }
 
+// The client sizes the game gives its windows in a 640 x 480 screen.
+constexpr int kMainWidth = 640, kMainHeight = 442;
+constexpr int kTenKeySize = 91;
+constexpr int kListWidth = 240, kListHeight = 207;
+constexpr int kMarketWidth = 232, kMarketHeight = 165;
+
+// A record (left, top) of a client area of the given size, `shift` pixels
+// below its record's top.
+bool onSomeScreen(int left, int top, int shift, int width, int height,
+                  const std::vector<ScreenBox>& screens) {
+    if (left == 0 && top == 0) return false;
+    top -= shift;
+    return std::any_of(screens.begin(), screens.end(), [&](const ScreenBox& s) {
+        return left < s.x + s.width && left + width > s.x && top < s.y + s.height &&
+               top + height > s.y;
+    });
+}
+
 }  // namespace
+
+UsableRecords usableRecords(const WindowRecords& r, bool withMarket,
+                            const std::vector<ScreenBox>& screens) {
+    UsableRecords u;
+    u.main = onSomeScreen(r.mainLeft, r.mainTop, 0, kMainWidth, kMainHeight, screens);
+    if (!u.main) return u;
+    u.tenKey = onSomeScreen(r.tenKeyLeft, r.tenKeyTop, 0, kTenKeySize, kTenKeySize, screens);
+    u.cityList =
+        onSomeScreen(r.listLeft, r.listTop, kListTopShift, kListWidth, kListHeight, screens);
+    u.market = withMarket &&
+               onSomeScreen(r.marketLeft, r.marketTop, 0, kMarketWidth, kMarketHeight, screens);
+    return u;
+}
 
 int listHeightValue(int clientHeight, const FrameMetrics& m) {
     return (clientHeight - m.cyHScroll - 17) / 12 * 12 + 35;

@@ -3,6 +3,8 @@
 // the platform's frame sizes when loading.
 #pragma once
 
+#include <vector>
+
 #include "host/host.h"
 
 // The platform's frame sizes in pixels.
@@ -34,6 +36,17 @@ WindowRecords recordsFromClients(const ClientBoxes& clients, const FrameMetrics&
 // goes to its default place.
 WindowPlacements placementsFromRecords(const WindowRecords& r, bool withMarket,
                                        const FrameMetrics& m);
+
+// Which of a file's window records this desktop can use. A record of zero
+// (a file written without windows) or one whose client area lies off every
+// screen (a file from another desktop, or a hostile one) is not: its window
+// goes to its default place. Without the main window's none is, since the
+// others stand relative to it.
+struct UsableRecords {
+    bool main = false, tenKey = false, cityList = false, market = false;
+};
+UsableRecords usableRecords(const WindowRecords& r, bool withMarket,
+                            const std::vector<ScreenBox>& screens);
 
 // The client size of the city list as a save file snaps it: whole rows of
 // 12 pixels and whole columns of 30.

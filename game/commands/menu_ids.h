@@ -18,6 +18,15 @@ constexpr int kMenuMarket = 40015;
 constexpr int kMenuTenKey = 40016;
 constexpr int kMenuHelp = 40017;
 constexpr int kMenuAbout = 40020;
+// The window scale: every game pixel as 1 x 1, 2 x 2 or 3 x 3 screen pixels.
+constexpr int kMenuWindowScale1 = 40021;
+constexpr int kMenuWindowScale3 = 40023;
+constexpr int kWindowScaleLargest = 3;
+
+// The item of a window scale (1..3).
+constexpr int windowScaleMenuItem(int scale) {
+    return kMenuWindowScale1 - 1 + scale;
+}
 
 // The item that carries the check mark of a wait setting (1..5).
 constexpr int waitMenuItem(int waitSetting) {

@@ -20,6 +20,7 @@
 #include "view/palette.h"
 #include "view/pick_region.h"
 #include "view/raster.h"
+#include "view/status_panel.h"
 #include "view/title_screen.h"
 
 namespace {
@@ -42,7 +43,7 @@ void showMessages() {
 }
 
 void centredFade(int y, const std::string& text) {
-    fadeInText(screen(), 320 - textWidth(text, kIntroductionFont) / 2, y, text);
+    fadeInText(screen(), introductionLineLeft(text), y, text, introductionLineField(y));
 }
 
 void begin() {
@@ -176,26 +177,28 @@ void openingPhase() {
 }
 
 std::string nationNameFrom(const std::string& typed) {
-    const std::size_t room =
-        kSaveNameBytes - utf8ToShiftJis(loadString(StringId::NationSuffix), kSaveNameBytes).size();
-    // Whole characters only, as many as their Shift-JIS form has room for.
+    const std::string suffix = loadString(StringId::NationSuffix);
+    const std::size_t room = kSaveNameBytes - utf8ToShiftJis(suffix, kSaveNameBytes).size();
+    // Whole characters only, as many as their Shift-JIS form has room for
+    // and the battle panel shows whole.
     std::size_t used = 0, end = 0;
     while (end < typed.size()) {
         std::size_t next = end + 1;
         while (next < typed.size() && (static_cast<unsigned char>(typed[next]) & 0xC0) == 0x80)
             ++next;
         used += utf8ToShiftJis(typed.substr(end, next - end), 2).size();
-        if (used > room) break;
+        if (used > room || textWidth(typed.substr(0, next) + suffix) > kNationNameWidth) break;
         end = next;
     }
     if (end == 0) return loadString(StringId::DefaultNation);
     return typed.substr(0, end) + loadString(StringId::NationSuffix);
 }
 
-void fadeInText(Surface& dc, int x, int y, const std::string& text) {
+void fadeInText(Surface& dc, int x, int y, const std::string& text, const ScreenRect& field) {
     for (int i = 0; i < kFadeSteps; ++i) {
         const int grey = 15 * i;
-        drawText(dc, x, y, text, nearestPaletteIndex(rgb(grey, grey, grey)), kIntroductionFont);
+        drawText(dc, field, x, y, text, nearestPaletteIndex(rgb(grey, grey, grey)),
+                 kIntroductionFont);
         host().present(WindowId::Main);
         waitTicks(4);
     }

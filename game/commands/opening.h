@@ -5,16 +5,18 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "view/surface.h"
 
 // The handler of phase 1.
 void openingPhase();
 
 // The nation's name from what the player typed: "国" added, cut before it so
-// that the whole fits a save file's 255 bytes of Shift-JIS; "パープル国"
-// when nothing was typed.
+// that the whole fits a save file's 255 bytes of Shift-JIS and the battle
+// panel's name fields (kNationNameWidth); "パープル国" when nothing was typed.
 std::string nationNameFrom(const std::string& typed);
 
 // Fades `text` in from black to light grey at (x, y) in the introduction's
-// 18-pixel font, in 17 steps of 4 ticks.
-void fadeInText(Surface& dc, int x, int y, const std::string& text);
+// 18-pixel font, in 17 steps of 4 ticks, nothing of it outside `field`.
+void fadeInText(Surface& dc, int x, int y, const std::string& text,
+                const ScreenRect& field = {0, 0, 640, 442});

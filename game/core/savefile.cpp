@@ -426,6 +426,18 @@ bool saveGame(const char* path) {
     return true;
 }
 
+bool writeAutosave(const char* path) {
+    // Taken between two cities' turns, where the order flags of the last
+    // turn mean nothing: a game resumed from here starts its city's turn
+    // with none, as every turn of the player's starts.
+    const uint8_t missile = game.missileSubOrdered, attack = game.attackSubOrdered;
+    game.missileSubOrdered = game.attackSubOrdered = 0;
+    const std::vector<uint8_t> bytes = encodeSaveFile(host().measureWindowRecords());
+    game.missileSubOrdered = missile;
+    game.attackSubOrdered = attack;
+    return writeFileSafely(path, bytes);
+}
+
 LoadResult readSaveFile(const char* path, SaveImage& image) {
     // Nothing longer than the largest valid file is ever read.
     const ReadResult read = readSmallFile(path, kSaveSize);

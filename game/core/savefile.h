@@ -54,6 +54,11 @@ bool gameWithinSaveRanges();
 // On failure the player is told, and nothing in the game changes.
 bool saveGame(const char* path);
 
+// Writes the current game to the autosave file `path`, as safely as
+// saveGame, but leaving `dirty` and the game's own file alone and telling
+// the player nothing: the next month tries again.
+bool writeAutosave(const char* path);
+
 enum class LoadResult { Loaded, Unreadable, Damaged };
 
 // Reads and checks the save file `path` into `image`; nothing in the game

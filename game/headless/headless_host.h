@@ -58,6 +58,7 @@ class HeadlessHost : public Host {
     void showHelp() override { ++helpShown; }
     std::string programDirectory() override { return directory; }
     std::string saveDirectory() override { return saveFolder; }
+    std::string autosavePath() override { return autosaveFile; }
     void quitProgram() override { quitRequested = true; }
 
     void playTune(int tune, bool loop) override { tunes.push_back(loop ? tune : -tune); }
@@ -128,6 +129,7 @@ class HeadlessHost : public Host {
     int aboutShown = 0, helpShown = 0;
     std::string directory = ".";
     std::string saveFolder = ".";
+    std::string autosaveFile;  // empty: no autosave
     bool quitRequested = false;
     std::optional<WindowId> activated;  // the window last shown activated
 };

@@ -176,7 +176,9 @@ class Sim {
     bool load() {
         const std::size_t messages = host_.messages.size();
         openFromCommandLine(*o_.load);
-        if (game.phase == Phase::PlayerTurn) return true;
+        // Loaded, the game has left the title: for the acting city's
+        // command menu, or its computer turn.
+        if (game.phase != Phase::Title) return true;
         // The game's own message: a damaged file, or one that cannot be read.
         std::string why = "cannot read";
         if (host_.messages.size() > messages) {

@@ -105,6 +105,9 @@ class Host {
     // The folder a new game's first save is proposed in: the program's
     // directory when the player may write there, else the documents folder.
     virtual std::string saveDirectory() = 0;
+    // Where the game keeps its copy of the game at every month's start, or
+    // an empty text when it keeps none.
+    virtual std::string autosavePath() = 0;
 
     // Ends the program once the current command has returned (after Exit).
     virtual void quitProgram() = 0;

@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/month.h"
 #include "core/phase.h"
+#include "core/savefile.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "sound/music.h"
@@ -28,6 +29,10 @@ void shuffle() {
     shuffleTurnOrder();
     game.phaseStep = 2;
     game.turnIndex = 0;
+    // The month's order of turns is drawn: a game resumed from here plays
+    // this month as it would have gone on.
+    const std::string autosave = host().autosavePath();
+    if (!autosave.empty()) writeAutosave(autosave.c_str());
 }
 
 void nextCity() {

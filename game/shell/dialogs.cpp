@@ -19,6 +19,8 @@
 #include "core/shift_jis.h"
 #include "resources/embedded.h"
 #include "resources/strings.h"
+#include "view/drawing.h"
+#include "view/status_panel.h"
 
 namespace {
 
@@ -35,8 +37,9 @@ Qt::WindowFlags fixedDialogFlags() {
            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
-// Keeps the nation name to what a save file can hold: Shift-JIS
-// characters only, at most 253 bytes of them.
+// Keeps the nation name to what a save file can hold and the battle panel
+// shows whole: Shift-JIS characters only, at most 253 bytes of them, and
+// with "国" no wider than the panel's name fields.
 class NationNameValidator : public QValidator {
   public:
     using QValidator::QValidator;
@@ -44,6 +47,7 @@ class NationNameValidator : public QValidator {
         const std::string utf8 = input.toStdString();
         const std::string sjis = utf8ToShiftJis(utf8, std::size_t(-1));
         if (sjis.size() > kNameShiftJisLimit) return Invalid;
+        if (textWidth(utf8 + loadString(StringId::NationSuffix)) > kNationNameWidth) return Invalid;
         // Characters Shift-JIS lacks come back as '?'.
         if (std::count(sjis.begin(), sjis.end(), '?') != std::count(utf8.begin(), utf8.end(), '?'))
             return Invalid;

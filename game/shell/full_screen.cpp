@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/stage.h"
 #include "shell/surface_view.h"
+#include "shell/title_dialog.h"
 
 namespace {
 
@@ -65,18 +66,28 @@ QRect fullScreenArea(MainWindow& main) {
 
 // Where the window's client area stood before full screen: the window
 // comes back there.
-QPoint windowedClient;
+QRect windowedClient;
 
 void rememberWindowedPlace(MainWindow& main) {
     windowedClient =
-        (main.windowState() == Qt::WindowNoState ? main.geometry() : main.normalGeometry())
-            .topLeft();
+        main.windowState() == Qt::WindowNoState ? main.geometry() : main.normalGeometry();
 }
 
 // The game area of the restored window on the screen.
 QRect windowedArea(MainWindow& main) {
-    return {windowedClient + QPoint(0, main.menuBar()->sizeHint().height()),
-            QSize(kGameWidth, kGameHeight)};
+    const int scale = main.stage().windowScale();
+    return {windowedClient.topLeft() + QPoint(0, main.menuBar()->sizeHint().height()),
+            QSize(kGameWidth * scale, kGameHeight * scale)};
+}
+
+// The windows whose pictures are shown at the game area's scale.
+constexpr WindowId kScaledWindows[] = {WindowId::Market, WindowId::TenKey, WindowId::Date,
+                                       WindowId::Report};
+
+void scaleToolWindows(const ToolWindows& windows, int scale) {
+    for (WindowId id : kScaledWindows) scaleToolWindow(windows.at(id), scale);
+    if (auto* title = dynamic_cast<TitleDialog*>(windows.at(WindowId::TitleDialog)))
+        title->setScale(scale);
 }
 
 // Where the game area was shown when full screen began.
@@ -86,6 +97,7 @@ void enterFullScreen(const ToolWindows& windows, MainWindow& main) {
     shownArea = fullScreenArea(main);
     // The title dialog takes its size when first shown; it needs it now.
     windows.at(WindowId::TitleDialog)->adjustSize();
+    scaleToolWindows(windows, scaleOf(shownArea));
     for (WindowId id : kToolWindows) {
         QWidget* w = windows.at(id);
         w->move(fullScreenPlace(id, shownArea, frameSize(w)));
@@ -94,10 +106,23 @@ void enterFullScreen(const ToolWindows& windows, MainWindow& main) {
 
 void leaveFullScreen(const ToolWindows& windows, MainWindow& main) {
     main.stage().setFullScreen(false);
+    // The window comes back exactly where it was, whatever the window
+    // system would make of it.
+    const QRect client = windowedClient;
+    main.setGeometry(QRect(client.topLeft(), main.sizeHint()));
+    QTimer::singleShot(0, &main, [&main, client] {
+        if (main.windowState() == Qt::WindowNoState &&
+            main.geometry().topLeft() != client.topLeft())
+            main.move(main.pos() + client.topLeft() - main.geometry().topLeft());
+    });
     const QRect to = windowedArea(main);
+    std::map<WindowId, std::pair<QPoint, QSize>> before;
+    for (WindowId id : kToolWindows)
+        before[id] = {windows.at(id)->frameGeometry().topLeft(), frameSize(windows.at(id))};
+    scaleToolWindows(windows, main.stage().windowScale());
     for (WindowId id : kToolWindows) {
         QWidget* w = windows.at(id);
-        w->move(carryPlace(id, w->frameGeometry().topLeft(), frameSize(w), shownArea, to));
+        w->move(carryPlace(id, before[id].first, before[id].second, shownArea, to, frameSize(w)));
     }
 }
 
@@ -110,12 +135,13 @@ QPoint fullScreenPlace(WindowId window, QRect area, QSize frame) {
     return onScreen - alignment(p, frame);
 }
 
-QPoint carryPlace(WindowId window, QPoint frameTopLeft, QSize frame, QRect from, QRect to) {
+QPoint carryPlace(WindowId window, QPoint frameTopLeft, QSize frame, QRect from, QRect to,
+                  QSize newFrame) {
     const Place& p = placeOf(window);
     const QPoint anchor = frameTopLeft + alignment(p, frame) - from.topLeft();
     const int f = scaleOf(from), t = scaleOf(to);
     const QPoint game(divDown(anchor.x(), f), divDown(anchor.y(), f));
-    return to.topLeft() + game * t - alignment(p, frame);
+    return to.topLeft() + game * t - alignment(p, newFrame.isValid() ? newFrame : frame);
 }
 
 void followWindowState(const ToolWindows& windows, MainWindow& main, Qt::WindowStates old) {

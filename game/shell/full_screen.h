@@ -24,8 +24,10 @@ using ToolWindows = std::map<WindowId, QWidget*>;
 // times the scale).
 QPoint fullScreenPlace(WindowId window, QRect area, QSize frame);
 // A tool window at `frameTopLeft` with the game area at `from`, carried to
-// the same place relative to the game area shown at `to`.
-QPoint carryPlace(WindowId window, QPoint frameTopLeft, QSize frame, QRect from, QRect to);
+// the same place relative to the game area shown at `to` (its frame then
+// `newFrame` in size, when that changes with the scale).
+QPoint carryPlace(WindowId window, QPoint frameTopLeft, QSize frame, QRect from, QRect to,
+                  QSize newFrame = QSize());
 
 // The main window's state changed from `old` (the size handling of the
 // game): the maximize box means full screen; minimizing, restoring.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -45,6 +46,9 @@ QString findHelpFolder(const QString& programDirectory) {
 
 HelpWindow::HelpWindow(const QString& folder) : QWidget(nullptr, Qt::Window), folder_(folder) {
     setWindowTitle(QStringLiteral("KORVANE ヘルプ"));
+    // Escape puts the manual away, as it closes any window read and done with.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     // Pages are read at length: a smooth proportional gothic.
     QFont reading;
     reading.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});

@@ -65,6 +65,12 @@ void MainWindow::buildMenu() {
         static const char* const digits[] = {"1", "2", "3", "4", "5"};
         add(wait, waitMenuItem(w), digits[w - 1], true);
     }
+    QMenu* scale = options->addMenu(QString::fromUtf8(loadString(StringId::WindowScaleMenu)));
+    for (int s = 1; s <= kWindowScaleLargest; ++s) {
+        static const StringId names[] = {StringId::WindowScale1, StringId::WindowScale2,
+                                         StringId::WindowScale3};
+        add(scale, windowScaleMenuItem(s), loadString(names[s - 1]), true);
+    }
     options->addSeparator();
     add(options, kMenuCityList, "都市リスト(&C)", true);
     add(options, kMenuMarket, "相場(&P)", true);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QStyleHints>
 #include <QThread>
 #include <QTimerEvent>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -39,9 +41,11 @@
 #include "shell/full_screen.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
 #include "shell/stage.h"
 #include "shell/surface_view.h"
 #include "shell/title_dialog.h"
+#include "shell/window_places.h"
 #include "sound/music.h"
 
 namespace {
@@ -50,8 +54,8 @@ constexpr int kGameCursor = 155;
 // The pad and the floating windows have a caption with nothing in it; an
 // empty title would make the window system show the program's name there.
 const QString kBlankCaption = QStringLiteral(" ");
-// The title dialog's middle stands this far below the main window's.
-constexpr int kTitleDialogDrop = 110;
+// Before the window system has framed the main window: a usual frame.
+const QMargins kUsualFrame(4, 30, 4, 4);
 
 // The program's icon 129 in every size its artwork brings.
 QIcon programIcon() {
@@ -166,18 +170,26 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     const Qt::WindowFlags captioned =
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     const Qt::WindowFlags tool = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    // The city list and the market have no owner; they stand on their own.
-    toolWindow(WindowId::CityList, nullptr, captioned | Qt::WindowCloseButtonHint,
+    // All are owned by the main window, so that they stay above it (also in
+    // full screen) and go with it.
+    toolWindow(WindowId::CityList, main_, captioned | Qt::WindowCloseButtonHint,
                QString::fromUtf8(loadString(StringId::CityListCaption)),
                QRect(6, 26, 224 + scroll, 191 + scroll), true);
-    toolWindow(WindowId::Market, nullptr, captioned | Qt::WindowCloseButtonHint,
+    toolWindow(WindowId::Market, main_, captioned | Qt::WindowCloseButtonHint,
                QString::fromUtf8(loadString(StringId::MarketCaption)), QRect(26, 46, 232, 165),
                false);
     toolWindow(WindowId::TenKey, main_, tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
                kBlankCaption, QRect(0, 0, 91, 91), false);
     toolWindow(WindowId::Date, main_, tool, kBlankCaption, QRect(0, 0, 176, 48), false);
     toolWindow(WindowId::Report, main_, tool, kBlankCaption, QRect(0, 0, 320, 112), false);
-    for (WindowId id : {WindowId::CityList, WindowId::Market}) windows_[id]->setWindowIcon(icon);
+    for (WindowId id : {WindowId::CityList, WindowId::Market}) {
+        windows_[id]->setWindowIcon(icon);
+        // The window system keeps them above the main window only when told
+        // whose they are (Qt says so for tool windows and dialogs alone).
+        windows_[id]->winId();
+        main_->winId();
+        windows_[id]->windowHandle()->setTransientParent(main_->windowHandle());
+    }
     // The city list's panes, scroll bars and size limits in its client area.
     new CityListWindow(*views_[WindowId::CityList], palette_);
 
@@ -213,13 +225,14 @@ SurfaceView* QtHost::view(WindowId id) {
 }
 
 void QtHost::showMainWindow() {
+    const int chosen = storedWindowScale();
+    const int fitting = largestFittingScale();
+    setWindowScale(chosen ? std::min(chosen, fitting) : fitting);
     main_->adjustSize();
-    if (QScreen* screen = main_->screen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize size = main_->frameGeometry().size();
-        main_->move(area.x() + (area.width() - size.width()) / 2,
-                    area.y() + (area.height() - size.height()) / 2);
-    }
+    const QRect area = availableArea();
+    const QSize size = main_->size().grownBy(expectedFrame(main_));
+    main_->move(area.x() + (area.width() - size.width()) / 2,
+                area.y() + (area.height() - size.height()) / 2);
     main_->show();
     // Let the window system frame the window, so that places measured
     // from now on (a game opened from the command line) know its frame.
@@ -232,18 +245,88 @@ void QtHost::showMainWindow() {
 }
 
 void QtHost::placeOwnedWindows() {
-    // The ten-key and the two floating windows stand at fixed places of the
-    // main window's client area.
-    const QPoint client = main_->view().mapToGlobal(QPoint(0, 0));
-    auto place = [&](WindowId id, QPoint offset) {
-        QWidget* w = windows_.at(id);
-        w->setGeometry(QRect(client + offset, w->size()));
-    };
-    place(WindowId::TenKey, QPoint(541, 4));
-    place(WindowId::Date, QPoint(232, 30));
-    place(WindowId::Report, QPoint(160, 24));
+    for (WindowId id :
+         {WindowId::CityList, WindowId::Market, WindowId::TenKey, WindowId::Date, WindowId::Report})
+        placeAtDefault(id);
 }
 
+void QtHost::placeAtDefault(WindowId id) {
+    QWidget* w = windows_.at(id);
+    const QMargins frame = expectedFrame(w);
+    const QSize size = w->size().grownBy(frame);
+    const QPoint at = keptInside(
+        availableArea(),
+        windowedPlace(id, main_->frameGeometry(), main_->stage().shownArea(), frame, size), size);
+    // Placed by its client area, which is where the place is exact.
+    w->setGeometry(QRect(at + QPoint(frame.left(), frame.top()), w->size()));
+}
+
+QRect QtHost::availableArea() {
+    QScreen* screen = main_->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins QtHost::expectedFrame(QWidget* w) {
+    // A window the window system has framed keeps its frame when hidden; one
+    // never shown is taken to get a frame like the main window's.
+    if (w->windowHandle()) return frameOf(w);
+    if (main_->windowHandle()) return frameOf(main_);
+    return kUsualFrame;
+}
+
+int QtHost::largestFittingScale() {
+    const QRect area = availableArea();
+    const QMargins frame = expectedFrame(main_);
+    const int menu = main_->menuBar()->sizeHint().height();
+    for (int s = kWindowScaleLargest; s > 1; --s)
+        if (kGameWidth * s + frame.left() + frame.right() <= area.width() &&
+            kGameHeight * s + menu + frame.top() + frame.bottom() <= area.height())
+            return s;
+    return 1;
+}
+
+void QtHost::updateWindowScaleItems() {
+    const int current = main_->stage().windowScale();
+    const int shown = std::max(current, largestFittingScale());
+    for (int s = 1; s <= kWindowScaleLargest; ++s) {
+        QAction* item = main_->menuItem(windowScaleMenuItem(s));
+        item->setVisible(s <= shown);
+        item->setChecked(s == current);
+    }
+}
+
+void QtHost::setWindowScale(int scale) {
+    scale = std::clamp(scale, 1, kWindowScaleLargest);
+    Stage& stage = main_->stage();
+    if (stage.fullScreen()) {
+        // Taken up on leaving full screen.
+        stage.setWindowScale(scale);
+        updateWindowScaleItems();
+        return;
+    }
+    const QRect from = stage.shownArea();
+    std::map<WindowId, QPoint> clients;
+    for (auto& [id, w] : windows_)
+        if (id != WindowId::Main) clients[id] = w->geometry().topLeft();
+    stage.setWindowScale(scale);
+    for (WindowId id : {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market})
+        scaleToolWindow(windows_.at(id), scale);
+    title_->setScale(scale);
+    main_->adjustSize();
+    updateWindowScaleItems();
+    if (!main_->isVisible()) return;
+    // The window grows from its top-left corner, as far as the screen allows;
+    // the tool windows keep their places relative to the game area.
+    moveOnScreen(main_, main_->frameGeometry().topLeft());
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QRect to = stage.shownArea();
+    for (auto& [id, client] : clients) {
+        QWidget* w = windows_.at(id);
+        const QPoint border = w->geometry().topLeft() - w->frameGeometry().topLeft();
+        moveOnScreen(w, carriedPoint(client, from, to) - border);
+    }
+}
 void QtHost::followMainWindow() {
     if (!title_) return;  // still being built
     // Full screen places the windows itself, and they keep those places.
@@ -265,6 +348,12 @@ void QtHost::runCommand(int id) {
     if (id == kMenuFullScreen) {
         // Full screen is the maximized main window; its size handling does the rest.
         switchFullScreen(*main_, fullScreenSetting != 1);
+        return;
+    }
+    if (id >= kMenuWindowScale1 && id <= kMenuWindowScale3) {
+        const int scale = id - kMenuWindowScale1 + 1;
+        storeWindowScale(scale);
+        setWindowScale(scale);
         return;
     }
     inCommand_ = true;
@@ -432,10 +521,9 @@ void QtHost::showWindow(WindowId window, bool show) {
 
 void QtHost::placeTitleDialog() {
     title_->adjustSize();
-    const QRect mainFrame = main_->frameGeometry();
     const QSize size = title_->frameGeometry().size();
-    title_->move(mainFrame.center().x() - size.width() / 2,
-                 mainFrame.center().y() + kTitleDialogDrop - size.height() / 2);
+    title_->move(windowedPlace(WindowId::TitleDialog, main_->frameGeometry(),
+                               main_->stage().shownArea(), frameOf(title_), size));
 }
 
 void QtHost::showWindowActivated(WindowId window) {
@@ -476,31 +564,84 @@ MessageAnswer QtHost::messageBox(const std::string& caption, const std::string& 
     return a;
 }
 
+QPoint QtHost::recordedMainClient() {
+    const QRect shown = main_->stage().shownArea();
+    if (!fullScreen()) return shown.topLeft();
+    // Where the window comes back to: its frame, then the menu bar above
+    // the game area.
+    return main_->normalGeometry().topLeft() + QPoint(0, main_->menuBar()->sizeHint().height());
+}
+
 WindowRecords QtHost::measureWindowRecords() {
     auto box = [](QPoint origin, QSize size) {
         return ScreenBox{origin.x(), origin.y(), size.width(), size.height()};
     };
+    // The file keeps places as at the first window scale: the tool windows
+    // stand as many game pixels from the game area as they do now.
+    const QRect shown = main_->stage().shownArea();
+    const int scale = scaleOf(shown);
+    const QPoint main = recordedMainClient();
+    const QRect recorded(main, QSize(kGameWidth, kGameHeight));
+    auto oneX = [&](QPoint p) { return carriedPoint(p, shown, recorded); };
     // Hidden windows are measured all the same.
     ClientBoxes c;
-    c.main = box(main_->geometry().topLeft() + main_->view().mapTo(main_, QPoint(0, 0)),
-                 main_->view().size());
+    c.main = box(main, QSize(kGameWidth, kGameHeight));
     for (auto [id, target] :
          {std::pair{WindowId::TenKey, &c.tenKey}, std::pair{WindowId::CityList, &c.cityList},
-          std::pair{WindowId::Market, &c.market}})
-        *target = box(windows_[id]->geometry().topLeft(), windows_[id]->geometry().size());
+          std::pair{WindowId::Market, &c.market}}) {
+        const QRect client = windows_[id]->geometry();
+        // Only the city list keeps its size at every scale.
+        *target = box(oneX(client.topLeft()),
+                      id == WindowId::CityList ? client.size() : client.size() / scale);
+    }
     return recordsFromClients(c, frameMetrics());
 }
 
 void QtHost::applyWindowRecords(const WindowRecords& records, bool withMarket) {
     ownedWindowsSettled_ = true;
+    std::vector<ScreenBox> screens;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect g = s->geometry();
+        screens.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    const UsableRecords usable = usableRecords(records, withMarket, screens);
     const FrameMetrics m = frameMetrics();
-    const WindowPlacements p = placementsFromRecords(records, withMarket, m);
+    if (usable.main) {
+        const WindowPlacements p = placementsFromRecords(records, withMarket, m);
+        moveOnScreen(main_, {p.main.x, p.main.y});
+    }
+    // The tool windows' records are game pixels from the main window's:
+    // taken to the game area as it stands now, at its scale.
+    const QRect area = main_->stage().shownArea();
+    const int scale = scaleOf(area);
+    auto scaled = [&](int16_t v, int16_t mainV, int areaV, int shift = 0) {
+        const long placed = areaV + long(v - shift - mainV) * scale + shift;
+        return int16_t(std::clamp(placed, long(INT16_MIN), long(INT16_MAX)));
+    };
+    WindowRecords r = records;
+    r.tenKeyLeft = scaled(records.tenKeyLeft, records.mainLeft, area.x());
+    r.tenKeyTop = scaled(records.tenKeyTop, records.mainTop, area.y());
+    r.listLeft = scaled(records.listLeft, records.mainLeft, area.x());
+    r.listTop = scaled(records.listTop, records.mainTop, area.y(), 19);
+    r.marketLeft = scaled(records.marketLeft, records.mainLeft, area.x());
+    r.marketTop = scaled(records.marketTop, records.mainTop, area.y());
+    const WindowPlacements p = placementsFromRecords(r, withMarket, m);
     QWidget* list = windows_[WindowId::CityList];
-    list->resize(p.cityList.width - 2 * m.cxFrame, p.cityList.height - m.cyCaption - 2 * m.cyFrame);
-    moveOnScreen(main_, {p.main.x, p.main.y});
-    moveOnScreen(windows_[WindowId::TenKey], {p.tenKey.x, p.tenKey.y});
-    moveOnScreen(windows_[WindowId::Market], {p.market.x, p.market.y});
-    moveOnScreen(list, {p.cityList.x, p.cityList.y});
+    // The list keeps within the sizes its window allows, whatever the file says.
+    if (usable.cityList)
+        list->resize(p.cityList.width - 2 * m.cxFrame,
+                     p.cityList.height - m.cyCaption - 2 * m.cyFrame);
+    for (auto [id, use, at] : {std::tuple{WindowId::TenKey, usable.tenKey, p.tenKey},
+                               std::tuple{WindowId::Market, usable.market, p.market},
+                               std::tuple{WindowId::CityList, usable.cityList, p.cityList}}) {
+        if (use)
+            moveOnScreen(windows_[id], {at.x, at.y});
+        else
+            placeAtDefault(id);
+    }
+    // The floating windows have no record: they stand on the game area.
+    placeAtDefault(WindowId::Date);
+    placeAtDefault(WindowId::Report);
 }
 
 void QtHost::moveOnScreen(QWidget* window, QPoint framePosition) {
@@ -597,6 +738,10 @@ std::string QtHost::openFileDialog() {
             ? QFileInfo(QFile::decodeName(game.currentFilePath)).absolutePath().toStdString()
             : saveDirectory();
     const auto dialog = makeFileDialog(main_, false, folder);
+    // The game kept at the last month's start is one click away.
+    const QString autosaves = autosaveFolder();
+    if (!autosaves.isEmpty() && QFileInfo(autosaves).isDir())
+        dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(autosaves));
     if (runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     return QFile::encodeName(dialog->selectedFiles().first()).toStdString();
 }
@@ -611,6 +756,10 @@ std::string QtHost::nationNameDialog() {
     NationNameDialog dialog(main_);
     centreOnDesktop(dialog);
     runModal(dialog);
+    // Gone from the screen before the opening goes on: the curtain that
+    // follows shows the main window, not the dialog's picture.
+    dialog.hide();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return dialog.edit()->text().toStdString();
 }
 
@@ -630,11 +779,23 @@ std::string QtHost::programDirectory() {
 }
 
 std::string QtHost::saveDirectory() {
-    const QString program = QCoreApplication::applicationDirPath();
-    if (QFileInfo(program).isWritable()) return QFile::encodeName(program).toStdString();
+    // The player's games stand together in a folder of the documents, never
+    // beside the program (read-only once installed).
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QDir().mkpath(documents)) documents = QDir::homePath();
-    return QFile::encodeName(documents).toStdString();
+    if (documents.isEmpty()) documents = QDir::homePath();
+    const QString folder = QDir(documents).filePath(QStringLiteral("KORVANE"));
+    return QFile::encodeName(QDir().mkpath(folder) ? folder : documents).toStdString();
+}
+
+QString autosaveFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("KORVANE"));
+}
+
+std::string QtHost::autosavePath() {
+    const QString folder = autosaveFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    return QFile::encodeName(QDir(folder).filePath(QStringLiteral("autosave.kvd"))).toStdString();
 }
 
 void QtHost::quitProgram() {

@@ -5,10 +5,12 @@
 
 #include <QCursor>
 #include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRgb>
+#include <QString>
 #include <deque>
 #include <functional>
 #include <map>
@@ -25,6 +27,10 @@ class SurfaceView;
 class TitleDialog;
 class HelpWindow;
 
+// The folder of the game's autosave (the user's data folder), empty if the
+// platform names none.
+QString autosaveFolder();
+
 class QtHost : public QObject, public Host {
   public:
     // Creates every window, hidden.
@@ -39,9 +45,16 @@ class QtHost : public QObject, public Host {
     // Exit has run: the program ends with the event loop.
     bool quitting() const { return quitting_; }
 
-    // Shows the main window centred on the screen, then places the tool
-    // windows that stand relative to its client area.
+    // Shows the main window centred on the screen at the window scale the
+    // player chose (or the largest that fits), then places the tool windows
+    // that stand relative to it.
     void showMainWindow();
+    // The window scale (1..3): the main window, its tool windows and their
+    // places grow with it; the player's choice is kept in the settings.
+    void setWindowScale(int scale);
+    // The largest window scale whose whole main window, frame and menu bar
+    // included, fits the screen's available area.
+    int largestFittingScale();
 
     // A menu or title-dialog command, run as the main window runs it.
     void runCommand(int id);
@@ -98,6 +111,7 @@ class QtHost : public QObject, public Host {
     void showHelp() override;
     std::string programDirectory() override;
     std::string saveDirectory() override;
+    std::string autosavePath() override;
     void quitProgram() override;
     void playTune(int tune, bool loop) override;
     void stopTune() override;
@@ -116,7 +130,18 @@ class QtHost : public QObject, public Host {
     void trackFromPress(const std::function<void()>& route);
     void placeTitleDialog();
     void placeOwnedWindows();
+    // Puts a tool window at its place beside the main window in a window.
+    void placeAtDefault(WindowId id);
     void moveOnScreen(QWidget* window, QPoint framePosition);
+    // The frame the window system gives (or will give) a window.
+    QMargins expectedFrame(QWidget* w);
+    // The main window's screen area for windows (the whole screen if none).
+    QRect availableArea();
+    // Shows the scales that fit, the current one checked.
+    void updateWindowScaleItems();
+    // The game area's client origin as a save file records it (in full
+    // screen, where the window will come back to).
+    QPoint recordedMainClient();
     // The close box used while the engine or a command was busy: Exit now.
     void runPendingClose();
 

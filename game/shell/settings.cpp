@@ -66,6 +66,17 @@ void readSettings(const std::function<int(QDialog&)>& runModal) {
     associateSaveFiles(QCoreApplication::applicationFilePath());
 }
 
+int storedWindowScale() {
+    const unsigned scale = storedNumber(*openSettings(), QStringLiteral("WindowScale"));
+    return scale <= 3 ? int(scale) : 0;
+}
+
+void storeWindowScale(int scale) {
+    const auto s = openSettings();
+    s->setValue(QStringLiteral("WindowScale"), scale);
+    s->sync();
+}
+
 void writeSettings() {
     const auto s = openSettings();
     s->setValue(QStringLiteral("Version"), kSettingsVersion);

@@ -18,5 +18,10 @@ void readSettings(const std::function<int(QDialog&)>& runModal);
 // At exit: the version and the full-screen setting.
 void writeSettings();
 
+// The window scale the player chose (1..3), 0 while none was chosen. It is
+// kept as soon as it is chosen.
+int storedWindowScale();
+void storeWindowScale(int scale);
+
 // Where the settings live, as the player would look for them.
 QString settingsLocation();

@@ -26,16 +26,33 @@ void Stage::setFullScreen(bool on) {
         setMinimumSize(kGameWidth, kGameHeight);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
-        view_->setScale(1);
-        view_->setFixedSize(kGameWidth, kGameHeight);
-        view_->move(0, 0);
-        setFixedSize(kGameWidth, kGameHeight);
+        layOutWindowed();
         if (frame) frame->setSizeConstraint(QLayout::SetFixedSize);
     }
 }
 
+void Stage::setWindowScale(int scale) {
+    windowScale_ = scale;
+    // In full screen it is taken up on leaving.
+    if (!fullScreen_) layOutWindowed();
+}
+
+void Stage::layOutWindowed() {
+    const QSize size(kGameWidth * windowScale_, kGameHeight * windowScale_);
+    view_->setScale(windowScale_);
+    view_->setFixedSize(size);
+    view_->move(0, 0);
+    setFixedSize(size);
+}
+
+QRect Stage::shownArea() const {
+    return {view_->mapToGlobal(QPoint(0, 0)), view_->size()};
+}
+
 void Stage::resizeEvent(QResizeEvent*) {
-    const QRect area = fullScreen_ ? gameAreaIn(size()) : QRect(0, 0, kGameWidth, kGameHeight);
+    const QRect area = fullScreen_
+                           ? gameAreaIn(size())
+                           : QRect(0, 0, kGameWidth * windowScale_, kGameHeight * windowScale_);
     const int scale = scaleOf(area);
     view_->setScale(scale);
     view_->setFixedSize(area.size());
@@ -54,4 +71,12 @@ QRect gameAreaIn(QSize room) {
 
 int scaleOf(QRect area) {
     return std::max(1, area.width() / kGameWidth);
+}
+
+void scaleToolWindow(QWidget* window, int scale) {
+    auto* view = window->findChild<SurfaceView*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!view || view->scale() == scale) return;
+    const QSize base = window->size() / view->scale();
+    view->setScale(scale);
+    window->setFixedSize(base * scale);
 }

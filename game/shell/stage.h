@@ -1,6 +1,7 @@
 // The main window's client area: black, holding the game's 640 x 442 picture,
-// exactly the picture in a window and the whole room below the menu bar in
-// full screen, where the picture takes the largest whole scale that fits.
+// exactly the picture at the window scale in a window and the whole room
+// below the menu bar in full screen, where the picture takes the largest
+// whole scale that fits.
 #pragma once
 
 #include <QRect>
@@ -16,14 +17,22 @@ class Stage : public QWidget {
     Stage(SurfaceView* view, QWidget* parent);
     void setFullScreen(bool on);
     bool fullScreen() const { return fullScreen_; }
+    // Every game pixel as scale x scale screen pixels in a window.
+    void setWindowScale(int scale);
+    int windowScale() const { return windowScale_; }
+    // The game area on the screen as shown now.
+    QRect shownArea() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void layOutWindowed();
+
     SurfaceView* view_;
     bool fullScreen_ = false;
+    int windowScale_ = 1;
 };
 
 // Where the game area stands in a room of `room` pixels: at the largest
@@ -31,3 +40,7 @@ class Stage : public QWidget {
 QRect gameAreaIn(QSize room);
 // The scale of a game area.
 int scaleOf(QRect area);
+
+// The picture of a tool window (the ten-key, the floating windows, the
+// market) at a whole scale: its window grows with it.
+void scaleToolWindow(QWidget* window, int scale);

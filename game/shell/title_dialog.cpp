@@ -1,5 +1,6 @@
 #include "shell/title_dialog.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,11 +15,9 @@ TitleDialog::TitleDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
     auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
+    row_ = row;
     auto button = [&](const char* text) {
         auto* b = new QPushButton(QString::fromUtf8(text), frame);
-        b->setMinimumSize(100, 26);
         b->setAutoDefault(false);
         row->addWidget(b);
         return b;
@@ -27,6 +26,23 @@ TitleDialog::TitleDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
     open_ = button("開く(&O)");
     exit_ = button("終了(&X)");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    scale_ = 0;
+    setScale(1);
+}
+
+void TitleDialog::setScale(int scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(font.pixelSize() * scale);
+    setFont(font);
+    row_->setContentsMargins(12 * scale, 10 * scale, 12 * scale, 10 * scale);
+    row_->setSpacing(10 * scale);
+    for (QPushButton* b : {newGame_, open_, exit_}) b->setMinimumSize(100 * scale, 26 * scale);
+    adjustSize();
 }
 
 void TitleDialog::keyPressEvent(QKeyEvent* event) {

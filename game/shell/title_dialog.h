@@ -12,6 +12,9 @@ class TitleDialog : public QDialog {
     QPushButton* newGameButton() const { return newGame_; }
     QPushButton* openButton() const { return open_; }
     QPushButton* exitButton() const { return exit_; }
+    // Drawn as large as the game's picture: its text and buttons `scale`
+    // times their size.
+    void setScale(int scale);
 
   protected:
     // The title stays until a game begins: Escape does not close it.
@@ -22,4 +25,6 @@ class TitleDialog : public QDialog {
 
   private:
     QPushButton *newGame_, *open_, *exit_;
+    QLayout* row_;
+    int scale_ = 1;
 };

@@ -1,5 +1,7 @@
 #include "view/drawing.h"
 
+#include <algorithm>
+
 #include "core/rules.h"
 #include "core/state.h"
 #include "view/graphics.h"
@@ -106,6 +108,17 @@ void drawBattlePicture(Surface& dc, int dx, int dy) {
 void drawText(Surface& dc, int x, int y, const std::string& text, uint8_t index, int pixelHeight) {
     if (text.empty() || dc.empty()) return;
     drawScreenText(dc.pixels.data(), dc.width, dc.height, dc.width, x, y, text, pixelHeight, index);
+}
+
+void drawText(Surface& dc, const ScreenRect& box, int x, int y, const std::string& text,
+              uint8_t index, int pixelHeight) {
+    const int left = std::max(0, box.left), top = std::max(0, box.top);
+    const int right = std::min(dc.width, box.right), bottom = std::min(dc.height, box.bottom);
+    if (text.empty() || right <= left || bottom <= top) return;
+    // The box as a surface of its own, the text placed in it.
+    drawScreenText(dc.pixels.data() + std::size_t(top) * std::size_t(dc.width) + std::size_t(left),
+                   right - left, bottom - top, dc.width, x - left, y - top, text, pixelHeight,
+                   index);
 }
 
 int textWidth(const std::string& text, int pixelHeight) {

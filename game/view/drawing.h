@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/state.h"
 #include "view/surface.h"
 
 // Copies w x h of the parts bitmap at (sx, sy) to (x, y).
@@ -39,4 +40,7 @@ void drawBattlePicture(Surface& dc, int dx, int dy);
 // top-left of the text.
 void drawText(Surface& dc, int x, int y, const std::string& text, uint8_t index,
               int pixelHeight = 12);
+// The same, with nothing drawn outside `box` (the field the text belongs in).
+void drawText(Surface& dc, const ScreenRect& box, int x, int y, const std::string& text,
+              uint8_t index, int pixelHeight = 12);
 int textWidth(const std::string& text, int pixelHeight = 12);

@@ -5,37 +5,24 @@
 #include "view/drawing.h"
 #include "view/graphics.h"
 #include "view/palette.h"
-
-namespace {
-
-std::size_t utf8Length(unsigned char lead) {
-    if (lead >= 0xf0) return 4;
-    if (lead >= 0xe0) return 3;
-    if (lead >= 0xc0) return 2;
-    return 1;
-}
-
-}  // namespace
+#include "view/screen_font.h"
 
 void drawMessageArea(Surface& dc) {
-    fillPanelColour(dc, 16, 396, 489, 30);
-    drawText(dc, 24, 399, game.commandTitle, kBlack);
-    drawText(dc, 36, 413, game.messageText, kBlack);
+    // Both lines stay in the box: a long text never reaches the buttons
+    // beside it, where nothing would clear it again.
+    const ScreenRect box{16, 396, 16 + 489, 396 + 30};
+    fillPanelColour(dc, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    drawText(dc, box, 24, 399, game.commandTitle, kBlack);
+    drawText(dc, box, 36, 413, game.messageText, kBlack);
 }
 
 void drawWrappedText(Surface& dc, const ScreenRect& rect, const std::string& text) {
-    const int width = rect.right - rect.left;
-    std::size_t lineStart = 0, pos = 0;
-    int y = 0;
-    while (pos <= text.size()) {
-        const std::size_t charLength =
-            pos < text.size() ? std::min(utf8Length(text[pos]), text.size() - pos) : 0;
-        const bool atEnd = pos == text.size();
-        if (atEnd || textWidth(text.substr(lineStart, pos - lineStart + charLength)) > width) {
-            drawText(dc, rect.left, rect.top + y, text.substr(lineStart, pos - lineStart), kBlack);
-            lineStart = pos;
-            y += 16;
-        }
-        pos += atEnd ? 1 : charLength;
+    // Below the rectangle a long text goes on; sideways it stays inside.
+    const ScreenRect column{rect.left, rect.top, rect.right, dc.height};
+    int y = rect.top;
+    constexpr int kPanelFont = 12;
+    for (const std::string& line : wrapScreenText(text, rect.right - rect.left, kPanelFont)) {
+        drawText(dc, column, rect.left, y, line, kBlack);
+        y += 16;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "resources/embedded.h"
@@ -153,6 +154,59 @@ void drawScreenText(uint8_t* pixels, int width, int height, int stride, int x, i
         }
         pen += g->advance;
     }
+}
+
+namespace {
+
+// Japanese line breaking: what may not begin a line, and what may not end one.
+bool mayNotStartLine(char32_t c) {
+    static constexpr std::u32string_view closing =
+        U"、。，．・：；？！ー―‐…‥」』）］｝〕〉》】〙〗’”゛゜ヽヾゝゞ々〻"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"）］｝，．：；？！｡｣､･ｰﾞﾟｧｨｩｪｫｯｬｭｮ"
+        U",.:;?!)]}%";
+    return closing.find(c) != std::u32string_view::npos;
+}
+
+bool mayNotEndLine(char32_t c) {
+    static constexpr std::u32string_view opening = U"「『（［｛〔〈《【〘〖‘“｢([{";
+    return opening.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> wrapScreenText(const std::string& utf8, int width, int pixelHeight) {
+    // Every character: where it starts and what it is.
+    std::vector<std::pair<std::size_t, char32_t>> chars;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t at = i;
+        chars.emplace_back(at, nextChar(utf8, i));
+    }
+    auto bytesOf = [&](std::size_t from, std::size_t to) {
+        const std::size_t begin = chars[from].first;
+        const std::size_t end = to < chars.size() ? chars[to].first : utf8.size();
+        return utf8.substr(begin, end - begin);
+    };
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < chars.size()) {
+        // The most characters the line holds.
+        std::size_t end = start + 1;
+        while (end < chars.size() && screenTextWidth(bytesOf(start, end + 1), pixelHeight) <= width)
+            ++end;
+        if (end < chars.size()) {
+            // Move the break back over what may not start the next line or
+            // end this one, keeping at least one character on this line.
+            std::size_t b = end;
+            while (b > start + 1 &&
+                   (mayNotStartLine(chars[b].second) || mayNotEndLine(chars[b - 1].second)))
+                --b;
+            if (b > start + 1 || !mayNotStartLine(chars[b].second)) end = b;
+        }
+        lines.push_back(bytesOf(start, end));
+        start = end;
+    }
+    return lines;
 }
 
 int screenTextWidth(const std::string& utf8, int pixelHeight) {

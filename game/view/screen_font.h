@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Draws UTF-8 text into an 8-bit surface in palette index `index`, clipped
 // to the surface; (x, y) is the top-left of the text's cell. `pixelHeight` is
@@ -15,3 +16,10 @@ void drawScreenText(uint8_t* pixels, int width, int height, int stride, int x, i
 
 // The advance of the text in pixels.
 int screenTextWidth(const std::string& utf8, int pixelHeight);
+
+// The text broken into lines no wider than `width` pixels, at any character
+// (never inside one), except that no line starts with closing punctuation
+// (。、」） and the like, small kana, the long vowel mark) and none ends with
+// an opening bracket: such characters go to the next line with the one
+// they belong to. A single character wider than `width` makes a line alone.
+std::vector<std::string> wrapScreenText(const std::string& utf8, int width, int pixelHeight);

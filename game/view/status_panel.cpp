@@ -83,12 +83,13 @@ void drawBattlePanel(Surface& dc, int city) {
     drawCityName(dc, city, 176, 256);
     drawPollutionBar(dc, d.pollution, 386, 259, 125);
 
+    // Each name stays inside its side's frame, clear of the battle picture.
     if (hasAttacker) {
         drawOwnerSquare(dc, a.owner, 80, 292);
-        drawText(dc, 92, 290, nationName(a.owner), kBlack);
+        drawText(dc, kAttackerNameField, 92, 290, nationName(a.owner), kBlack);
     }
     drawOwnerSquare(dc, d.owner, 495, 292);
-    drawText(dc, 507, 290, nationName(d.owner), kBlack);
+    drawText(dc, kDefenderNameField, 507, 290, nationName(d.owner), kBlack);
 
     drawNumber(dc, 152, 315, 4, game.attackingTroops);
     drawNumber(dc, 152, 339, 4, game.attackingTroops > 0 ? a.armament : 0);

@@ -16,11 +16,24 @@ namespace {
 
 constexpr int kTitleMapTop = 180;
 
+constexpr int kIntroductionMargin = 16;
+
 void drawCentredLine(Surface& dc, int y, const std::string& text) {
-    drawText(dc, 320 - textWidth(text, kIntroductionFont) / 2, y, text, kWhite, kIntroductionFont);
+    drawText(dc, introductionLineField(y), introductionLineLeft(text), y, text, kWhite,
+             kIntroductionFont);
 }
 
 }  // namespace
+
+ScreenRect introductionLineField(int y) {
+    return {kIntroductionMargin, y, 640 - kIntroductionMargin, y + kIntroductionFont + 6};
+}
+
+int introductionLineLeft(const std::string& text) {
+    const int width = textWidth(text, kIntroductionFont);
+    const ScreenRect field = introductionLineField(0);
+    return width > field.right - field.left ? field.left : 320 - width / 2;
+}
 
 void drawTitleScreen(Surface& dc) {
     fillRect(dc, 0, 0, 640, 442, kBlack);

@@ -1,6 +1,9 @@
 // The title screen and the opening's panel.
 #pragma once
 
+#include <string>
+
+#include "core/state.h"
 #include "view/surface.h"
 
 // Black, the title picture at the top, the world map below it with every
@@ -13,3 +16,10 @@ void drawTitleScreen(Surface& dc);
 void drawOpeningScreen(Surface& dc);
 // The opening's introduction font.
 constexpr int kIntroductionFont = 18;
+
+// Where a line of the introduction at `y` may be drawn: the black panel's
+// width but for a margin on each side, one line high.
+ScreenRect introductionLineField(int y);
+// The left end of the line `text` there: centred, or from the field's left
+// when it is wider than the field (the rest is cut off at the field's end).
+int introductionLineLeft(const std::string& text);

@@ -177,6 +177,8 @@ TEST(SaveName, ReplacesWhatCannotStandInAFileName) {
 TEST_F(CommandsTest, OpenAsksForAFileOrLoadsTheOneNamed) {
     // A game saved at the command menu, then opened from the title.
     atCommandMenu(1);
+    game.turnIndex = 3;  // the acting city: the player's
+    game.cities[3].owner = kPlayerNation;
     game.year = 2013;
     ASSERT_TRUE(saveGame((dir / "g.kvd").c_str()));
     game.phase = Phase::Title;

@@ -85,6 +85,7 @@ TEST_F(StartupTest, CommandLineNamesKeepTheirBytes) {
         fs::temp_directory_path() / ("korvane-start-bytes-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     game.cities[3].owner = kPlayerNation;
+    game.turnIndex = 3;  // the acting city
     game.year = 2042;
     const std::string name = (dir / "caf\xe9 game.kvd").string();
     writeFile(name, encodeSaveFile({}));

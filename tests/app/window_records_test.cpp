@@ -85,3 +85,59 @@ TEST(WindowRecords, OldFilesPutTheMarketAtItsDefaultPlace) {
 }
 
 }  // namespace
+
+// Records of zero or off every screen send their windows to the default
+// places; without the main window's none is used.
+TEST(WindowRecords, UsableOnlyOnSomeScreen) {
+    const std::vector<ScreenBox> screens = {{0, 0, 1024, 768}, {1024, 0, 1920, 1080}};
+    WindowRecords onScreen;
+    onScreen.mainTop = 80, onScreen.mainLeft = 100;
+    onScreen.tenKeyTop = 84, onScreen.tenKeyLeft = 641;
+    onScreen.listTop = 45, onScreen.listLeft = 6;
+    onScreen.marketTop = 46, onScreen.marketLeft = 26;
+    const struct {
+        const char* what;
+        void (*change)(WindowRecords&);
+        bool withMarket;
+        UsableRecords usable;
+    } cases[] = {
+        {"all on the screens", [](WindowRecords&) {}, true, {true, true, true, true}},
+        {"a file without windows", [](WindowRecords& r) { r = {}; }, true, {}},
+        {"main at zero", [](WindowRecords& r) { r.mainTop = r.mainLeft = 0; }, true, {}},
+        {"main far off", [](WindowRecords& r) { r.mainLeft = 30000; }, true, {}},
+        {"main above every screen", [](WindowRecords& r) { r.mainTop = -442; }, true, {}},
+        {"main partly on the second screen",
+         [](WindowRecords& r) { r.mainLeft = 2900, r.mainTop = 1000; },
+         true,
+         {true, true, true, true}},
+        {"ten-key at zero",
+         [](WindowRecords& r) { r.tenKeyTop = r.tenKeyLeft = 0; },
+         true,
+         {true, false, true, true}},
+        {"list far below",
+         [](WindowRecords& r) { r.listTop = 20000; },
+         true,
+         {true, true, false, true}},
+        {"list at zero",
+         [](WindowRecords& r) { r.listTop = r.listLeft = 0; },
+         true,
+         {true, true, false, true}},
+        {"market left of every screen",
+         [](WindowRecords& r) { r.marketLeft = -3000; },
+         true,
+         {true, true, true, false}},
+        {"an old file has no market record",
+         [](WindowRecords&) {},
+         false,
+         {true, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        WindowRecords r = onScreen;
+        c.change(r);
+        const UsableRecords u = usableRecords(r, c.withMarket, screens);
+        EXPECT_EQ(u.main, c.usable.main) << c.what;
+        EXPECT_EQ(u.tenKey, c.usable.tenKey) << c.what;
+        EXPECT_EQ(u.cityList, c.usable.cityList) << c.what;
+        EXPECT_EQ(u.market, c.usable.market) << c.what;
+    }
+}

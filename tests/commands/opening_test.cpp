@@ -3,6 +3,8 @@
 #include "commands/turn_support.h"
 #include "core/shift_jis.h"
 #include "resources/strings.h"
+#include "view/drawing.h"
+#include "view/status_panel.h"
 
 namespace {
 
@@ -113,7 +115,9 @@ TEST_F(OpeningTest, ANewGameStartsFromTheScenario) {
     EXPECT_EQ(game.cities[3].budget, 75);
 }
 
-TEST(NationName, IsCutToFitTheSaveFile) {
+// The name is cut, whole characters only, to what the battle panel's name
+// fields show (108 pixels with "国") and a save file holds.
+TEST(NationName, IsCutToFitThePanelAndTheSaveFile) {
     std::string tokyo;
     for (int i = 0; i < 200; ++i) tokyo += "東";
     struct Case {
@@ -122,17 +126,19 @@ TEST(NationName, IsCutToFitTheSaveFile) {
     const Case cases[] = {
         {"", "パープル国"},
         {"ノヴァ", "ノヴァ国"},
-        {std::string(253, 'a'), std::string(253, 'a') + "国"},
-        {std::string(300, 'a'), std::string(253, 'a') + "国"},
-        {tokyo, tokyo.substr(0, 3 * 126) + "国"},                      // 126 x 2 bytes + 2 = 254
-        {std::string(252, 'a') + "東", std::string(252, 'a') + "国"},  // no half characters
-        {"ｱｲｳ", "ｱｲｳ国"},  // half-width kana: one byte each
+        {"ヤマトタケルノミコト", "ヤマトタケルノミ国"},  // 8 full-width and 国: 108 pixels
+        {tokyo, tokyo.substr(0, 3 * 8) + "国"},
+        {std::string(300, 'a'), std::string(16, 'a') + "国"},         // 16 half-width and 国
+        {std::string(15, 'a') + "東", std::string(15, 'a') + "国"},   // no half characters
+        {"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁ", "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ国"},                  // half-width kana
+        {std::string(300, '\x01'), std::string(253, '\x01') + "国"},  // no width: the file's limit
     };
     for (const Case& c : cases) {
         const std::string name = nationNameFrom(c.typed);
-        EXPECT_EQ(name, c.name) << c.typed.size();
+        EXPECT_EQ(name, c.name) << c.typed;
         EXPECT_LE(utf8ToShiftJis(name, 1000).size(), 255u);
         EXPECT_LT(name.size(), std::size_t(kNameSize));
+        EXPECT_LE(textWidth(name), kNationNameWidth);
     }
 }
 

@@ -130,6 +130,7 @@ TEST_F(SaveFileTest, WritesTheDocumentedBytes) {
 }
 
 TEST_F(SaveFileTest, SaveAndLoadGiveTheGameBack) {
+    game.cities[game.turnOrder[4]].owner = kPlayerNation;  // saved at its command menu
     const fs::path file = dir / "game.kvd";
     ASSERT_TRUE(saveGame(file.c_str()));
     EXPECT_EQ(game.dirty, 0);

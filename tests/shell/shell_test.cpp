@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "app/load_game.h"
@@ -92,7 +93,9 @@ class ShellTest : public QObject {
         };
     }
     QAction* item(int id) { return host->mainWindow().menuItem(id); }
+    // The player's city acting, its command menu waiting.
     void atCommandMenu() {
+        game.cities[game.turnOrder[game.turnIndex]].owner = kPlayerNation;
         game.phase = Phase::PlayerTurn;
         game.phaseStep = 2;
         game.dirty = 1;
@@ -130,6 +133,7 @@ class ShellTest : public QObject {
              {kMenuSound, "効果音(&S)"},
              {kMenuFullScreen, "フルスクリーン(&F)"},
              {-1, "ウエイト(&W)"},
+             {-2, "ウィンドウの大きさ(&Z)"},
              {0, ""},
              {kMenuCityList, "都市リスト(&C)"},
              {kMenuMarket, "相場(&P)"},
@@ -153,6 +157,14 @@ class ShellTest : public QObject {
                     for (int w = 0; w < 5; ++w) {
                         QCOMPARE(waits[w]->text(), QString::number(w + 1));
                         QCOMPARE(waits[w], item(kMenuWaitFirst + w));
+                    }
+                }
+                if (id == -2) {
+                    const QList<QAction*> scales = actions[i]->menu()->actions();
+                    QCOMPARE(scales.size(), 3);
+                    for (int s = 0; s < 3; ++s) {
+                        QCOMPARE(scales[s]->text(), QStringLiteral("×%1(&%1)").arg(s + 1));
+                        QCOMPARE(scales[s], item(40021 + s));
                     }
                 }
             }
@@ -310,10 +322,13 @@ class ShellTest : public QObject {
         QVERIFY(!host->titleDialog().isVisible());
     }
 
-    // The tool windows at start: captions, owners, client places and sizes.
+    // The tool windows at start: captions, owners, client places and sizes,
+    // all beside the main window (the 640 x 480 screen's origin at its
+    // top-left) and owned by it.
     void toolWindowsAtStart() {
         host->showMainWindow();
         const QPoint client = host->mainWindow().view().mapToGlobal(QPoint());
+        const QPoint frame = host->mainWindow().frameGeometry().topLeft();
         const int scroll = host->mainWindow().style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         const struct {
             WindowId id;
@@ -321,8 +336,11 @@ class ShellTest : public QObject {
             bool owned;
             QRect clientArea;
         } windows[] = {
-            {WindowId::CityList, "都市リスト", false, {6, 26, 224 + scroll, 191 + scroll}},
-            {WindowId::Market, "相場", false, {26, 46, 232, 165}},
+            {WindowId::CityList,
+             "都市リスト",
+             true,
+             {frame + QPoint(6, 26), QSize(224 + scroll, 191 + scroll)}},
+            {WindowId::Market, "相場", true, {frame + QPoint(26, 46), QSize(232, 165)}},
             {WindowId::TenKey, "", true, {client + QPoint(541, 4), QSize(91, 91)}},
             {WindowId::Date, "", true, {client + QPoint(232, 30), QSize(176, 48)}},
             {WindowId::Report, "", true, {client + QPoint(160, 24), QSize(320, 112)}},
@@ -362,20 +380,45 @@ class ShellTest : public QObject {
         QVERIFY(host->window(WindowId::Report)->isVisible());
     }
 
-    // Places from a file written without windows, or on a larger desktop,
-    // still leave every window whole on the screen.
+    // Records of zero (a file written without windows) or off every screen
+    // put the windows at their places beside the main window; records that
+    // reach past the screen's edge still leave every window whole on it, and
+    // an absurd city list size ends within the list's own limits.
     void windowsFromAFileStayOnScreen() {
         host->showMainWindow();
+        const QRect screen = host->mainWindow().screen()->availableGeometry();
+        const WindowId tools[] = {WindowId::TenKey, WindowId::CityList, WindowId::Market,
+                                  WindowId::Date, WindowId::Report};
+        std::map<WindowId, QRect> defaults;
+        for (WindowId id : tools) defaults[id] = host->window(id)->geometry();
+        const QRect mainAt = host->mainWindow().geometry();
+
         WindowRecords far;
-        far.mainLeft = far.mainTop = 0;  // the caption and menu would be above the screen
+        far.mainLeft = 30000;
         far.tenKeyLeft = 30000;
         far.listTop = -3000;
         far.marketLeft = far.marketTop = 20000;
-        host->applyWindowRecords(far, true);
-        const QRect screen = host->mainWindow().screen()->availableGeometry();
+        for (const WindowRecords& r : {WindowRecords{}, far}) {
+            for (WindowId id : tools) host->window(id)->move(1, 1);
+            host->applyWindowRecords(r, true);
+            QCOMPARE(host->mainWindow().geometry(), mainAt);
+            for (WindowId id : tools) QCOMPARE(host->window(id)->geometry(), defaults[id]);
+        }
+
+        // On the screen but reaching past its edges, with a list of absurd size.
+        const QPoint client = host->mainWindow().view().mapToGlobal(QPoint());
+        WindowRecords edge;
+        edge.mainLeft = int16_t(screen.right() - 100), edge.mainTop = int16_t(client.y());
+        edge.tenKeyLeft = int16_t(screen.right() - 10), edge.tenKeyTop = int16_t(client.y());
+        edge.listLeft = 10, edge.listTop = int16_t(screen.bottom() - 5);
+        edge.listWidthValue = edge.listHeightValue = 32000;
+        edge.marketLeft = int16_t(screen.right() - 20), edge.marketTop = 30;
+        host->applyWindowRecords(edge, true);
         for (WindowId id : {WindowId::Main, WindowId::TenKey, WindowId::CityList, WindowId::Market})
             QVERIFY2(screen.contains(host->window(id)->frameGeometry()),
                      qPrintable(QString::number(int(id))));
+        QWidget* list = host->window(WindowId::CityList);
+        QCOMPARE(list->size(), list->maximumSize());
     }
 
     // Keys typed on the main window reach the game's key routing.
@@ -610,9 +653,13 @@ class ShellTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&host->mainWindow()));
         QTest::keyClick(&host->mainWindow(), Qt::Key_F1);
         QVERIFY(help->isVisible());
+        // Escape puts it away again, wherever the focus is in it.
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->page(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
     }
 
-    // The nation name: no way out but OK, and only what a save file can keep.
+    // The nation name: no way out but OK, and only what the panel shows.
     void nationNameDialog() {
         script.answer = [](QDialog& d) {
             QSignalSpy finished(&d, &QDialog::finished);
@@ -632,8 +679,8 @@ class ShellTest : public QObject {
             return d.result();
         };
         const QString name = QString::fromStdString(host->nationNameDialog());
-        QVERIFY(name.startsWith(QStringLiteral("ヤマト")));
-        QCOMPARE(name.size(), 126);  // 253 bytes of Shift-JIS, "国" still to come
+        // As much as the battle panel shows whole with "国" still to come.
+        QCOMPARE(name, QStringLiteral("ヤマトあああああ"));
         QCOMPARE(script.title, QString());
     }
 

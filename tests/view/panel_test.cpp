@@ -1,6 +1,7 @@
 // The lower panel: status and battle panels, buttons, message area.
 #include <cstdio>
 #include <tuple>
+#include <vector>
 
 #include "core/rules.h"
 #include "core/text.h"
@@ -10,6 +11,7 @@
 #include "view/palette.h"
 #include "view/panel_buttons.h"
 #include "view/raster.h"
+#include "view/screen_font.h"
 #include "view/status_panel.h"
 #include "view_support.h"
 
@@ -209,4 +211,79 @@ TEST_F(PanelTest, WrappedTextBreaksFullWidthLinesAfterSixteenCharacters) {
     EXPECT_GT(inkIn(10, 10 + 48, 26, 42), 0);         // four more on line two
     EXPECT_EQ(inkIn(10 + 48, 300, 26, 42), 0);
     EXPECT_EQ(inkIn(0, 300, 42, 100), 0);
+}
+
+namespace {
+
+// A nation name of 60 characters: longer than the name dialog allows, as a
+// file from elsewhere may hold.
+std::string sixtyCharacterName() {
+    std::string name;
+    for (int i = 0; i < 59; ++i) name += "ア";
+    return name + "国";
+}
+
+// The pixels of `a` and `b` that differ, all inside `field`.
+bool differOnlyIn(const Surface& a, const Surface& b, const ScreenRect& field) {
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.at(x, y) != b.at(x, y) && !field.contains(x, y)) return false;
+    return true;
+}
+
+}  // namespace
+
+// Both nations' names stay in their fields of the battle panel, clear of the
+// battle picture and of the other side's figures.
+TEST_F(PanelTest, LongNamesStayInTheBattlePanelsFields) {
+    game.cities[7].owner = kPlayerNation;
+    game.cities[7].troops = 150;
+    game.attackingTroops = 75;
+    const struct {
+        int attacker, defender;
+        ScreenRect field;
+    } sides[] = {{7, 4, kAttackerNameField}, {4, 7, kDefenderNameField}};
+    for (const auto& side : sides) {
+        game.actingCity = side.attacker;
+        copyText(game.playerNationName(), "", kNameSize);
+        fillPanelColour(screen(), 0, kPanelTop, 640, 202);
+        drawBattlePanel(screen(), side.defender);
+        const Surface nameless = screen();
+        copyText(game.playerNationName(), sixtyCharacterName().c_str(), kNameSize);
+        drawBattlePanel(screen(), side.defender);
+        EXPECT_TRUE(differOnlyIn(screen(), nameless, side.field)) << side.attacker;
+        EXPECT_FALSE(differOnlyIn(screen(), nameless, {0, 0, 0, 0})) << "no name drawn";
+    }
+    expectGolden("battle-panel-long-name", screen(), 0, 240, 640, 160);
+}
+
+// A message about a nation with a long name ends at the message box: the
+// button beside it keeps its face.
+TEST_F(PanelTest, LongMessagesStayInTheMessageBox) {
+    drawPanelButtons(screen());
+    const Surface before = screen();
+    copyText(game.commandTitle, (sixtyCharacterName() + "の侵攻").c_str(), kTextSize);
+    copyText(game.messageText, (sixtyCharacterName() + "の兵力は全滅しました").c_str(), kTextSize);
+    drawMessageArea(screen());
+    EXPECT_TRUE(differOnlyIn(screen(), before, {16, 396, 505, 426}));
+    expectGolden("message-area-long-name", screen(), 0, 392, 640, 40);
+}
+
+// Lines never start with closing punctuation nor end with an opening
+// bracket; the character before goes down with it.
+TEST_F(PanelTest, JapaneseLineBreaking) {
+    const std::string fifteen = "一二三四五六七八九十一二三四五";
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {fifteen + "六七", {fifteen + "六", "七"}},                      // 16 to a line of 198
+        {fifteen + "六。", {fifteen, "六。"}},                           // not "。" alone
+        {fifteen + "六、」", {fifteen, "六、」"}},                       // nor "、」"
+        {fifteen + "「六」", {fifteen, "「六」"}},                       // "「" goes down
+        {"ab。" + fifteen, {"ab。一二三四五六七八九十一二三四", "五"}},  // half-width
+        {"。。。。。。。。。。。。。。。。。。", {"。。。。。。。。。。。。。。。。", "。。"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wrapScreenText(c.text, 198, 12), c.lines) << c.text;
 }

@@ -155,3 +155,28 @@ TEST_F(ViewTest, ReportWindowShowsItsPictureAndText) {
     }());
     EXPECT_EQ(host.presents[WindowId::Report], 1);
 }
+
+// The introduction's line with a nation name longer than the dialog allows
+// stays on the black panel between its margins.
+TEST_F(ViewTest, OpeningLineWithALongNameStaysInItsField) {
+    std::string name;
+    for (int i = 0; i < 59; ++i) name += "ア";
+    copyText(game.playerNationName(), (name + "国").c_str(), kNameSize);
+    game.phase = Phase::Opening;
+    game.phaseStep = kOpeningIndependence;
+    game.actingCity = game.focusCity = 7;
+    paintWindow(WindowId::Main);
+    const ScreenRect field = introductionLineField(350);
+    int white = 0;
+    for (int y = kPanelTop; y < 442; ++y)
+        for (int x = 0; x < 640; ++x) {
+            // Outside the field (the first line above it aside) all is black.
+            const bool elsewhere = (y < 300 || y >= 330) && !field.contains(x, y);
+            if (elsewhere) {
+                ASSERT_EQ(screen().at(x, y), kBlack) << x << "," << y;
+            }
+            white += field.contains(x, y) && screen().at(x, y) == kWhite;
+        }
+    EXPECT_GT(white, 500);
+    expectGolden("opening-long-name", screen(), 0, kPanelTop, 640, 442 - kPanelTop);
+}

@@ -1,0 +1,49 @@
+#include "shell/window_places.h"
+
+#include <algorithm>
+
+#include "shell/stage.h"
+
+namespace {
+
+// The title dialog's middle stands this far below the main window's.
+constexpr int kTitleDialogDrop = 110;
+
+}  // namespace
+
+QPoint windowedPlace(WindowId window, QRect mainFrame, QRect area, QMargins frame, QSize size) {
+    const int s = scaleOf(area);
+    const QPoint border(frame.left(), frame.top());
+    switch (window) {
+        case WindowId::CityList:
+            return mainFrame.topLeft() + QPoint(6, 26) * s - border;
+        case WindowId::Market:
+            return mainFrame.topLeft() + QPoint(26, 46) * s - border;
+        case WindowId::TenKey:
+            return area.topLeft() + QPoint(541, 4) * s - border;
+        case WindowId::Date:
+            return area.topLeft() + QPoint(232, 30) * s - border;
+        case WindowId::Report:
+            return area.topLeft() + QPoint(160, 24) * s - border;
+        case WindowId::TitleDialog:
+            return {mainFrame.center().x() - size.width() / 2,
+                    mainFrame.center().y() + kTitleDialogDrop * s - size.height() / 2};
+        case WindowId::Main:
+            break;
+    }
+    return mainFrame.topLeft();
+}
+
+QPoint carriedPoint(QPoint point, QRect from, QRect to) {
+    const int f = scaleOf(from), t = scaleOf(to);
+    auto down = [f](int v) { return v >= 0 ? v / f : -((-v + f - 1) / f); };
+    const QPoint d = point - from.topLeft();
+    return to.topLeft() + QPoint(down(d.x()), down(d.y())) * t;
+}
+
+QPoint keptInside(QRect available, QPoint topLeft, QSize size) {
+    if (available.isEmpty()) return topLeft;
+    return {
+        std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - size.width())),
+        std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - size.height()))};
+}

@@ -1,0 +1,219 @@
+// The window scale on a 1920 x 1080 screen: the main window and its tool
+// windows at every scale, their places beside the main window, clicks, the
+// records a save file keeps, full screen and back.
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "app/startup.h"
+#include "app/window_size.h"
+#include "commands/menu_ids.h"
+#include "core/state.h"
+#include "phases/engine_tick.h"
+#include "shell/full_screen.h"
+#include "shell/main_window.h"
+#include "shell/qt_host.h"
+#include "shell/settings.h"
+#include "shell/stage.h"
+#include "shell/surface_view.h"
+
+namespace {
+
+constexpr WindowId kToolWindows[] = {WindowId::TenKey, WindowId::Date, WindowId::Report,
+                                     WindowId::CityList, WindowId::Market};
+
+// The client sizes at the first scale; the city list keeps its size.
+QSize baseSize(WindowId id, QSize listSize) {
+    switch (id) {
+        case WindowId::TenKey:
+            return {91, 91};
+        case WindowId::Date:
+            return {176, 48};
+        case WindowId::Report:
+            return {320, 112};
+        case WindowId::Market:
+            return {232, 165};
+        default:
+            return listSize;
+    }
+}
+
+// Each window's client place as Part of the game's layout gives it: from
+// the game area (owned pad and floating windows) or from the main window's
+// frame (city list, market), in game pixels.
+QPoint placeOf(WindowId id) {
+    switch (id) {
+        case WindowId::TenKey:
+            return {541, 4};
+        case WindowId::Date:
+            return {232, 30};
+        case WindowId::Report:
+            return {160, 24};
+        case WindowId::CityList:
+            return {6, 26};
+        default:
+            return {26, 46};
+    }
+}
+
+}  // namespace
+
+class WindowScaleTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QtHost> host;
+
+    MainWindow& main() { return host->mainWindow(); }
+    QWidget* window(WindowId id) { return host->window(id); }
+    QRect shownArea() { return main().stage().shownArea(); }
+    QSize listSize;
+
+    // Every tool window at its place for the scale, whole on the screen.
+    void expectToolWindowsInPlace(int scale) {
+        const QRect area = shownArea();
+        const QPoint frame = main().frameGeometry().topLeft();
+        for (WindowId id : kToolWindows) {
+            const QRect client = window(id)->geometry();
+            const bool owned = id != WindowId::CityList && id != WindowId::Market;
+            QCOMPARE(client.topLeft(), (owned ? area.topLeft() : frame) + placeOf(id) * scale);
+            QCOMPARE(client.size(), id == WindowId::CityList ? listSize : baseSize(id, {}) * scale);
+            QVERIFY(main().screen()->availableGeometry().contains(window(id)->frameGeometry()));
+            QCOMPARE(window(id)->parentWidget(), &main());
+        }
+    }
+
+  private slots:
+    void init() {
+        host = std::make_unique<QtHost>();
+        host->runModal = [](QDialog&) { return 0; };
+        game.randomSeed = 1;
+        fullScreenSetting = 0;
+        onCreate();
+        listSize = window(WindowId::CityList)->size();
+    }
+    void cleanup() {
+        stopEngineTimer();
+        host.reset();
+    }
+
+    // Never chosen: the largest scale whose whole window fits, and only the
+    // scales that fit in the menu.
+    void startsAtTheLargestScaleThatFits() {
+        storeWindowScale(0);
+        host->showMainWindow();
+        QCOMPARE(main().stage().windowScale(), 2);
+        QCOMPARE(main().view().size(), QSize(1280, 884));
+        QVERIFY(main().screen()->availableGeometry().contains(main().frameGeometry()));
+        QVERIFY(main().menuItem(kMenuWindowScale1)->isVisible());
+        QVERIFY(main().menuItem(kMenuWindowScale1 + 1)->isChecked());
+        QVERIFY(!main().menuItem(kMenuWindowScale3)->isVisible());
+        expectToolWindowsInPlace(2);
+    }
+
+    // Chosen once, kept: the next start takes it.
+    void theChosenScaleIsKept() {
+        storeWindowScale(0);
+        host->showMainWindow();
+        host->runCommand(kMenuWindowScale1);
+        QCOMPARE(storedWindowScale(), 1);
+        cleanup();
+        init();
+        host->showMainWindow();
+        QCOMPARE(main().stage().windowScale(), 1);
+        QCOMPARE(main().view().size(), QSize(640, 442));
+        expectToolWindowsInPlace(1);
+    }
+
+    // Between scales the tool windows keep their places in game pixels from
+    // the game area, clicks land on the same game pixel, and the records a
+    // save file keeps stay those of the first scale.
+    void everyScaleKeepsPlacesClicksAndRecords() {
+        storeWindowScale(1);
+        host->showMainWindow();
+        window(WindowId::TenKey)->move(window(WindowId::TenKey)->pos() + QPoint(-30, 20));
+        const WindowRecords atOne = host->measureWindowRecords();
+        const QPoint padInGame =
+            window(WindowId::TenKey)->geometry().topLeft() - shownArea().topLeft();
+        auto relative = [](const WindowRecords& r) {
+            return std::tuple(r.tenKeyLeft - r.mainLeft, r.tenKeyTop - r.mainTop,
+                              r.listLeft - r.mainLeft, r.listTop - r.mainTop,
+                              r.marketLeft - r.mainLeft, r.marketTop - r.mainTop, r.listWidthValue,
+                              r.listHeightValue);
+        };
+        for (int scale : {2, 1, 2}) {
+            host->runCommand(kMenuWindowScale1 - 1 + scale);
+            QCOMPARE(main().view().scale(), scale);
+            QCOMPARE(main().view().size(), QSize(640, 442) * scale);
+            QCOMPARE(window(WindowId::TenKey)->geometry().topLeft() - shownArea().topLeft(),
+                     padInGame * scale);
+            QCOMPARE(relative(host->measureWindowRecords()), relative(atOne));
+            for (WindowId id : {WindowId::Main, WindowId::TenKey}) {
+                SurfaceView* v = host->view(id);
+                QCOMPARE(v->scale(), scale);
+                QCOMPARE(v->toGame(QPoint(37 * scale, 12 * scale)), QPoint(37, 12));
+                QCOMPARE(v->toGame(QPoint(37 * scale + scale - 1, 12 * scale + scale - 1)),
+                         QPoint(37, 12));
+            }
+        }
+        // A file with places from the first scale loads at this one.
+        host->applyWindowRecords(atOne, true);
+        QCOMPARE(window(WindowId::TenKey)->geometry().topLeft() - shownArea().topLeft(),
+                 padInGame * 2);
+        // And a file without places puts everything beside the main window.
+        host->applyWindowRecords(WindowRecords{}, true);
+        expectToolWindowsInPlace(2);
+    }
+
+    // Full screen shows the tool windows' pictures at the game area's
+    // scale; leaving it gives back the window exactly, at its scale.
+    void fullScreenScalesTheToolWindowsAndComesBack() {
+        storeWindowScale(1);
+        host->showMainWindow();
+        const QRect windowed = main().geometry();
+        const QPoint windowedArea = shownArea().topLeft();
+        host->runCommand(kMenuFullScreen);
+        QTRY_VERIFY(main().isFullScreen());
+        QTRY_COMPARE(shownArea().size(), QSize(1280, 884));
+        for (WindowId id : {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market}) {
+            QCOMPARE(window(id)->size(), baseSize(id, {}) * 2);
+            QCOMPARE(host->view(id)->scale(), 2);
+            const QWidget* w = window(id);
+            QCOMPARE(w->frameGeometry().topLeft(),
+                     fullScreenPlace(id, shownArea(), w->frameGeometry().size()));
+        }
+        // Saved in full screen, the places are those of the window to come back.
+        const WindowRecords r = host->measureWindowRecords();
+        QCOMPARE(QPoint(r.mainLeft, r.mainTop), windowedArea);
+
+        host->runCommand(kMenuFullScreen);
+        QTRY_VERIFY(!main().isFullScreen());
+        QTRY_COMPARE(main().geometry(), windowed);
+        for (WindowId id : {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market}) {
+            QCOMPARE(window(id)->size(), baseSize(id, {}));
+            QCOMPARE(host->view(id)->scale(), 1);
+        }
+        QCOMPARE(main().view().scale(), 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    // One screen of 1920 x 1080, and settings of the test's own.
+    QTemporaryDir home;
+    QFile config(home.filePath(QStringLiteral("screens.json")));
+    if (!config.open(QIODevice::WriteOnly)) return 1;
+    config.write(R"({"screens": [{"name": "full-hd", "x": 0, "y": 0, "width": 1920,)"
+                 R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    QApplication app(argc, argv);
+    WindowScaleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_scale_test.moc"
