@@ -167,8 +167,10 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
         w->installEventFilter(this);
         windows_[id] = w;
     };
+    // Owned windows with a full caption: the window system keeps them above
+    // their owner only as dialogs (a plain window is told no owner).
     const Qt::WindowFlags captioned =
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     const Qt::WindowFlags tool = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // All are owned by the main window, so that they stay above it (also in
     // full screen) and go with it.
@@ -182,14 +184,7 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
                kBlankCaption, QRect(0, 0, 91, 91), false);
     toolWindow(WindowId::Date, main_, tool, kBlankCaption, QRect(0, 0, 176, 48), false);
     toolWindow(WindowId::Report, main_, tool, kBlankCaption, QRect(0, 0, 320, 112), false);
-    for (WindowId id : {WindowId::CityList, WindowId::Market}) {
-        windows_[id]->setWindowIcon(icon);
-        // The window system keeps them above the main window only when told
-        // whose they are (Qt says so for tool windows and dialogs alone).
-        windows_[id]->winId();
-        main_->winId();
-        windows_[id]->windowHandle()->setTransientParent(main_->windowHandle());
-    }
+    for (WindowId id : {WindowId::CityList, WindowId::Market}) windows_[id]->setWindowIcon(icon);
     // The city list's panes, scroll bars and size limits in its client area.
     new CityListWindow(*views_[WindowId::CityList], palette_);
 

@@ -9,9 +9,8 @@ namespace {
 // The title dialog's middle stands this far below the main window's.
 constexpr int kTitleDialogDrop = 110;
 
-}  // namespace
-
-QPoint windowedPlace(WindowId window, QRect mainFrame, QRect area, QMargins frame, QSize size) {
+// The place as the game's layout gives it.
+QPoint layoutPlace(WindowId window, QRect mainFrame, QRect area, QMargins frame, QSize size) {
     const int s = scaleOf(area);
     const QPoint border(frame.left(), frame.top());
     switch (window) {
@@ -32,6 +31,16 @@ QPoint windowedPlace(WindowId window, QRect mainFrame, QRect area, QMargins fram
             break;
     }
     return mainFrame.topLeft();
+}
+
+}  // namespace
+
+QPoint windowedPlace(WindowId window, QRect mainFrame, QRect area, QMargins frame, QSize size) {
+    // Never over the main window's caption or menu bar, where the owned
+    // windows would stand between the player and the menus: no frame goes
+    // higher than the game area's top.
+    const QPoint at = layoutPlace(window, mainFrame, area, frame, size);
+    return {at.x(), std::max(at.y(), area.top())};
 }
 
 QPoint carriedPoint(QPoint point, QRect from, QRect to) {

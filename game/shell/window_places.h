@@ -1,8 +1,9 @@
 // Where the tool windows stand in a window: at their places of the 640 x 480
 // screen the game was laid out for, that screen's origin at the main
 // window's top-left and its pixels at the window scale; the ten-key and the
-// floating windows at their places of the game area. Every window is kept
-// whole inside the screen's available area.
+// floating windows at their places of the game area; none over the main
+// window's caption and menu bar. Every window is kept whole inside the
+// screen's available area.
 #pragma once
 
 #include <QMargins>

@@ -330,6 +330,12 @@ class ShellTest : public QObject {
         const QPoint client = host->mainWindow().view().mapToGlobal(QPoint());
         const QPoint frame = host->mainWindow().frameGeometry().topLeft();
         const int scroll = host->mainWindow().style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        // Framed like the main window once shown; no frame higher than the
+        // game area, clear of the caption and the menu bar.
+        const int caption = host->mainWindow().geometry().top() - frame.y();
+        auto clear = [&](QPoint at) {
+            return QPoint(at.x(), std::max(at.y(), client.y() + caption));
+        };
         const struct {
             WindowId id;
             QString caption;
@@ -339,11 +345,11 @@ class ShellTest : public QObject {
             {WindowId::CityList,
              "都市リスト",
              true,
-             {frame + QPoint(6, 26), QSize(224 + scroll, 191 + scroll)}},
-            {WindowId::Market, "相場", true, {frame + QPoint(26, 46), QSize(232, 165)}},
-            {WindowId::TenKey, "", true, {client + QPoint(541, 4), QSize(91, 91)}},
-            {WindowId::Date, "", true, {client + QPoint(232, 30), QSize(176, 48)}},
-            {WindowId::Report, "", true, {client + QPoint(160, 24), QSize(320, 112)}},
+             {clear(frame + QPoint(6, 26)), QSize(224 + scroll, 191 + scroll)}},
+            {WindowId::Market, "相場", true, {clear(frame + QPoint(26, 46)), QSize(232, 165)}},
+            {WindowId::TenKey, "", true, {clear(client + QPoint(541, 4)), QSize(91, 91)}},
+            {WindowId::Date, "", true, {clear(client + QPoint(232, 30)), QSize(176, 48)}},
+            {WindowId::Report, "", true, {clear(client + QPoint(160, 24)), QSize(320, 112)}},
         };
         QCOMPARE(host->mainWindow().windowTitle(), QStringLiteral("KORVANE"));
         QCOMPARE(host->mainWindow().view().size(), QSize(640, 442));

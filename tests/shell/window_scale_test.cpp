@@ -72,14 +72,17 @@ class WindowScaleTest : public QObject {
     QRect shownArea() { return main().stage().shownArea(); }
     QSize listSize;
 
-    // Every tool window at its place for the scale, whole on the screen.
+    // Every tool window at its place for the scale, clear of the main
+    // window's caption and menu bar, whole on the screen.
     void expectToolWindowsInPlace(int scale) {
         const QRect area = shownArea();
         const QPoint frame = main().frameGeometry().topLeft();
+        const int caption = main().geometry().top() - frame.y();
         for (WindowId id : kToolWindows) {
             const QRect client = window(id)->geometry();
             const bool owned = id != WindowId::CityList && id != WindowId::Market;
-            QCOMPARE(client.topLeft(), (owned ? area.topLeft() : frame) + placeOf(id) * scale);
+            const QPoint at = (owned ? area.topLeft() : frame) + placeOf(id) * scale;
+            QCOMPARE(client.topLeft(), QPoint(at.x(), std::max(at.y(), area.top() + caption)));
             QCOMPARE(client.size(), id == WindowId::CityList ? listSize : baseSize(id, {}) * scale);
             QVERIFY(main().screen()->availableGeometry().contains(window(id)->frameGeometry()));
             QCOMPARE(window(id)->parentWidget(), &main());
@@ -134,6 +137,9 @@ class WindowScaleTest : public QObject {
     void everyScaleKeepsPlacesClicksAndRecords() {
         storeWindowScale(1);
         host->showMainWindow();
+        // Framed by the window system, as in play.
+        for (WindowId id : {WindowId::TenKey, WindowId::CityList, WindowId::Market})
+            host->showWindow(id, true);
         window(WindowId::TenKey)->move(window(WindowId::TenKey)->pos() + QPoint(-30, 20));
         const WindowRecords atOne = host->measureWindowRecords();
         const QPoint padInGame =
