@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -308,18 +309,25 @@ void QtHost::setWindowScale(int scale) {
     for (WindowId id : {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market})
         scaleToolWindow(windows_.at(id), scale);
     title_->setScale(scale);
+    // The new size now, not when the layout gets round to it.
+    main_->layout()->activate();
     main_->adjustSize();
     updateWindowScaleItems();
     if (!main_->isVisible()) return;
     // The window grows from its top-left corner, as far as the screen allows;
     // the tool windows keep their places relative to the game area.
-    moveOnScreen(main_, main_->frameGeometry().topLeft());
+    const QPoint frameTopLeft = main_->frameGeometry().topLeft();
+    const QSize frameSize = main_->size().grownBy(expectedFrame(main_));
+    main_->move(keptInside(availableArea(), frameTopLeft, frameSize));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QRect to = stage.shownArea();
     for (auto& [id, client] : clients) {
         QWidget* w = windows_.at(id);
         const QPoint border = w->geometry().topLeft() - w->frameGeometry().topLeft();
-        moveOnScreen(w, carriedPoint(client, from, to) - border);
+        const QPoint at = carriedPoint(client, from, to) - border;
+        // Clear of the caption and the menu bar, which a smaller scale
+        // brings nearer.
+        moveOnScreen(w, {at.x(), std::max(at.y(), to.top())});
     }
 }
 void QtHost::followMainWindow() {
