@@ -1,8 +1,10 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -33,6 +35,16 @@ MainWindow::MainWindow(SurfaceView* view)
 QAction* MainWindow::menuItem(int id) const {
     auto it = items_.find(id);
     return it == items_.end() ? nullptr : it->second;
+}
+
+void MainWindow::setMenuScale(int scale) {
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(font.pixelSize() * scale);
+    menuBar()->setFont(font);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
 }
 
 void MainWindow::buildMenu() {

@@ -20,6 +20,9 @@ class MainWindow : public QMainWindow {
     Stage& stage() { return *stage_; }
     // The menu item with a command id (null for an unknown id).
     QAction* menuItem(int id) const;
+    // The menu bar and its menus in a font `scale` times the desktop's, to
+    // go with the game's picture at that scale.
+    void setMenuScale(int scale);
 
   signals:
     // A menu item or its shortcut (F1 for the manual) was chosen.

@@ -274,10 +274,11 @@ QMargins QtHost::expectedFrame(QWidget* w) {
 int QtHost::largestFittingScale() {
     const QRect area = availableArea();
     const QMargins frame = expectedFrame(main_);
-    const int menu = main_->menuBar()->sizeHint().height();
+    // The menu bar grows with the scale too.
+    const int menu = main_->menuBar()->sizeHint().height() / main_->stage().windowScale();
     for (int s = kWindowScaleLargest; s > 1; --s)
         if (kGameWidth * s + frame.left() + frame.right() <= area.width() &&
-            kGameHeight * s + menu + frame.top() + frame.bottom() <= area.height())
+            (kGameHeight + menu) * s + frame.top() + frame.bottom() <= area.height())
             return s;
     return 1;
 }
@@ -295,6 +296,7 @@ void QtHost::updateWindowScaleItems() {
 void QtHost::setWindowScale(int scale) {
     scale = std::clamp(scale, 1, kWindowScaleLargest);
     Stage& stage = main_->stage();
+    main_->setMenuScale(scale);
     if (stage.fullScreen()) {
         // Taken up on leaving full screen.
         stage.setWindowScale(scale);
