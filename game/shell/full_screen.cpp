@@ -122,7 +122,11 @@ void leaveFullScreen(const ToolWindows& windows, MainWindow& main) {
     scaleToolWindows(windows, main.stage().windowScale());
     for (WindowId id : kToolWindows) {
         QWidget* w = windows.at(id);
-        w->move(carryPlace(id, before[id].first, before[id].second, shownArea, to, frameSize(w)));
+        QPoint at =
+            carryPlace(id, before[id].first, before[id].second, shownArea, to, frameSize(w));
+        // The city list and the market would come back over the menus.
+        if (id == WindowId::CityList || id == WindowId::Market) at.setY(std::max(at.y(), to.top()));
+        w->move(at);
     }
 }
 

@@ -146,6 +146,9 @@ class FullScreenTest : public QObject {
         QTRY_COMPARE(shownArea(), windowedArea);
         QCOMPARE(window(WindowId::TenKey)->frameGeometry().topRight() - windowedArea.topLeft(),
                  tenKeyInGame);
+        // The city list and the market do not come back over the menus.
+        for (WindowId id : {WindowId::CityList, WindowId::Market})
+            QVERIFY(window(id)->frameGeometry().top() >= windowedArea.top());
         QCOMPARE(main().view().scale(), 1);
 
         // Left before the exit: the next start is in a window.
