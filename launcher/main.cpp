@@ -2,6 +2,7 @@
 // Zezeveva.ini in the current directory.
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -28,11 +29,38 @@ void useClassicLook(QApplication& app) {
     app.setPalette(palette);
 }
 
+void describeCommandLine(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("PLAZORA, the menu that starts KORVANE and opens its documents, as named in "
+                       "Zezeveva.ini in the current directory."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    {
+        // --help and --version are answered before anything needs a display.
+        QCoreApplication probe(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("plazora"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+        QCommandLineParser parser;
+        describeCommandLine(parser);
+        parser.parse(QCoreApplication::arguments());
+        if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+        if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
+        if (parser.isSet(QStringLiteral("help-all"))) parser.process(probe);
+    }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("plazora"));
+    app.setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    {
+        // The menu takes no arguments but Qt's own.
+        QCommandLineParser parser;
+        describeCommandLine(parser);
+        parser.process(app);
+    }
 
     // Everything the player reads is Japanese, the standard buttons of message boxes included.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));

@@ -11,7 +11,8 @@ packages=(
 )
 if [[ "${1:-}" == "--dev" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             clang-format xvfb xauth xdotool x11-utils imagemagick)
+             clang-format xvfb xauth xdotool x11-utils imagemagick
+             lintian desktop-file-utils appstream)
 fi
 
 missing=()

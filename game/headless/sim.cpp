@@ -31,6 +31,47 @@ namespace {
 constexpr long kStallTicks = 72'000;
 constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
 
+constexpr char kHelp[] = R"(Usage:
+  korvane-sim --seed S --city C [--name NAME] [--months N] [--script FILE]
+              [--out FILE.kvd] [--screenshot FILE.png]
+  korvane-sim --load FILE.kvd [--seed S] [--months N] [--script FILE]
+              [--out FILE.kvd] [--screenshot FILE.png]
+  korvane-sim --help | --version
+
+Runs KORVANE's engine without windows, on a virtual clock, and prints
+  ended: months=M year=Y month=MM player_cities=K reason=R
+
+Options:
+  --seed S             seed of the random numbers (0..4294967295; default 0)
+  --city C             a new game: the player's city (0..34), through the
+                       title, the opening and the name entry
+  --name NAME          the new nation's name (default empty)
+  --load FILE.kvd      open a saved game as the Open command does
+  --months N           play N months (the player's cities pass, battles are
+                       fought, demands refused, torpedo questions answered no)
+  --script FILE        feed the lines of FILE as input
+  --out FILE.kvd       save the game at the end
+  --screenshot FILE.png
+                       write the windows as shown at the end
+  -h, --help           show this help and exit
+  -v, --version        show the version and exit
+
+Script lines (client coordinates of the main window):
+  press X Y            the mouse button pressed at (X, Y)
+  release X Y          ... released
+  move X Y             the mouse moved
+  click X Y            pressed and released
+  key Escape|Return|Delete
+  char C               a digit, \b or \r
+  tenkey K             a key of the ten-key window (0..14)
+  city C               a click on city C where the map shows it
+  cell R C             a click on sea cell R C (rows 0..14, columns 0..39)
+  wait                 run until the game waits for input
+  ticks N              run N engine ticks
+  expect title TEXT    stop with an error unless the message area's first
+  expect message TEXT  or second line shows TEXT
+)";
+
 struct Options {
     std::optional<uint32_t> seed;
     std::optional<int> city, months;
@@ -447,6 +488,14 @@ class Sim {
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const std::function<void(int)>& afterMonth) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out << kHelp;
+        return 0;
+    }
+    if (args.size() == 1 && (args[0] == "--version" || args[0] == "-v")) {
+        out << "korvane-sim " KORVANE_VERSION "\n";
+        return 0;
+    }
     const std::optional<Options> o = parseOptions(args, err);
     if (!o) return 2;
     std::vector<ScriptLine> script;

@@ -12,12 +12,9 @@
 
 #include "resources/embedded.h"
 #include "resources/strings.h"
+#include "shell/installation.h"
 
 namespace {
-
-QString saveFileKind() {
-    return QString::fromUtf8(loadString(StringId::FileKind));
-}
 
 // The save file's icon bears the name of its type, as icon themes want it.
 QString saveFileIconName() {
@@ -41,6 +38,12 @@ QString execArgument(const QString& arg) {
         quoted = QLatin1Char('"') + inner + QLatin1Char('"');
     }
     return quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+}
+
+// The installed files are the templates of the ones written here.
+QString embeddedText(std::string_view name) {
+    const auto bytes = embeddedFile(name);
+    return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
 // Writes a file only when its contents change, so that a start touches nothing needlessly.
@@ -101,16 +104,8 @@ bool writableInExec(const QString& programPath) {
 
 QString desktopEntry(const QString& programPath) {
     if (!writableInExec(programPath)) return {};
-    return QStringLiteral(
-               "[Desktop Entry]\n"
-               "Type=Application\n"
-               "Name=KORVANE\n"
-               "Exec=%1 %f\n"
-               "Icon=korvane\n"
-               "Terminal=false\n"
-               "Categories=Game;StrategyGame;\n"
-               "MimeType=%2;\n")
-        .arg(execArgument(programPath), QString::fromLatin1(kSaveFileType));
+    return embeddedText("korvane.desktop.in")
+        .replace(QStringLiteral("@KORVANE_EXEC@"), execArgument(programPath));
 }
 
 QString associationDataFolder() {
@@ -128,17 +123,7 @@ QString associationDataFolder() {
 }
 
 QString mimePackage() {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-               "  <mime-type type=\"%1\">\n"
-               "    <comment>%2</comment>\n"
-               "    <icon name=\"%3\"/>\n"
-               "    <glob pattern=\"*.kvd\"/>\n"
-               "  </mime-type>\n"
-               "</mime-info>\n")
-        .arg(QString::fromLatin1(kSaveFileType), saveFileKind().toHtmlEscaped(),
-             saveFileIconName());
+    return embeddedText("korvane.xml");
 }
 
 void associateSaveFiles(const QString& programPath) {
@@ -147,13 +132,16 @@ void associateSaveFiles(const QString& programPath) {
     QSettings classes(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"),
                       QSettings::NativeFormat);
     const QString native = QDir::toNativeSeparators(programPath);
-    classes.setValue(QStringLiteral("KORVANE.DataFile/."), saveFileKind());
+    classes.setValue(QStringLiteral("KORVANE.DataFile/."),
+                     QString::fromUtf8(loadString(StringId::FileKind)));
     classes.setValue(QStringLiteral("KORVANE.DataFile/DefaultIcon/."),
                      QStringLiteral("%1,1").arg(native));
     classes.setValue(QStringLiteral("KORVANE.DataFile/shell/open/command/."),
                      QStringLiteral("\"%1\" %2").arg(native, QStringLiteral("%1")));
     classes.setValue(QStringLiteral(".kvd/."), QStringLiteral("KORVANE.DataFile"));
 #else
+    // An installation the desktop knows brings its own entry and type.
+    if (desktopKnowsInstallation(QFileInfo(programPath).absolutePath())) return;
     const QString data = associationDataFolder();
     const QString entry = desktopEntry(programPath);
     if (data.isEmpty() || entry.isEmpty()) return;

@@ -1,10 +1,12 @@
 // korvane: the game in its windows.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDialog>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstring>
 
 #include "app/startup.h"
 #include "app/window_size.h"
@@ -27,6 +29,34 @@ QFont dialogFont() {
     return font;
 }
 
+// The options, and the file to open.
+void describeCommandLine(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("KORVANE, a turn-based strategy game of world conquest."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("FILE.kvd"),
+        QStringLiteral("A saved game to open; the words after the options form its path."),
+        QStringLiteral("[FILE.kvd]"));
+    // A path may hold a word that starts with a dash.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+}
+
+// --help and --version are answered before anything needs a display.
+void answerHelpOrVersion(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("KORVANE"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    // Qt's own options are not known yet: only the two questions count here.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
+    if (parser.isSet(QStringLiteral("help-all"))) parser.process(app);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,9 +64,18 @@ int main(int argc, char** argv) {
     // so that every game pixel stays square and sharp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ORVELLE"));
     QApplication::setApplicationName(QStringLiteral("KORVANE"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    {
+        // Anything else that looks like an option is refused; what remains is
+        // the save file to open.
+        QCommandLineParser parser;
+        describeCommandLine(parser);
+        parser.process(app);
+    }
     // Exit ends the program, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
@@ -63,8 +102,10 @@ int main(int argc, char** argv) {
     // The synthesizer starts every tune from a known state.
     host.audio()->resetMidiSynth();
     // The whole command line is the path of a save file to open, taken as
-    // the bytes it was given (Qt has taken its own options out of argv).
-    openFromCommandLine(commandLinePath(argc, argv));
+    // the bytes it was given (Qt has taken its own options out of argv), after
+    // the "--" that may end the options.
+    const int skip = argc > 1 && std::strcmp(argv[1], "--") == 0 ? 1 : 0;
+    openFromCommandLine(commandLinePath(argc - skip, argv + skip));
     host.refreshWindows();
     const int code = QApplication::exec();
     writeSettings();

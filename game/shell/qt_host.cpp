@@ -41,6 +41,7 @@
 #include "shell/dialogs.h"
 #include "shell/full_screen.h"
 #include "shell/help_window.h"
+#include "shell/installation.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/stage.h"
@@ -775,7 +776,8 @@ void QtHost::aboutDialog() {
 }
 
 void QtHost::showHelp() {
-    if (!help_) help_ = new HelpWindow(findHelpFolder(QCoreApplication::applicationDirPath()));
+    if (!help_)
+        help_ = new HelpWindow(findHelpFolder(dataFolder(QCoreApplication::applicationDirPath())));
     help_->showContents();
 }
 
@@ -813,7 +815,7 @@ void QtHost::quitProgram() {
 }
 
 void QtHost::openAudio() {
-    audio_ = std::make_unique<Audio>(QCoreApplication::applicationDirPath());
+    audio_ = std::make_unique<Audio>(dataFolder(QCoreApplication::applicationDirPath()));
     audio_->onTuneFinished = [](int tune) { onMusicNotify(tune); };
 }
 

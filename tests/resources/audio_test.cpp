@@ -273,9 +273,11 @@ TEST(Music, EightValidTunesOfTheirOwnCharacter) {
 
 TEST(Icons, SizesShapesAndCursorHotSpot) {
     const std::string dir = kResources + "/icons/";
-    for (const char* stem : {"129-korvane", "kvd-document"}) {
+    const std::string launcherDir = std::string(KORVANE_SOURCE_DIR) + "/launcher/icons/";
+    for (const std::string& stem :
+         {dir + "129-korvane", dir + "kvd-document", launcherDir + "128-plazora"}) {
         for (int size : {16, 32, 48, 256}) {
-            std::string path = dir + stem + "-" + std::to_string(size) + ".png";
+            std::string path = stem + "-" + std::to_string(size) + ".png";
             SCOPED_TRACE(path);
             QImage img(QString::fromStdString(path));
             ASSERT_FALSE(img.isNull());
@@ -285,7 +287,7 @@ TEST(Icons, SizesShapesAndCursorHotSpot) {
             EXPECT_EQ(qAlpha(img.pixel(size / 2, size / 2)), 255);
         }
         // The Windows icon file bundles the four sizes.
-        std::string ico = readBytes(dir + stem + ".ico");
+        std::string ico = readBytes(stem + ".ico");
         ASSERT_GE(ico.size(), 6u + 4 * 16);
         EXPECT_EQ(le(ico, 0, 2), 0u);
         EXPECT_EQ(le(ico, 2, 2), 1u);
@@ -300,8 +302,6 @@ TEST(Icons, SizesShapesAndCursorHotSpot) {
             EXPECT_EQ(img.width(), expected);
         }
     }
-    QImage launcher(QString(KORVANE_SOURCE_DIR) + "/launcher/icons/128-plazora.png");
-    EXPECT_EQ(launcher.size(), QSize(256, 256));
 
     // The pointer: 32 x 32 with its hot spot, named in the file, on the drawing.
     QStringList cursors = QDir(QString::fromStdString(dir)).entryList({"155-*.png"});

@@ -16,6 +16,7 @@
 #include "app/window_size.h"
 #include "resources/strings.h"
 #include "shell/association.h"
+#include "shell/installation.h"
 #include "shell/settings.h"
 
 namespace {
@@ -155,7 +156,7 @@ class SettingsTest : public QObject {
         QVERIFY(
             package.contains(QStringLiteral("<mime-type type=\"application/x-korvane-data\">")));
         QVERIFY(package.contains(QStringLiteral("<glob pattern=\"*.kvd\"/>")));
-        QVERIFY(package.contains(QStringLiteral("<comment>%1</comment>")
+        QVERIFY(package.contains(QStringLiteral("<comment xml:lang=\"ja\">%1</comment>")
                                      .arg(QString::fromUtf8(loadString(StringId::FileKind)))));
         QVERIFY(package.contains(QStringLiteral("<icon name=\"application-x-korvane-data\"/>")));
         for (const char* icon : {"/icons/hicolor/48x48/apps/korvane.png",
@@ -252,6 +253,60 @@ class SettingsTest : public QObject {
             QCOMPARE(QDir(home->filePath(QStringLiteral("home")))
                          .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                      true);
+    }
+
+    // A program in PREFIX/games: installed system-wide when PREFIX/share
+    // holds its entry and type and is one of the desktop's data folders.
+    void anInstallationTheDesktopKnowsBringsItsOwnEntry_data() {
+        QTest::addColumn<bool>("installedFiles");
+        QTest::addColumn<bool>("desktopReadsPrefix");
+        QTest::addColumn<bool>("userFilesWritten");
+        QTest::newRow("package") << true << true << false;
+        QTest::newRow("private prefix") << true << false << true;
+        QTest::newRow("files missing") << false << true << true;
+    }
+    void anInstallationTheDesktopKnowsBringsItsOwnEntry() {
+        QFETCH(bool, installedFiles);
+        QFETCH(bool, desktopReadsPrefix);
+        QFETCH(bool, userFilesWritten);
+        const QString prefix = home->filePath(QStringLiteral("prefix"));
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/games")));
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/share/applications")));
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/share/mime/packages")));
+        if (installedFiles) {
+            for (const char* file :
+                 {"/share/applications/korvane.desktop", "/share/mime/packages/korvane.xml"}) {
+                QFile f(prefix + QLatin1String(file));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+        }
+        const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS",
+                QFile::encodeName(
+                    (desktopReadsPrefix ? prefix + QStringLiteral("/./share:") : QString()) +
+                    QStringLiteral("/usr/share")));
+        associateSaveFiles(prefix + QStringLiteral("/games/korvane"));
+        qputenv("XDG_DATA_DIRS", saved);
+
+        QCOMPARE(QFileInfo::exists(data() + QStringLiteral("/applications/korvane.desktop")),
+                 userFilesWritten);
+        QCOMPARE(QFileInfo::exists(data() + QStringLiteral("/mime/packages/korvane.xml")),
+                 userFilesWritten);
+        QCOMPARE(QFileInfo::exists(data() + QStringLiteral("/icons")), userFilesWritten);
+    }
+
+    // The tunes and the manual: beside the program in a build, in the data
+    // folder of an installation.
+    void theGameFindsItsDataFromItsOwnPlace() {
+        const QString prefix = home->filePath(QStringLiteral("prefix"));
+        const QString programs = prefix + QStringLiteral("/games");
+        QVERIFY(QDir().mkpath(programs));
+        QCOMPARE(dataFolder(programs), programs);
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/share/games/korvane")));
+        QCOMPARE(dataFolder(programs), prefix + QStringLiteral("/share/games/korvane"));
+        QFile tune(programs + QStringLiteral("/BGM1.MID"));
+        QVERIFY(tune.open(QIODevice::WriteOnly));
+        QCOMPARE(dataFolder(programs), programs);
     }
 };
 

@@ -330,10 +330,7 @@ int main(int argc, char** argv) {
     bool ok = writeIconSet(game, "129-korvane", drawProgramIcon) &&
               writeIconSet(game, "kvd-document", drawDocumentIcon) &&
               writeFile(cursor, pngBytes(handCursor())) &&
-              writeFile(launcher + "/128-plazora.png", pngBytes(render(drawLauncherIcon, 256))) &&
-              writeFile(launcher + "/128-plazora.ico",
-                        iconFile({render(drawLauncherIcon, 16), render(drawLauncherIcon, 32),
-                                  render(drawLauncherIcon, 48), render(drawLauncherIcon, 256)}));
+              writeIconSet(launcher, "128-plazora", drawLauncherIcon);
     if (!ok) {
         std::fprintf(stderr, "make-icons: cannot write the icons\n");
         return 1;
