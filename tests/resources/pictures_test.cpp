@@ -1,6 +1,6 @@
 // The drawn pictures (battle, reports, title, endings, about box, cities)
 // against what the game relies on: the sizes it draws them at, the shared
-// colour table whose indices it copies, one distinct picture per city, and
+// colour table whose indices it copies, one distinct full picture per city, and
 // that the generator reproduces the committed files.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
 
 #include "palette.h"
 
@@ -69,26 +70,31 @@ TEST(Pictures, SizesDepthAndTheSharedColourTable) {
     }
 }
 
-// Every city has its own picture, not one template, and shows the city
-// marked in its middle (the red dot in a white ring).
-TEST(Pictures, EachCityHasItsOwnMarkedPicture) {
+// Every city has its own picture, not one template, and a full one: no
+// colour covers much of it (a picture that is mostly sky or sea is nearly
+// empty), and no two pictures share much of their pixels.
+TEST(Pictures, EachCityHasItsOwnFullPicture) {
     std::vector<QByteArray> pixels;
-    const uint8_t red = art::nearestIndex(qRgb(255, 0, 0)),
-                  white = art::nearestIndex(qRgb(255, 255, 255));
     for (int c = 0; c < 35; ++c) {
         const QImage img = art::readBmp(kArt + cityFile(c));
         ASSERT_EQ(img.format(), QImage::Format_Indexed8) << "city " << c;
-        EXPECT_EQ(img.pixelIndex(35, 35), red) << "city " << c;
-        EXPECT_EQ(img.pixelIndex(35, 33), white) << "city " << c;
-        pixels.emplace_back(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes()));
+        QByteArray bytes;
+        for (int y = 0; y < img.height(); ++y)
+            bytes.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width());
+        std::map<char, int> counts;
+        for (char b : bytes) ++counts[b];
+        int most = 0;
+        for (const auto& [index, n] : counts) most = std::max(most, n);
+        EXPECT_LT(most * 10, bytes.size() * 4) << "city " << c << " is mostly one colour";
+        EXPECT_GE(counts.size(), 24u) << "city " << c;
+        pixels.push_back(bytes);
     }
     for (int a = 0; a < 35; ++a)
         for (int b = a + 1; b < 35; ++b) {
             int same = 0;
             for (int i = 0; i < pixels[size_t(a)].size(); ++i)
                 same += pixels[size_t(a)][i] == pixels[size_t(b)][i];
-            // Beyond the shared marker, two maps agree on no more than open sea.
-            EXPECT_LT(same, pixels[size_t(a)].size() * 9 / 10) << "cities " << a << " and " << b;
+            EXPECT_LT(same * 2, pixels[size_t(a)].size()) << "cities " << a << " and " << b;
         }
 }
 
@@ -98,7 +104,7 @@ TEST(Pictures, GeneratorReproducesTheCommittedFiles) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QProcess run;
-    run.start(tool, {QStringLiteral(KORVANE_SOURCE_DIR "/tools/art/pictures/data"), dir.path()});
+    run.start(tool, {dir.path()});
     ASSERT_TRUE(run.waitForFinished(120000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     QStringList files;

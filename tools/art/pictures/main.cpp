@@ -1,4 +1,4 @@
-// make-pictures DATA_DIR OUT_DIR: draws every picture into OUT_DIR as
+// make-pictures OUT_DIR: draws every picture into OUT_DIR as
 // "<id>-<name>.bmp". The same input always gives the same bytes.
 #include <QDir>
 #include <QGuiApplication>
@@ -11,21 +11,16 @@ int main(int argc, char** argv) {
     // Drawing needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make-pictures DATA_DIR OUT_DIR\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-pictures OUT_DIR\n");
         return 2;
     }
-    const QString dataDir = QString::fromLocal8Bit(argv[1]);
-    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.exists() && !QDir().mkpath(out.path())) {
-        std::fprintf(stderr, "make-pictures: cannot create %s\n", argv[2]);
+        std::fprintf(stderr, "make-pictures: cannot create %s\n", argv[1]);
         return 1;
     }
-    auto cities = pictures::cityPictures(dataDir);
-    if (cities.size() != 35) {
-        std::fprintf(stderr, "make-pictures: city data missing in %s\n", argv[1]);
-        return 1;
-    }
+    const auto cities = pictures::cityPictures();
     std::vector<pictures::Picture> all = pictures::reportPictures();
     const auto scenes = pictures::scenePictures();
     all.insert(all.end(), scenes.begin(), scenes.end());

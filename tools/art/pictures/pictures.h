@@ -17,6 +17,6 @@ struct Picture {
 
 std::vector<Picture> reportPictures();
 std::vector<Picture> scenePictures();
-std::vector<Picture> cityPictures(const QString& dataDir);
+std::vector<Picture> cityPictures();
 
 }  // namespace pictures
