@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "phases/engine_tick.h"
+#include "view/surface.h"
 
 uint32_t HeadlessHost::createEngineTimer(uint32_t periodMs) {
     timerId = nextTimerId++;
@@ -56,6 +57,13 @@ PointerState HeadlessHost::pollPointer(WindowId) {
         queuePointer(-1, -1, false);
     }
     return pointer;
+}
+
+void HeadlessHost::present(WindowId window) {
+    std::vector<ScreenRect> changed = windowSurface(window).takeChanged();
+    if (changed.empty()) return;
+    ++presents[window];
+    lastPresented[window] = std::move(changed);
 }
 
 void HeadlessHost::setGamePalette(const uint32_t (&rgb)[256]) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "host/host.h"
 
 class HeadlessHost : public Host {
@@ -42,7 +43,9 @@ class HeadlessHost : public Host {
     void applyWindowRecords(const WindowRecords& records, bool withMarket) override;
     bool fullScreen() override { return fullScreenMode; }
 
-    void present(WindowId window) override { ++presents[window]; }
+    // Counts the presents that show something: a window whose surface did
+    // not change since it was last shown is not shown again.
+    void present(WindowId window) override;
     void setGamePalette(const uint32_t (&rgb)[256]) override;
 
     PointerState pollPointer(WindowId) override;
@@ -110,6 +113,7 @@ class HeadlessHost : public Host {
     int tuneStops = 0;
     std::vector<int> effects;
     std::map<WindowId, int> presents;
+    std::map<WindowId, std::vector<ScreenRect>> lastPresented;  // the rectangles last shown
     uint32_t palette[256] = {};
     // The pointer as last polled. Once the queue is empty the button is up
     // where the pointer last was; a loop that still polls for long (an open

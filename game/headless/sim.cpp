@@ -22,6 +22,7 @@
 #include "resources/strings.h"
 #include "view/map_view.h"
 #include "view/menu_table.h"
+#include "view/raster.h"
 #include "view/surface.h"
 
 namespace {
@@ -176,10 +177,16 @@ class Sim {
     Sim(const Options& o, std::vector<ScriptLine> script, std::ostream& out, std::ostream& err,
         const std::function<void(int)>& afterMonth)
         : o_(o), script_(std::move(script)), out_(out), err_(err), afterMonth_(afterMonth) {}
-    ~Sim() { setHost(nullptr); }
+    ~Sim() {
+        setDrawingEnabled(true);
+        setHost(nullptr);
+    }
 
     int run() {
         setHost(&host_);
+        // Pictures are drawn only for a screenshot; otherwise nobody sees
+        // them, and the game plays the same without them.
+        setDrawingEnabled(o_.screenshot.has_value());
         host_.pointerFeed = [this] { return feedPointer(); };
         onCreate();
         // Seeded where the game seeds: as the main window comes up.

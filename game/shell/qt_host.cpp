@@ -409,8 +409,8 @@ void QtHost::keyDown(int qtKey, const QString& text) {
 }
 
 void QtHost::refreshWindows() {
-    for (auto& [id, v] : views_)
-        if (v->isVisible()) v->update();
+    // Only what the tick or the input changed is shown; an idle game draws nothing.
+    for (auto& [id, v] : views_) v->showChanges();
 }
 
 FrameMetrics QtHost::frameMetrics() {
@@ -677,7 +677,7 @@ void QtHost::present(WindowId window) {
 
 void QtHost::setGamePalette(const uint32_t (&rgb)[256]) {
     for (int i = 0; i < 256; ++i) palette_[i] = 0xff000000u | rgb[i];
-    for (auto& [id, v] : views_) v->update();
+    for (auto& [id, v] : views_) v->recolour();
 }
 
 void QtHost::trackFromPress(const std::function<void()>& route) {

@@ -66,7 +66,7 @@ class QtHost : public QObject, public Host {
     // dialog goes with it, and so do the owned tool windows until they are
     // first shown or placed by a saved game.
     void followMainWindow();
-    // After input and ticks: every visible window shows its surface.
+    // After input and ticks: every visible window shows what changed on it.
     void refreshWindows();
 
     // Opens the sound device; until then (and without one) the game is silent.

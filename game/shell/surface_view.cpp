@@ -1,7 +1,9 @@
 #include "shell/surface_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "phases/paint.h"
 #include "view/surface.h"
@@ -23,11 +25,48 @@ void SurfaceView::present() {
     // Inside our own paint the picture is shown when the paint ends.
     if (painting_ || !isVisible()) return;
     // The surface as it is now (an animation frame), not a new picture.
-    presenting_ = true;
-    repaint();
-    presenting_ = false;
+    const QRegion changed = takeChanges();
+    if (!changed.isEmpty()) {
+        presenting_ = true;
+        repaint(changed);
+        presenting_ = false;
+    }
     // A picture asked for meanwhile still comes, later.
     if (needsPaint_) update();
+}
+
+void SurfaceView::showChanges() {
+    if (!isVisible()) return;
+    // A picture asked for while pictures were held comes now.
+    if (needsPaint_) return update();
+    const QRegion changed = takeChanges();
+    if (!changed.isEmpty()) update(changed);
+}
+
+void SurfaceView::recolour() {
+    frame_ = QImage();
+    update();
+}
+
+QRegion SurfaceView::takeChanges() {
+    Surface& s = windowSurface(window_);
+    std::vector<ScreenRect> changed = s.takeChanged();
+    if (frame_.size() != QSize(s.width, s.height)) {
+        // A new frame (the first, a new size or new colours) is made whole.
+        frame_ = QImage(s.width, s.height, QImage::Format_RGB32);
+        changed.assign(1, ScreenRect{0, 0, s.width, s.height});
+    }
+    QRegion region;
+    for (const ScreenRect& r : changed) {
+        for (int y = r.top; y < r.bottom; ++y) {
+            const uint8_t* src = s.row(y);
+            auto* dst = reinterpret_cast<QRgb*>(frame_.scanLine(y));
+            for (int x = r.left; x < r.right; ++x) dst[x] = palette_[src[x]];
+        }
+        region += QRect(r.left * scale_, r.top * scale_, (r.right - r.left) * scale_,
+                        (r.bottom - r.top) * scale_);
+    }
+    return region;
 }
 
 void SurfaceView::setScale(int scale) {
@@ -43,26 +82,35 @@ QPoint SurfaceView::toGame(QPoint p) const {
     return {down(p.x()), down(p.y())};
 }
 
-void SurfaceView::paintEvent(QPaintEvent*) {
+void SurfaceView::paintEvent(QPaintEvent* event) {
     if (needsPaint_ && !presenting_ && !picturesOnHold) {
         needsPaint_ = false;
         painting_ = true;
         paintWindow(window_);
         painting_ = false;
     }
-    const Surface& s = windowSurface(window_);
-    if (frame_.size() != QSize(s.width, s.height))
-        frame_ = QImage(s.width, s.height, QImage::Format_RGB32);
-    for (int y = 0; y < s.height; ++y) {
-        const uint8_t* src = s.row(y);
-        auto* dst = reinterpret_cast<QRgb*>(frame_.scanLine(y));
-        for (int x = 0; x < s.width; ++x) dst[x] = palette_[src[x]];
-    }
+    // What the surface holds now is what is shown; a change outside the part
+    // being painted comes with a paint of its own.
+    const QRegion changed = takeChanges();
+    if (!(changed - event->region()).isEmpty()) update(changed - event->region());
     QPainter painter(this);
     // Scaled for a high-density screen pixel by pixel: no smoothing.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.fillRect(rect(), Qt::black);
-    painter.drawImage(QRect(0, 0, s.width * scale_, s.height * scale_), frame_);
+    const QRect picture(0, 0, frame_.width() * scale_, frame_.height() * scale_);
+    for (const QRect& r : event->region()) {
+        // The game pixels under r, each drawn as a whole square.
+        const QRect shown = r & picture;
+        if (shown.isEmpty()) continue;
+        const int left = shown.left() / scale_, top = shown.top() / scale_;
+        const int right = (shown.right() + scale_) / scale_;
+        const int bottom = (shown.bottom() + scale_) / scale_;
+        const QRect source(left, top, right - left, bottom - top);
+        painter.drawImage(
+            QRect(left * scale_, top * scale_, source.width() * scale_, source.height() * scale_),
+            frame_, source);
+    }
+    // Beyond the picture the view is black.
+    for (const QRect& r : event->region() - QRegion(picture)) painter.fillRect(r, Qt::black);
 }
 
 void SurfaceView::resizeEvent(QResizeEvent*) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -17,8 +18,13 @@ class SurfaceView : public QWidget {
     WindowId windowId() const { return window_; }
     // The game asks for the picture to be drawn anew (paintWindow) later.
     void invalidate();
-    // Shows the surface now, as it is.
+    // Shows what changed on the surface now, as it is.
     void present();
+    // Asks for what changed on the surface to be shown later (after a tick
+    // or an input event); a surface that did not change costs nothing.
+    void showChanges();
+    // The palette changed: every pixel is shown anew.
+    void recolour();
     // Every game pixel as a square of scale x scale screen pixels.
     void setScale(int scale);
     int scale() const { return scale_; }
@@ -40,6 +46,10 @@ class SurfaceView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    // Brings the frame up to date with what changed on the surface; returns
+    // that part of the view.
+    QRegion takeChanges();
+
     WindowId window_;
     const QList<QRgb>& palette_;
     QImage frame_;

@@ -106,19 +106,13 @@ void drawBattlePicture(Surface& dc, int dx, int dy) {
 }
 
 void drawText(Surface& dc, int x, int y, const std::string& text, uint8_t index, int pixelHeight) {
-    if (text.empty() || dc.empty()) return;
-    drawScreenText(dc.pixels.data(), dc.width, dc.height, dc.width, x, y, text, pixelHeight, index);
+    drawText(dc, {0, 0, dc.width, dc.height}, x, y, text, index, pixelHeight);
 }
 
 void drawText(Surface& dc, const ScreenRect& box, int x, int y, const std::string& text,
               uint8_t index, int pixelHeight) {
-    const int left = std::max(0, box.left), top = std::max(0, box.top);
-    const int right = std::min(dc.width, box.right), bottom = std::min(dc.height, box.bottom);
-    if (text.empty() || right <= left || bottom <= top) return;
-    // The box as a surface of its own, the text placed in it.
-    drawScreenText(dc.pixels.data() + std::size_t(top) * std::size_t(dc.width) + std::size_t(left),
-                   right - left, bottom - top, dc.width, x - left, y - top, text, pixelHeight,
-                   index);
+    if (!drawingEnabled() || text.empty() || dc.empty()) return;
+    drawScreenText(dc, box, x, y, text, pixelHeight, index);
 }
 
 int textWidth(const std::string& text, int pixelHeight) {

@@ -1,5 +1,7 @@
 #include "view/graphics.h"
 
+#include <map>
+
 #include "view/bmp.h"
 #include "view/palette.h"
 #include "view/raster.h"
@@ -8,8 +10,18 @@ Graphics graphics;
 
 namespace {
 
+// The pictures drawn whole from their resources (the title, the panels, the
+// city pictures), each decoded when first drawn and kept.
+std::map<int, Surface> decodedPictures;
+
 Surface loadSurface(int id) {
     return loadBitmapResource(id).pixels;
+}
+
+const Surface& picture(int id) {
+    auto it = decodedPictures.find(id);
+    if (it == decodedPictures.end()) it = decodedPictures.emplace(id, loadSurface(id)).first;
+    return it->second;
 }
 
 }  // namespace
@@ -32,6 +44,7 @@ void loadGraphics() {
 
 void releaseGraphics() {
     graphics = Graphics{};
+    decodedPictures.clear();
 }
 
 uint8_t panelColour() {
@@ -43,5 +56,5 @@ void fillPanelColour(Surface& dc, int x, int y, int w, int h) {
 }
 
 void drawBitmapResource(Surface& dc, int id, int x, int y, int w, int h) {
-    stretchBlit(dc, x, y, w, h, loadBitmapResource(id).pixels);
+    if (drawingEnabled()) stretchBlit(dc, x, y, w, h, picture(id));
 }

@@ -59,5 +59,6 @@ uint8_t panelColour();
 void fillPanelColour(Surface& dc, int x, int y, int w, int h);
 
 // Stretches the whole bitmap resource `id` over (x, y, w, h); bitmaps that
-// are not surfaces are read from the resources each time.
+// are not surfaces are decoded when first drawn and kept until the graphics
+// are released.
 void drawBitmapResource(Surface& dc, int id, int x, int y, int w, int h);

@@ -9,6 +9,13 @@
 #include "view/palette.h"
 #include "view/surface.h"
 
+// Drawing can be switched off for a run nobody watches (korvane-sim without a
+// screenshot): every raster operation and every text then returns at once,
+// the surfaces keep what they hold and nothing is marked changed. What the
+// game decides never depends on pixels, so the game plays the same.
+void setDrawingEnabled(bool enabled);
+bool drawingEnabled();
+
 enum class Rop {
     Copy,        // dst = src
     And,         // dst = src & dst

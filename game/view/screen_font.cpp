@@ -122,8 +122,8 @@ int missingAdvance(const Face& face, char32_t c) {
 
 }  // namespace
 
-void drawScreenText(uint8_t* pixels, int width, int height, int stride, int x, int y,
-                    const std::string& utf8, int pixelHeight, uint8_t index) {
+void drawScreenText(Surface& dc, const ScreenRect& box, int x, int y, const std::string& utf8,
+                    int pixelHeight, uint8_t index) {
     const Face* face = faceFor(pixelHeight);
     if (!face || utf8.empty()) return;
     const std::span<const unsigned char> bits = screenFont().bits;
@@ -131,8 +131,9 @@ void drawScreenText(uint8_t* pixels, int width, int height, int stride, int x, i
     // would be: the advance plus a pixel of overhang on each side.
     const int cellRight = x + screenTextWidth(utf8, pixelHeight) + 2;
     const int cellBottom = y + face->cellHeight;
-    const int clipLeft = std::max(0, x), clipTop = std::max(0, y);
-    const int clipRight = std::min(width, cellRight), clipBottom = std::min(height, cellBottom);
+    const int clipLeft = std::max({0, x, box.left}), clipTop = std::max({0, y, box.top});
+    const int clipRight = std::min({dc.width, cellRight, box.right});
+    const int clipBottom = std::min({dc.height, cellBottom, box.bottom});
     int pen = x;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t c = nextChar(utf8, i);
@@ -149,11 +150,12 @@ void drawScreenText(uint8_t* pixels, int width, int height, int stride, int x, i
                 const int tx = gx + col;
                 if (tx < clipLeft || tx >= clipRight) continue;
                 const std::size_t bit = g->bits + std::size_t(row) * g->width + std::size_t(col);
-                if (bits[bit / 8] & (0x80 >> (bit % 8))) pixels[ty * stride + tx] = index;
+                if (bits[bit / 8] & (0x80 >> (bit % 8))) dc.row(ty)[tx] = index;
             }
         }
         pen += g->advance;
     }
+    dc.markChanged(clipLeft, clipTop, clipRight - clipLeft, clipBottom - clipTop);
 }
 
 namespace {

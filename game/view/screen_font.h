@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-// Draws UTF-8 text into an 8-bit surface in palette index `index`, clipped
-// to the surface; (x, y) is the top-left of the text's cell. `pixelHeight` is
-// one of 9, 11, 12 and 18. A character the font lacks advances like a space
-// of its width class and draws nothing.
-void drawScreenText(uint8_t* pixels, int width, int height, int stride, int x, int y,
-                    const std::string& utf8, int pixelHeight, uint8_t index);
+#include "view/surface.h"
+
+// Draws UTF-8 text into a surface in palette index `index`, clipped to
+// `box` and to the surface; (x, y) is the top-left of the text's cell, and
+// what it covers of the box is marked changed. `pixelHeight` is one of 9,
+// 11, 12 and 18. A character the font lacks advances like a space of its
+// width class and draws nothing.
+void drawScreenText(Surface& dc, const ScreenRect& box, int x, int y, const std::string& utf8,
+                    int pixelHeight, uint8_t index);
 
 // The advance of the text in pixels.
 int screenTextWidth(const std::string& utf8, int pixelHeight);

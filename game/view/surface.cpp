@@ -1,6 +1,21 @@
 #include "view/surface.h"
 
+#include <algorithm>
+
 namespace {
+
+// More rectangles than this are joined into one around them all: a window
+// that changed in many places is shown whole.
+constexpr std::size_t kMostChangedRects = 8;
+
+bool meet(const ScreenRect& a, const ScreenRect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+ScreenRect around(const ScreenRect& a, const ScreenRect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
 
 struct WindowSurfaces {
     Surface main{640, 442};
@@ -18,6 +33,26 @@ WindowSurfaces& surfaces() {
 }
 
 }  // namespace
+
+void Surface::markChanged(int x, int y, int w, int h) {
+    ScreenRect r{std::max(x, 0), std::max(y, 0), std::min(x + w, width), std::min(y + h, height)};
+    if (r.left >= r.right || r.top >= r.bottom) return;
+    // A rectangle that touches one already noted grows it, and may then
+    // touch others.
+    for (auto it = changed.begin(); it != changed.end();) {
+        if (meet(*it, r)) {
+            r = around(*it, r);
+            it = changed.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (changed.size() == kMostChangedRects) {
+        for (const ScreenRect& c : changed) r = around(r, c);
+        changed.clear();
+    }
+    changed.push_back(r);
+}
 
 Surface& windowSurface(WindowId window) {
     WindowSurfaces& s = surfaces();
@@ -44,4 +79,5 @@ void resizeWindowSurface(WindowId window, int width, int height) {
     Surface& s = windowSurface(window);
     if (s.width == width && s.height == height) return;
     s = Surface(width > 0 ? width : 1, height > 0 ? height : 1);
+    s.markAllChanged();
 }

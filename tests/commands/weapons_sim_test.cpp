@@ -48,15 +48,33 @@ class WeaponsSimTest : public GameTest {
         GameTest::TearDown();
     }
     // Saves the game made so far, plays `script` on it and reads back what
-    // korvane-sim wrote.
+    // korvane-sim wrote. Each replay is played twice, drawing every picture
+    // (for a screenshot) and drawing none: the game must not notice.
     SaveImage play(const std::string& script, std::vector<std::string> more = {}) {
         game.prices[3] = int16_t(nuclearWeaponCost(game.cities[kLondon].nuclearTech));
-        const fs::path in = dir / "in.kvd", out = dir / "out.kvd";
+        const fs::path in = dir / "in.kvd";
         {
             const std::vector<uint8_t> bytes = encodeSaveFile({});
             std::ofstream f(in, std::ios::binary);
             f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         }
+        // The same arguments with a screenshot and without one.
+        std::vector<std::string> drawn = more, unseen;
+        for (std::size_t i = 0; i < more.size(); ++i)
+            if (more[i] == "--screenshot")
+                ++i;
+            else
+                unseen.push_back(more[i]);
+        if (unseen.size() == more.size())
+            drawn.insert(drawn.end(), {"--screenshot", (dir / "shot.png").string()});
+        const std::vector<uint8_t> bytes = run(in, dir / "out.kvd", script, drawn);
+        EXPECT_EQ(run(in, dir / "unseen.kvd", script, unseen), bytes) << "drawing changed the game";
+        const std::optional<SaveImage> image = decodeSaveFile(bytes);
+        if (!image) ADD_FAILURE() << "no save file written";
+        return image.value_or(SaveImage{});
+    }
+    std::vector<uint8_t> run(const fs::path& in, const fs::path& out, const std::string& script,
+                             std::vector<std::string> more) {
         std::vector<std::string> args = {
             "--load",   in.string(),
             "--out",    out.string(),
@@ -67,10 +85,7 @@ class WeaponsSimTest : public GameTest {
         setHost(&host);
         EXPECT_EQ(code, 0) << serr.str();
         std::ifstream f(out, std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
-        const std::optional<SaveImage> image = decodeSaveFile(bytes);
-        if (!image) ADD_FAILURE() << "no save file written";
-        return image.value_or(SaveImage{});
+        return {std::istreambuf_iterator<char>(f), {}};
     }
     fs::path dir;
 };

@@ -115,6 +115,28 @@ TEST_F(SimTest, MonthsArePlayedByThePolicyAndRunsRepeat) {
     EXPECT_EQ(out.str().rfind("ended: months=3 year=2011 month=06", 0), 0u) << out.str();
 }
 
+// Pictures are drawn only for a screenshot. Whether they are drawn or not,
+// a game takes the same course: the same summary and the same file.
+TEST_F(SimTest, GamesPlayTheSameWithOrWithoutPictures) {
+    const struct {
+        const char *seed, *city;
+    } games[] = {{"1", "12"}, {"2", "29"}, {"5", "7"}, {"11", "0"}, {"23", "20"}, {"40", "33"}};
+    const fs::path plain = dir / "plain.kvd", drawn = dir / "drawn.kvd", shot = dir / "shot.png";
+    for (const auto& g : games) {
+        ASSERT_EQ(
+            run({"--seed", g.seed, "--city", g.city, "--months", "120", "--out", plain.string()}),
+            0)
+            << err.str();
+        const std::string summary = out.str();
+        ASSERT_EQ(run({"--seed", g.seed, "--city", g.city, "--months", "120", "--out",
+                       drawn.string(), "--screenshot", shot.string()}),
+                  0)
+            << err.str();
+        EXPECT_EQ(out.str(), summary) << "seed " << g.seed;
+        EXPECT_EQ(readFile(plain), readFile(drawn)) << "seed " << g.seed;
+    }
+}
+
 TEST_F(SimTest, LongGamesKeepEveryFigureWithinTheRules) {
     const struct {
         const char* seed;
