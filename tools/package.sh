@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-# Debian's hardening flags, beside the project's own.
+# Debian's hardening flags, all of them, beside the project's own.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF \
       -DKORVANE_BENCHMARKS=OFF -DKORVANE_TOOLS=OFF -DCMAKE_INSTALL_PREFIX=/usr \

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-ipafont-gothic
+  file  # CPack reads the programs' kind with it before asking dpkg-shlibdeps
 )
 if [[ "${1:-}" == "--dev" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
