@@ -113,7 +113,7 @@ void newGameCommand() {
         host().showWindow(w, false);
     setSaveMenuEnabled(false);
     game.phase = Phase::Opening;
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
 }
 
 void openCommand(const std::string& path) {

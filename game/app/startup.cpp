@@ -21,7 +21,7 @@ void onCreate() {
     resetGameState();
     game.inputMode = kInputTitle;
     game.phase = Phase::Title;
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
     startEngineTimer();
     setSaveMenuEnabled(false);
     syncMenuChecks();

@@ -135,7 +135,7 @@ void commandMenuClick(int x, int y, uint32_t time) {
         const int entry = trackMenu(kMenuBar, time, x, y);
         if (entry != 0) startCommand(entry);
     }
-    if (trackEntry(kWideButton, x, y)) game.phaseStep = 3;  // 何もしない
+    if (trackEntry(kWideButton, x, y)) game.phaseStep = kPlayerTurnEnd;  // 何もしない
     for (int mode = 1; mode <= 4; ++mode) {
         const MenuEntry& e = menuTable[mode];
         if (trackToggleButton(x, y, e.imageRect, e.screenRect, game.infoMode == mode))

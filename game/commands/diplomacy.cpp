@@ -23,6 +23,18 @@ CityRecord& actingCity() {
     return game.cities[game.actingCity];
 }
 
+// The threat's steps: the city, the question, the demand, and back
+// (kThreatDone) for the rest of the turn.
+enum ThreatStep : int16_t {
+    kThreatStart,
+    kAwaitThreatCity,
+    kThreatCityChosen,
+    kAwaitThreatAnswer,
+    kThreatConfirmed,
+    kThreatDone,
+};
+static_assert(kThreatDone == kThreatAfterDemand);
+
 void threatStart() {
     setCommandTitle();
     const CityRecord& a = actingCity();
@@ -37,7 +49,7 @@ void threatStart() {
     }
     showMessage(loadString(StringId::WhomToThreaten));
     beginCityPick();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitThreatCity;
 }
 
 void threatCityChosen() {
@@ -51,7 +63,7 @@ void threatCityChosen() {
     question += loadString(StringId::ThreatQuestion);
     showMessage(question.c_str());
     beginConfirm();
-    game.phaseStep = 3;
+    game.phaseStep = kAwaitThreatAnswer;
 }
 
 void threatConfirmed() {
@@ -61,7 +73,7 @@ void threatConfirmed() {
     game.selectedCell = int16_t(phaseIndex(game.phase) - phaseIndex(Phase::StocksThreat));
     actingCity().budget = int16_t(actingCity().budget - kThreatCost);
     game.phase = Phase::Demand;
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
 }
 
 void spyStart() {
@@ -79,7 +91,7 @@ void spyStart() {
     if (!any) return refuseCommand(StringId::NobodyToSpyOn);
     showMessage(loadString(StringId::WhereToSpy));
     beginCityPick();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitReply;
 }
 
 // Choosing the city sends the spy; there is no question.
@@ -94,13 +106,13 @@ void spyCityChosen() {
 
 void threatPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kThreatStart:
             return threatStart();
-        case 2:
+        case kThreatCityChosen:
             return threatCityChosen();
-        case 4:
+        case kThreatConfirmed:
             return threatConfirmed();
-        case 5:
+        case kThreatDone:
             return finishAfterResolution();
         default:
             return;
@@ -109,9 +121,9 @@ void threatPhase() {
 
 void spyPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kAskQuestion:
             return spyStart();
-        case 2:
+        case kTakeReply:
             return spyCityChosen();
         default:
             return;

@@ -93,6 +93,15 @@ int takeAmount() {
     return a;
 }
 
+// The transport's steps: a city is chosen, then the amount.
+enum TransportStep : int16_t {
+    kBeginTransport,
+    kAwaitTransportCity,
+    kAskTransportAmount,
+    kAwaitTransportAmount,
+    kTransport,
+};
+
 void beginTransport() {
     setCommandTitle();
     CityRecord& a = acting();
@@ -107,7 +116,7 @@ void beginTransport() {
     }
     showPrompt(StringId::ChooseTransportCity);
     beginCityPick();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitTransportCity;
 }
 
 void askTransportAmount() {
@@ -117,7 +126,7 @@ void askTransportAmount() {
     if (there >= kFull) return refuseCommand(StringId::CannotTransportThere);
     prompt(StringId::HowMuchTransport);
     beginAmountEntry(minValue(have, kFull - there));
-    game.phaseStep = 3;
+    game.phaseStep = kAwaitTransportAmount;
 }
 
 void transport() {
@@ -139,7 +148,7 @@ void beginImport() {
     if (t.stock(a) >= kFull) return refuseCommand(StringId::ImportFull);
     prompt(StringId::HowMuchImport);
     beginAmountEntry(minValue(clampValue(a.budget * 10 / t.price), kFull - t.stock(a)));
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitReply;
 }
 
 void buy() {
@@ -168,7 +177,7 @@ void beginExport() {
     prompt(StringId::HowMuchExport);
     // The second limit is the smallest sale whose revenue fills the budget.
     beginAmountEntry(minValue(t.stock(a), clampValue((99989 - a.budget * 10) / t.price + 1)));
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitReply;
 }
 
 void sell() {
@@ -192,7 +201,7 @@ void beginDevelopment() {
     if (a.goods == 0) return refuseCommand(StringId::NoGoods);
     prompt(StringId::HowMuchInvest);
     beginAmountEntry(minValue(a.budget, a.goods));
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitReply;
 }
 
 void develop() {
@@ -214,13 +223,13 @@ void develop() {
 
 void transportPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kBeginTransport:
             beginTransport();
             break;
-        case 2:
+        case kAskTransportAmount:
             askTransportAmount();
             break;
-        case 4:
+        case kTransport:
             transport();
             break;
         default:
@@ -229,22 +238,22 @@ void transportPhase() {
 }
 
 void importPhase() {
-    if (game.phaseStep == 0)
+    if (game.phaseStep == kAskQuestion)
         beginImport();
-    else if (game.phaseStep == 2)
+    else if (game.phaseStep == kTakeReply)
         buy();
 }
 
 void exportPhase() {
-    if (game.phaseStep == 0)
+    if (game.phaseStep == kAskQuestion)
         beginExport();
-    else if (game.phaseStep == 2)
+    else if (game.phaseStep == kTakeReply)
         sell();
 }
 
 void developmentPhase() {
-    if (game.phaseStep == 0)
+    if (game.phaseStep == kAskQuestion)
         beginDevelopment();
-    else if (game.phaseStep == 2)
+    else if (game.phaseStep == kTakeReply)
         develop();
 }

@@ -50,6 +50,23 @@ int soldierPrice() {
     return game.prices[2] < 1 ? 1 : game.prices[2];
 }
 
+// The troop movement's steps: a city, then the amount; into a foreign city
+// also the question whether to invade. kBackFromBattle is where the battle
+// returns.
+enum MoveStep : int16_t {
+    kBeginMove,
+    kAwaitMoveCity,
+    kAskMoveAmount,
+    kAwaitMoveAmount,
+    kMove,
+    kAwaitInvasionAmount,
+    kAskInvasion,
+    kAwaitInvasionAnswer,
+    kInvade,
+    kBackFromBattle,
+};
+static_assert(kBackFromBattle == kTroopMovementAfterBattle);
+
 void beginMove() {
     setCommandTitle();
     CityRecord& a = acting();
@@ -60,7 +77,7 @@ void beginMove() {
     prompt(StringId::WhereToMove);
     showMessages();
     beginCityPick();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitMoveCity;
 }
 
 void askMoveAmount() {
@@ -71,11 +88,11 @@ void askMoveAmount() {
         if (t.troops >= kFull) return refuseCommand(StringId::CannotMoveThere);
         prompt(StringId::HowManyMove);
         beginAmountEntry(minValue(a.troops, kFull - t.troops));
-        game.phaseStep = 3;
+        game.phaseStep = kAwaitMoveAmount;
     } else {
         prompt(StringId::HowManyMove);
         beginAmountEntry(a.troops);  // every soldier may go
-        game.phaseStep = 5;
+        game.phaseStep = kAwaitInvasionAmount;
     }
 }
 
@@ -97,7 +114,7 @@ void askInvasion() {
     appendText(game.messageText, loadString(StringId::InvadeQuestion), kTextSize);
     showMessages();
     beginConfirm();
-    game.phaseStep = 7;
+    game.phaseStep = kAwaitInvasionAnswer;
 }
 
 void invade() {
@@ -107,7 +124,7 @@ void invade() {
     game.attackingTroops = game.enteredAmount;
     acting().troops = int16_t(acting().troops - game.enteredAmount);
     game.phase = Phase::Battle;
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
 }
 
 void backFromBattle() {
@@ -126,7 +143,7 @@ void beginHire() {
     if (a.troops >= kFull) return refuseCommand(StringId::CannotHireMore);
     prompt(StringId::HowManyHire);
     beginAmountEntry(minValue(clampValue(a.budget * 10 / price), kFull - a.troops));
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitReply;
 }
 
 void hire() {
@@ -148,7 +165,7 @@ void beginWeapons() {
     if (a.troops == 0) return refuseCommand(StringId::NoTroops);
     prompt(StringId::HowMuchInvest);
     beginAmountEntry(minValue(a.budget, a.goods));
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitReply;
 }
 
 void developWeapons() {
@@ -170,22 +187,22 @@ void developWeapons() {
 
 void troopMovePhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kBeginMove:
             beginMove();
             break;
-        case 2:
+        case kAskMoveAmount:
             askMoveAmount();
             break;
-        case 4:
+        case kMove:
             move();
             break;
-        case 6:
+        case kAskInvasion:
             askInvasion();
             break;
-        case 8:
+        case kInvade:
             invade();
             break;
-        case 9:
+        case kBackFromBattle:
             backFromBattle();
             break;
         default:
@@ -194,15 +211,15 @@ void troopMovePhase() {
 }
 
 void hirePhase() {
-    if (game.phaseStep == 0)
+    if (game.phaseStep == kAskQuestion)
         beginHire();
-    else if (game.phaseStep == 2)
+    else if (game.phaseStep == kTakeReply)
         hire();
 }
 
 void weaponsPhase() {
-    if (game.phaseStep == 0)
+    if (game.phaseStep == kAskQuestion)
         beginWeapons();
-    else if (game.phaseStep == 2)
+    else if (game.phaseStep == kTakeReply)
         developWeapons();
 }

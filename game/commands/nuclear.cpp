@@ -34,7 +34,7 @@ void launchStart() {
     if (!markNuclearTargets(game.actingCity)) return refuseCommand(StringId::NoTarget);
     showMessage(loadString(StringId::WhichTarget));
     beginCityPick();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitLaunchTarget;
 }
 
 void launchConfirmed() {
@@ -43,7 +43,7 @@ void launchConfirmed() {
     // The weapon is gone whatever becomes of the missile.
     --actingCity().nuclearWeapons;
     game.phase = Phase::NuclearStrike;
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
 }
 
 void manufactureStart() {
@@ -58,7 +58,7 @@ void manufactureStart() {
     if (a.nuclearWeapons >= kMaxStock) return refuseCommand(StringId::CannotBuildMore);
     showMessage(loadString(StringId::BuildQuestion));
     beginConfirm();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitReply;
 }
 
 void manufactureConfirmed() {
@@ -80,7 +80,7 @@ void developmentStart() {
     if (a.goods <= 0) return refuseCommand(StringId::NoGoods);
     copyText(game.messageText, loadString(StringId::HowMuchInvest), kTextSize);
     beginAmountEntry(std::min(a.budget, a.goods));
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitReply;
 }
 
 void developmentEntered() {
@@ -121,18 +121,18 @@ void confirmLaunchTarget() {
     question += loadString(StringId::LaunchQuestion);
     showMessage(question.c_str());
     beginConfirm();
-    game.phaseStep = 3;
+    game.phaseStep = kAwaitLaunchAnswer;
 }
 
 void nuclearLaunchPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kLaunchStart:
             return launchStart();
-        case 2:
+        case kConfirmLaunchTarget:
             return confirmLaunchTarget();
-        case 4:
+        case kLaunchConfirmed:
             return launchConfirmed();
-        case 5:
+        case kLaunchDone:
             return finishAfterResolution();
         default:
             return;  // a choice is open
@@ -141,9 +141,9 @@ void nuclearLaunchPhase() {
 
 void nuclearManufacturePhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kAskQuestion:
             return manufactureStart();
-        case 2:
+        case kTakeReply:
             return manufactureConfirmed();
         default:
             return;
@@ -152,9 +152,9 @@ void nuclearManufacturePhase() {
 
 void nuclearDevelopmentPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kAskQuestion:
             return developmentStart();
-        case 2:
+        case kTakeReply:
             return developmentEntered();
         default:
             return;

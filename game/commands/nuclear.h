@@ -3,6 +3,8 @@
 // nuclear technology.
 #pragma once
 
+#include "core/phase.h"
+
 // Phase 17: the target is chosen on the map with the city's range shown,
 // confirmed, and handed to the strike; the turn ends when it comes back.
 void nuclearLaunchPhase();
@@ -19,3 +21,15 @@ bool markNuclearTargets(int shooter);
 // The step after the target choice of a launch, from the city or from its
 // missile submarine: the target is asked about, or the launch cancelled.
 void confirmLaunchTarget();
+
+// The steps of a launch, from a city or a missile submarine: the target,
+// the question, the strike, and back (kLaunchDone) for the rest of the turn.
+enum LaunchStep : int16_t {
+    kLaunchStart,
+    kAwaitLaunchTarget,
+    kConfirmLaunchTarget,
+    kAwaitLaunchAnswer,
+    kLaunchConfirmed,
+    kLaunchDone,
+};
+static_assert(kLaunchDone == kLaunchAfterStrike);

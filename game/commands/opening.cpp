@@ -61,10 +61,10 @@ void begin() {
     game.messageText[0] = '\0';
     showMessages();
     beginCityPick();
-    game.phaseStep = 1;
+    game.phaseStep = kOpeningChooseCity;
 }
 
-// Step 2: the city under consideration is shown for confirmation.
+// kOpeningConsiderCity: the city under consideration is shown for confirmation.
 void considerCity() {
     clearPickRegion();
     game.actingCity = game.selectedCity;
@@ -75,20 +75,20 @@ void considerCity() {
     copyText(game.messageText, loadString(StringId::OrAnother), kTextSize);
     showMessages();
     beginCityPick();
-    game.phaseStep = 3;
+    game.phaseStep = kOpeningConfirmCity;
 }
 
-// Step 4: "決定" (selectedCity -1) or another city.
+// kOpeningConfirmed: "決定" (selectedCity -1) or another city.
 void confirmOrReconsider() {
     if (game.selectedCity != -1) {
-        game.phaseStep = 2;
+        game.phaseStep = kOpeningConsiderCity;
         return;
     }
     clearPickRegion();
     game.cities[game.actingCity].owner = kPlayerNation;
     showMap(screen(), game.actingCity);
     host().invalidateWindow(WindowId::Main);
-    game.phaseStep = 5;
+    game.phaseStep = kOpeningNameNation;
 }
 
 void nameNation() {
@@ -96,12 +96,12 @@ void nameNation() {
     const std::string typed = host().nationNameDialog();
     host().enableToolWindows(true);
     copyText(game.playerNationName(), nationNameFrom(typed).c_str(), kNameSize);
-    game.phaseStep = 6;
+    game.phaseStep = kOpeningCurtain;
     // A new game has no file yet.
     game.currentFilePath[0] = '\0';
 }
 
-// Step 6: a curtain closes over the panel from both sides, then the first
+// kOpeningCurtain: a curtain closes over the panel from both sides, then the first
 // line of the introduction.
 void curtain() {
     Surface& dc = screen();
@@ -116,16 +116,16 @@ void curtain() {
     host().present(WindowId::Main);
     centredFade(300, loadString(StringId::Introduction));
     armTickDelay(kIntroductionPause);
-    game.phaseStep = 7;
+    game.phaseStep = kOpeningIntroduction;
 }
 
 void independence() {
     centredFade(350, std::string(game.playerNationName()) + loadString(StringId::Independence));
     armTickDelay(kIntroductionPause);
-    game.phaseStep = 8;
+    game.phaseStep = kOpeningIndependence;
 }
 
-// Step 8: January 2010.
+// kOpeningIndependence: January 2010.
 void startGame() {
     if (game.cityListShown) host().showWindow(WindowId::CityList, true);
     if (game.marketShown) host().showWindow(WindowId::Market, true);
@@ -150,29 +150,29 @@ void startGame() {
 
 void openingPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kOpeningBegin:
             begin();
             break;
-        case 2:
+        case kOpeningConsiderCity:
             considerCity();
             break;
-        case 4:
+        case kOpeningConfirmed:
             confirmOrReconsider();
             break;
-        case 5:
+        case kOpeningNameNation:
             nameNation();
             break;
-        case 6:
+        case kOpeningCurtain:
             curtain();
             break;
-        case 7:
+        case kOpeningIntroduction:
             independence();
             break;
-        case 8:
+        case kOpeningIndependence:
             startGame();
             break;
         default:
-            break;  // steps 1 and 3 wait for a click
+            break;  // kOpeningChooseCity and kOpeningConfirmCity wait for a click
     }
 }
 

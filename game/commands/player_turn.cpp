@@ -26,13 +26,13 @@ Surface& screen() {
 }
 
 void beginTurn() {
-    game.phaseStep = 1;
+    game.phaseStep = kPlayerTurnMenu;
     game.missileSubOrdered = 0;
     game.attackSubOrdered = 0;
     game.dirty = 1;
 }
 
-// Step 1, also the return point after a refusal, a cancellation or a
+// kPlayerTurnMenu, also the return point after a refusal, a cancellation or a
 // submarine order.
 void showCommandMenu() {
     setSaveMenuEnabled(true);
@@ -51,24 +51,24 @@ void showCommandMenu() {
     selectListRow(game.focusCity);
     host().invalidateWindow(WindowId::Market);
     playSound(kSoundYourTurn);
-    game.phaseStep = 2;
+    game.phaseStep = kPlayerTurnCommands;
 }
 
-// Step 3: the city's turn is over.
+// kPlayerTurnEnd: the city's turn is over.
 void endTurn() {
     clearPickRegion();
     setSaveMenuEnabled(false);
     resetMarks();
     if (game.cities[game.actingCity].hasAttackSub && findTorpedoTarget(TorpedoMode::Player)) {
-        // The torpedo attack comes back to step 4.
+        // The torpedo attack comes back to kPlayerTurnHandOver.
         game.phase = Phase::Torpedo;
-        game.phaseStep = 0;
+        game.phaseStep = kPhaseBegin;
         return;
     }
-    game.phaseStep = 4;
+    game.phaseStep = kPlayerTurnHandOver;
 }
 
-// Step 4: the next city's turn.
+// kPlayerTurnHandOver: the next city's turn.
 void handOver() {
     game.messageText[0] = '\0';
     game.commandTitle[0] = '\0';
@@ -83,20 +83,20 @@ void handOver() {
 
 void playerTurn() {
     switch (game.phaseStep) {
-        case 0:
+        case kPlayerTurnBegin:
             beginTurn();
             break;
-        case 1:
+        case kPlayerTurnMenu:
             showCommandMenu();
             break;
-        case 3:
+        case kPlayerTurnEnd:
             endTurn();
             break;
-        case 4:
+        case kPlayerTurnHandOver:
             handOver();
             break;
         default:
-            break;  // step 2: the player acts through the mouse
+            break;  // kPlayerTurnCommands: the player acts through the mouse
     }
 }
 
@@ -104,7 +104,7 @@ void startCommand(int entry) {
     const std::optional<Phase> phase = menuCommandPhase(entry);
     if (!phase) return;
     game.phase = *phase;
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
     setSaveMenuEnabled(false);
 }
 

@@ -6,6 +6,10 @@
 
 #include "resources/strings.h"
 
+// The steps of a command that asks one question (an amount, yes or no, a
+// sea cell): the question, the wait for the reply, the reply taken.
+enum OneQuestionStep : int16_t { kAskQuestion, kAwaitReply, kTakeReply };
+
 // The handler of the player's turn.
 void playerTurn();
 

@@ -74,7 +74,7 @@ void beginCityPick() {
         addToPickRegion(r.label);
     }
     if (game.inputMode != kInputOpening) addWindowButtons();
-    if (game.inputMode != kInputOpening || game.phaseStep >= 2)
+    if (game.inputMode != kInputOpening || game.phaseStep >= kOpeningConsiderCity)
         addMenuEntryToPickRegion(kWideButton);
     host().invalidateWindow(WindowId::Main);
     refreshHover();

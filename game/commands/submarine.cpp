@@ -60,7 +60,7 @@ void buildStart() {
     showMessage(loadString(missileSub() ? StringId::BuildMissileSubQuestion
                                         : StringId::BuildAttackSubQuestion));
     beginConfirm();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitReply;
 }
 
 void buildConfirmed() {
@@ -101,7 +101,7 @@ void moveStart() {
     showMap(screen(), (missileSub() ? kMissileSubObject : kAttackSubObject) + game.actingCity);
     showMessage(loadString(StringId::WhichCell));
     beginCellPick();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitReply;
 }
 
 void moveCellChosen() {
@@ -144,7 +144,7 @@ void launchStart() {
     if (!markNuclearTargets(shooter)) return refuseCommand(StringId::NoTarget);
     showMessage(loadString(StringId::WhichTarget));
     beginCityPick();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitLaunchTarget;
 }
 
 void launchConfirmed() {
@@ -154,7 +154,7 @@ void launchConfirmed() {
     game.dirty = 1;
     --actingCity().missileSubLoad;
     game.phase = Phase::NuclearStrike;
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
 }
 
 // Back from the strike: the city may go on with its turn.
@@ -173,9 +173,9 @@ void launchDone() {
 
 void submarineBuildPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kAskQuestion:
             return buildStart();
-        case 2:
+        case kTakeReply:
             return buildConfirmed();
         default:
             return;
@@ -184,9 +184,9 @@ void submarineBuildPhase() {
 
 void submarineMovePhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kAskQuestion:
             return moveStart();
-        case 2:
+        case kTakeReply:
             return moveCellChosen();
         default:
             return;
@@ -195,13 +195,13 @@ void submarineMovePhase() {
 
 void submarineLaunchPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kLaunchStart:
             return launchStart();
-        case 2:
+        case kConfirmLaunchTarget:
             return confirmLaunchTarget();
-        case 4:
+        case kLaunchConfirmed:
             return launchConfirmed();
-        case 5:
+        case kLaunchDone:
             return launchDone();
         default:
             return;

@@ -6,12 +6,12 @@
 #include "sound/music.h"
 
 void titlePhase() {
-    if (game.phaseStep != 0) return;  // the title dialog's buttons act
+    if (game.phaseStep != kTitleShow) return;  // the title dialog's buttons act
     game.inputMode = kInputTitle;
     // The map shows the starting world, whatever the last game left.
     loadScenario();
     playMusic();
     host().invalidateWindow(WindowId::Main);
     host().showWindow(WindowId::TitleDialog, true);
-    game.phaseStep = 1;
+    game.phaseStep = kTitleWaiting;
 }

@@ -70,23 +70,35 @@ constexpr bool inGamePhase(Phase p) {
 // The first step of every phase.
 constexpr int16_t kPhaseBegin = 0;
 
-// Steps of the opening that the screen and the panel read.
+// Steps of the title: the screen is set up, then the title dialog's buttons act.
+constexpr int16_t kTitleShow = 0;
+constexpr int16_t kTitleWaiting = 1;
+
+// Steps of the opening; the screen and the panel read some of them.
+constexpr int16_t kOpeningBegin = 0;
+constexpr int16_t kOpeningChooseCity = 1;  // waiting for a city
+constexpr int16_t kOpeningConsiderCity = 2;
 constexpr int16_t kOpeningConfirmCity = 3;  // a city is shown: "決定" or another
+constexpr int16_t kOpeningConfirmed = 4;
+constexpr int16_t kOpeningNameNation = 5;
 constexpr int16_t kOpeningCurtain = 6;
 constexpr int16_t kOpeningIntroduction = 7;  // the introduction's first line is up
 constexpr int16_t kOpeningIndependence = 8;  // and its second
 
 // Steps of the month cycle.
 constexpr int16_t kMonthOpen = 0;      // a new month begins
+constexpr int16_t kMonthShuffle = 1;   // the date is shown; the turn order is drawn
 constexpr int16_t kMonthNextCity = 2;  // the next city in the turn order acts
 
 // Steps of a turn of the player's city.
+constexpr int16_t kPlayerTurnBegin = 0;
 constexpr int16_t kPlayerTurnMenu = 1;      // the command menu is shown
 constexpr int16_t kPlayerTurnCommands = 2;  // waiting for a command
 constexpr int16_t kPlayerTurnEnd = 3;       // the city's turn is over
 constexpr int16_t kPlayerTurnHandOver = 4;  // on to the next city
 
 // Steps of a turn of a computer power's city.
+constexpr int16_t kComputerTurnStart = 0;    // prices move, submarines wander or fire
 constexpr int16_t kComputerTurnDecide = 1;   // the city decides what to do
 constexpr int16_t kComputerTurnDecided = 2;  // a torpedo attack, if any
 constexpr int16_t kComputerTurnEnd = 3;

@@ -21,13 +21,13 @@ void openMonth() {
     host().invalidateWindow(WindowId::Market);
     host().showWindow(WindowId::Date, true);
     armStepDelay();
-    game.phaseStep = 1;
+    game.phaseStep = kMonthShuffle;
 }
 
 void shuffle() {
     host().showWindow(WindowId::Date, false);
     shuffleTurnOrder();
-    game.phaseStep = 2;
+    game.phaseStep = kMonthNextCity;
     game.turnIndex = 0;
     // The month's order of turns is drawn: a game resumed from here plays
     // this month as it would have gone on.
@@ -38,12 +38,12 @@ void shuffle() {
 void nextCity() {
     if (game.turnIndex > kCityCount - 1) {
         closeMonthRules();
-        game.phaseStep = 0;
+        game.phaseStep = kMonthOpen;
         game.turnIndex = 0;
         return;
     }
     beginCityTurn();
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
     game.phase = game.cities[game.actingCity].owner == kPlayerNation ? Phase::PlayerTurn
                                                                      : Phase::ComputerTurn;
 }
@@ -52,13 +52,13 @@ void nextCity() {
 
 void monthPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kMonthOpen:
             openMonth();
             break;
-        case 1:
+        case kMonthShuffle:
             shuffle();
             break;
-        case 2:
+        case kMonthNextCity:
             nextCity();
             break;
         default:

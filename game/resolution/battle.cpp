@@ -88,6 +88,29 @@ void fightShownRound() {
     armStepDelay();
 }
 
+// The battle's steps. At kAwaitChoice the player chooses to fight on or to
+// retreat; kNextRound is where every way back from the retreat comes.
+enum BattleStep : int16_t {
+    kAnnounceInvasion,
+    kOpenBattle,
+    kNextRound,
+    kAwaitChoice,
+    kActOnChoice,
+    kCloseBattle,
+    kLeaveBattle,
+};
+static_assert(kNextRound == kBattleChoice);
+
+// The retreat's steps; at the two kAwait steps the player chooses.
+enum RetreatStep : int16_t {
+    kAskRetreatCity,
+    kAwaitRetreatCity,
+    kAskRetreatAmount,
+    kAwaitRetreatAmount,
+    kWithdraw,
+    kBackToBattle,
+};
+
 void announceInvasion() {
     game.defendingCity = game.selectedCity;
     game.defendingNation = defenders().owner;
@@ -97,7 +120,7 @@ void announceInvasion() {
     showReport();
     playSound(kInvasionSound);
     armStepDelay();
-    game.phaseStep = 1;
+    game.phaseStep = kOpenBattle;
 }
 
 void openBattle() {
@@ -105,7 +128,7 @@ void openBattle() {
     stopSound();
     if (!playerInvolved()) {
         fightAutomaticBattle();
-        game.phaseStep = 5;
+        game.phaseStep = kCloseBattle;
         return;
     }
     resetMarks();
@@ -120,7 +143,7 @@ void openBattle() {
     game.startDefenders = defenders().troops;
     redrawMainWindow(dc);
     host().present(WindowId::Main);
-    game.phaseStep = 2;
+    game.phaseStep = kNextRound;
 }
 
 void nextRound() {
@@ -135,7 +158,7 @@ void nextRound() {
         composeText(game.commandTitle, {nationName(fallen), loadString(StringId::WipedOut)});
         showMessages();
         armStepDelay();
-        game.phaseStep = 5;
+        game.phaseStep = kCloseBattle;
     } else if (game.battleRound > kLastRound) {
         game.battleRound = kLastRound;
         home().troops = int16_t(home().troops + game.attackingTroops);
@@ -144,13 +167,13 @@ void nextRound() {
         copyText(game.commandTitle, loadString(StringId::MonthPassed), kTextSize);
         showMessages();
         armStepDelay();
-        game.phaseStep = 5;
+        game.phaseStep = kCloseBattle;
     } else {
         drawPanel();
         copyText(game.commandTitle, loadString(StringId::ChooseCommand), kTextSize);
         showMessages();
         beginConfirm();
-        game.phaseStep = 3;
+        game.phaseStep = kAwaitChoice;
     }
 }
 
@@ -159,10 +182,10 @@ void actOnChoice() {
     if (game.confirmAnswer == 1) {
         fightShownRound();
         ++game.battleRound;
-        game.phaseStep = 2;
+        game.phaseStep = kNextRound;
     } else {
         game.phase = Phase::Retreat;
-        game.phaseStep = 0;
+        game.phaseStep = kPhaseBegin;
     }
 }
 
@@ -199,14 +222,14 @@ void closeBattle() {
                                        loadString(StringId::Won)});
     showReport();
     armStepDelay();
-    game.phaseStep = 6;
+    game.phaseStep = kLeaveBattle;
 }
 
 void leaveBattle() {
     hideReport();
     int held = 0;
     for (const CityRecord& c : game.cities) held += c.owner == kPlayerNation;
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
     // Only a battle of the player's can change what he holds; a world run by
     // the computer powers alone (the simulations) has no player to lose.
     if (held == 0 && playerInvolved())
@@ -263,7 +286,7 @@ void askRetreatCity() {
     copyText(game.messageText, loadString(StringId::WhereToRetreat), kTextSize);
     showMessages();
     beginCityPick();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitRetreatCity;
 }
 
 void askRetreatAmount() {
@@ -285,7 +308,7 @@ void askRetreatAmount() {
     }
     copyText(game.messageText, loadString(StringId::HowManyRetreat), kTextSize);
     beginAmountEntry(minValue(retreatSource(), room));
-    game.phaseStep = 3;
+    game.phaseStep = kAwaitRetreatAmount;
 }
 
 void withdraw() {
@@ -304,7 +327,7 @@ void withdraw() {
     copyText(game.messageText, loadString(StringId::Retreated), kTextSize);
     showMessages();
     armStepDelay();
-    game.phaseStep = 5;
+    game.phaseStep = kBackToBattle;
 }
 
 }  // namespace
@@ -326,44 +349,44 @@ RoundLosses roundLosses() {
 
 void battlePhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kAnnounceInvasion:
             announceInvasion();
             break;
-        case 1:
+        case kOpenBattle:
             openBattle();
             break;
-        case 2:
+        case kNextRound:
             nextRound();
             break;
-        case 4:
+        case kActOnChoice:
             actOnChoice();
             break;
-        case 5:
+        case kCloseBattle:
             closeBattle();
             break;
-        case 6:
+        case kLeaveBattle:
             leaveBattle();
             break;
         default:
-            break;  // 3: the player chooses
+            break;  // kAwaitChoice: the player chooses
     }
 }
 
 void retreatPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kAskRetreatCity:
             askRetreatCity();
             break;
-        case 2:
+        case kAskRetreatAmount:
             askRetreatAmount();
             break;
-        case 4:
+        case kWithdraw:
             withdraw();
             break;
-        case 5:
+        case kBackToBattle:
             backToBattle();
             break;
         default:
-            break;  // 1, 3: the player chooses
+            break;  // the kAwait steps: the player chooses
     }
 }

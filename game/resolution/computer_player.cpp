@@ -56,7 +56,7 @@ void launchAt(int shooter, int target) {
     showMap(shooter);
     game.selectedCity = int16_t(target);
     game.phase = Phase::NuclearStrike;
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
 }
 
 void moveMarketAndSubmarines() {
@@ -81,7 +81,7 @@ void moveMarketAndSubmarines() {
         }
     }
     if (c.hasAttackSub) wander(c.attackSubRow, c.attackSubCol);
-    game.phaseStep = 1;
+    game.phaseStep = kComputerTurnDecide;
 }
 
 // The computer spends a third, a half, then all of what is left in the three
@@ -112,7 +112,7 @@ bool defensiveHiring(CityRecord& c, int wealth) {
         if (n.owner != c.owner && n.troops >= 2 * c.troops) {
             hireSoldiers(c, wealth);
             payQuarterShares(c);
-            game.phaseStep = 2;
+            game.phaseStep = kComputerTurnDecided;
             return true;
         }
     }
@@ -142,7 +142,7 @@ bool attackOrDemand(CityRecord& c) {
         game.attackingTroops = int16_t(sent);
         game.phase = Phase::Battle;
     }
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
     return true;
 }
 
@@ -166,7 +166,7 @@ bool reinforceNeighbour(CityRecord& c) {
     c.troops = int16_t(c.troops - half);
     n.armament = int16_t(weightedAverage(n.troops, n.armament, half, c.armament));
     n.troops = int16_t(n.troops + half);
-    game.phaseStep = 2;
+    game.phaseStep = kComputerTurnDecided;
     return true;
 }
 
@@ -190,7 +190,7 @@ bool aidNeighbour(CityRecord& c, int wealth) {
     give(c.budget, n.budget);
     give(c.goods, n.goods);
     give(c.nuclearMaterial, n.nuclearMaterial);
-    game.phaseStep = 2;
+    game.phaseStep = kComputerTurnDecided;
     return true;
 }
 
@@ -223,11 +223,11 @@ void developAtRandom(CityRecord& c, int wealth, int nuclearCost) {
                     continue;
                 ++c.nuclearWeapons;
                 payInProportion(c, nuclearCost, wealth);
-                game.phaseStep = 2;
+                game.phaseStep = kComputerTurnDecided;
                 return;
         }
         payQuarterShares(c);
-        game.phaseStep = 2;
+        game.phaseStep = kComputerTurnDecided;
         return;
     }
 }
@@ -259,7 +259,7 @@ bool armAndBuild(CityRecord& c, int wealth, int nuclearCost) {
     } else {
         return false;
     }
-    game.phaseStep = 2;
+    game.phaseStep = kComputerTurnDecided;
     return true;
 }
 
@@ -292,21 +292,21 @@ int findNuclearTarget(int shooter) {
 
 void computerTurn() {
     switch (game.phaseStep) {
-        case 0:
+        case kComputerTurnStart:
             moveMarketAndSubmarines();
             break;
-        case 1:
+        case kComputerTurnDecide:
             decide();
             break;
-        case 2:
+        case kComputerTurnDecided:
             if (acting().hasAttackSub && findTorpedoTarget(TorpedoMode::Computer)) {
                 game.phase = Phase::Torpedo;
-                game.phaseStep = 0;
+                game.phaseStep = kPhaseBegin;
             } else {
-                game.phaseStep = 3;
+                game.phaseStep = kComputerTurnEnd;
             }
             break;
-        case 3:
+        case kComputerTurnEnd:
             ++game.turnIndex;
             game.phase = Phase::Month;
             game.phaseStep = kMonthNextCity;

@@ -85,10 +85,22 @@ void handOverCity(int destination) {
     d.owner = by.owner;
 }
 
+// The demand's steps. At kAwaitAnswer the player answers a computer power's
+// demand; at kAwaitWithdrawal he chooses where his troops go.
+enum DemandStep : int16_t {
+    kAnnounceDemand,
+    kAwaitAnswer,
+    kPlayerAnswers,
+    kAwaitWithdrawal,
+    kPlayerWithdraws,
+    kComputerAnswers,
+    kReturnToDemander,
+};
+
 void showAnswer() {
     showReport();
     armStepDelay();
-    game.phaseStep = 6;
+    game.phaseStep = kReturnToDemander;
 }
 
 void announceDemand() {
@@ -102,13 +114,13 @@ void announceDemand() {
     showReport();
     if (playerDemands()) {
         armStepDelay();
-        game.phaseStep = 5;
+        game.phaseStep = kComputerAnswers;
         return;
     }
     copyText(game.commandTitle, loadString(StringId::DoYouAccept), kTextSize);
     showMessages();
     beginConfirm();
-    game.phaseStep = 1;
+    game.phaseStep = kAwaitAnswer;
 }
 
 void playerAnswers() {
@@ -128,7 +140,7 @@ void playerAnswers() {
         copyText(game.commandTitle, loadString(StringId::NoRetreatCity), kTextSize);
         showMessages();
         armStepDelay();
-        game.phaseStep = 0;
+        game.phaseStep = kAnnounceDemand;
     } else {
         clearMarks();
         const CityRecord& d = demanded();
@@ -139,7 +151,7 @@ void playerAnswers() {
         copyText(game.commandTitle, loadString(StringId::WhereToRetreat), kTextSize);
         showMessages();
         beginCityPick();
-        game.phaseStep = 3;
+        game.phaseStep = kAwaitWithdrawal;
     }
 }
 
@@ -149,7 +161,7 @@ void playerWithdraws() {
     resetMarks();
     if (city < 0 || city == game.demandCity) {
         game.selectedCity = game.demandCity;
-        game.phaseStep = 0;
+        game.phaseStep = kAnnounceDemand;
         return;
     }
     game.cities[city].mark = 2;
@@ -199,22 +211,22 @@ void returnToDemander() {
 
 void demandPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kAnnounceDemand:
             announceDemand();
             break;
-        case 2:
+        case kPlayerAnswers:
             playerAnswers();
             break;
-        case 4:
+        case kPlayerWithdraws:
             playerWithdraws();
             break;
-        case 5:
+        case kComputerAnswers:
             computerAnswers();
             break;
-        case 6:
+        case kReturnToDemander:
             returnToDemander();
             break;
         default:
-            break;  // 1, 3: the player answers
+            break;  // the kAwait steps: the player answers
     }
 }

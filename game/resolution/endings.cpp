@@ -64,10 +64,23 @@ void fadeIn(int x, int y, const std::string& text) {
     fadeInText(mainSurface(), x, y, text);
 }
 
+// The unification's steps: the screen with the date, then one line each.
+enum UnificationStep : int16_t {
+    kUnificationDate,
+    kUnifiedLine,
+    kPeaceLine,
+    kThisWarLine,
+    kHistoryLine,
+    kTheEndLine,
+};
+
+// The destruction's steps: the screen, then back to the title.
+enum DestructionStep : int16_t { kDestructionScreen, kDestructionOver };
+
 void backToTitle() {
     stopMusic();
     game.phase = Phase::Title;
-    game.phaseStep = 0;
+    game.phaseStep = kPhaseBegin;
     titlePhase();
 }
 
@@ -109,29 +122,29 @@ void drawDestructionScreen(Surface& dc) {
 void unificationPhase() {
     Surface& dc = mainSurface();
     switch (game.phaseStep) {
-        case 0:
+        case kUnificationDate:
             beginUnification();
             break;
-        case 1:
+        case kUnifiedLine:
             fadeIn(kTextLeft, 240,
                    std::string(game.playerNationName()) + loadString(StringId::Unified));
             armTickDelay(kLinePause);
             break;
-        case 2:
+        case kPeaceLine:
             clearTextArea(dc);
             fadeIn(kTextLeft, 220, loadString(StringId::Peace));
             armTickDelay(kLinePause);
             break;
-        case 3:
+        case kThisWarLine:
             clearTextArea(dc);
             fadeIn(kTextLeft, 200, loadString(StringId::ThisWar));
             armTickDelay(kLinePause);
             break;
-        case 4:
+        case kHistoryLine:
             fadeIn(kTextLeft, 240, loadString(StringId::History));
             armTickDelay(kLinePause);
             break;
-        case 5:
+        case kTheEndLine:
             clearTextArea(dc);
             fadeIn(300, 220, loadString(StringId::TheEnd));
             armTickDelay(kLastPause);
@@ -144,7 +157,7 @@ void unificationPhase() {
 }
 
 void destructionPhase() {
-    if (game.phaseStep == 0) {
+    if (game.phaseStep == kDestructionScreen) {
         game.inputMode = kInputDestruction;
         hideToolWindows();
         drawDestructionScreen(mainSurface());
@@ -152,7 +165,7 @@ void destructionPhase() {
         stopMusic();
         playMusic();  // the lament, played once
         armTickDelay(kDestructionPause);
-        game.phaseStep = 1;
+        game.phaseStep = kDestructionOver;
     } else {
         backToTitle();
     }

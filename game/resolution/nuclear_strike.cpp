@@ -107,12 +107,15 @@ void strikeReport(bool hit) {
                    loadString(hit ? StringId::Hit : StringId::Intercepted)});
 }
 
+// The strike's steps.
+enum StrikeStep : int16_t { kAnnounceLaunch, kFlyAndStrike, kReturnToLauncher };
+
 void announceLaunch() {
     launchReport();
     showReport();
     playSound(kLaunchSound);
     armStepDelay();
-    game.phaseStep = 1;
+    game.phaseStep = kFlyAndStrike;
 }
 
 void flyAndStrike() {
@@ -139,7 +142,7 @@ void flyAndStrike() {
     }
     showReport();
     armStepDelay();
-    game.phaseStep = 2;
+    game.phaseStep = kReturnToLauncher;
 }
 
 void returnToLauncher() {
@@ -164,13 +167,13 @@ int missileImage(int i, int n, int dx, int dy) {
 
 void nuclearStrikePhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kAnnounceLaunch:
             announceLaunch();
             break;
-        case 1:
+        case kFlyAndStrike:
             flyAndStrike();
             break;
-        case 2:
+        case kReturnToLauncher:
             returnToLauncher();
             break;
         default:

@@ -40,6 +40,9 @@ void showMessages() {
     host().present(WindowId::Main);
 }
 
+// The torpedo attack's steps; at kAwaitFire the player answers the question.
+enum TorpedoStep : int16_t { kReportFind, kAwaitFire, kFireOrNot, kEndHunt };
+
 void reportFind() {
     const int prey = game.selectedCity;
     const int preyOwner = game.cities[prey].owner;
@@ -54,7 +57,7 @@ void reportFind() {
         copyText(game.commandTitle, loadString(StringId::Fire), kTextSize);
         showMessages();
         beginConfirm();
-        game.phaseStep = 1;
+        game.phaseStep = kAwaitFire;
         return;
     }
     showMap(mainSurface(), (missileSubFound() ? kMissileSubObject : kAttackSubObject) + prey);
@@ -68,13 +71,13 @@ void reportFind() {
     showReport();
     playSound(kSunkSound);
     armStepDelay();
-    game.phaseStep = 3;
+    game.phaseStep = kEndHunt;
 }
 
 void fireOrNot() {
     endConfirm();
     if (game.confirmAnswer == 0) {
-        game.phaseStep = 3;
+        game.phaseStep = kEndHunt;
         return;
     }
     hideReport();
@@ -91,7 +94,7 @@ void fireOrNot() {
     }
     showReport();
     armStepDelay();
-    game.phaseStep = 3;
+    game.phaseStep = kEndHunt;
 }
 
 void endHunt() {
@@ -109,16 +112,16 @@ void endHunt() {
 
 void torpedoPhase() {
     switch (game.phaseStep) {
-        case 0:
+        case kReportFind:
             reportFind();
             break;
-        case 2:
+        case kFireOrNot:
             fireOrNot();
             break;
-        case 3:
+        case kEndHunt:
             endHunt();
             break;
         default:
-            break;  // 1: the player answers
+            break;  // kAwaitFire: the player answers
     }
 }
