@@ -2,6 +2,7 @@
 // at a glance beside the report's text.
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 #include "paint.h"
@@ -26,8 +27,46 @@ void frame(QImage& img) {
     }
 }
 
+// The house style shared with the title picture, laid over every scene:
+// shadows drawn towards the title's night blue and lights towards its gold,
+// a dark ink line where forms meet, the grain of brushwork, and a vignette.
+QImage housePainted(const QImage& source) {
+    const QImage in = source.convertToFormat(QImage::Format_RGB32);
+    QImage out = in;
+    auto lum = [&](int x, int y) {
+        x = std::clamp(x, 0, kSize - 1);
+        y = std::clamp(y, 0, kSize - 1);
+        const QRgb c = in.pixel(x, y);
+        return (0.3 * qRed(c) + 0.59 * qGreen(c) + 0.11 * qBlue(c)) / 255.0;
+    };
+    const QColor night(22, 20, 60), gold(255, 214, 140), ink(24, 14, 30);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            QColor c = QColor::fromRgb(in.pixel(x, y));
+            const double l = lum(x, y);
+            c = mix(c, night, 0.3 * (1 - l) * (1 - l));
+            c = mix(c, gold, 0.14 * l * l);
+            // Edges from the change of light; only the firm ones are inked.
+            const double gx = lum(x + 1, y - 1) + 2 * lum(x + 1, y) + lum(x + 1, y + 1) -
+                              lum(x - 1, y - 1) - 2 * lum(x - 1, y) - lum(x - 1, y + 1);
+            const double gy = lum(x - 1, y + 1) + 2 * lum(x, y + 1) + lum(x + 1, y + 1) -
+                              lum(x - 1, y - 1) - 2 * lum(x, y - 1) - lum(x + 1, y - 1);
+            const double edge = std::clamp((std::hypot(gx, gy) - 0.55) * 1.2, 0.0, 0.55);
+            // Only the darker side of an edge takes the line.
+            const double side =
+                lum(x, y) <= (lum(x - 1, y) + lum(x + 1, y) + lum(x, y - 1) + lum(x, y + 1)) / 4;
+            if (side) c = mix(c, ink, edge);
+            const double grain = fbm(x * 0.9, y * 0.25, 91, 3) - 0.5;
+            c = c.lighter(100 + int(grain * 16));
+            const double dx = (x - 47.5) / 48, dy = (y - 47.5) / 48;
+            c = mix(c, QColor(0, 0, 0), std::clamp((dx * dx + dy * dy - 0.45) * 0.5, 0.0, 0.3));
+            out.setPixel(x, y, c.rgb());
+        }
+    return out;
+}
+
 QImage framed(Supersampled& s) {
-    QImage img = s.result();
+    QImage img = housePainted(s.result());
     frame(img);
     return img;
 }
@@ -445,13 +484,28 @@ void person(QPainter& p, QPointF at, double scale, QColor suit, bool back) {
 QImage conference() {
     Supersampled s(kSize, kSize, Qt::black);
     QPainter& p = s.painter();
-    // Panelled hall with two flags on the back wall.
+    // A hall at night: panelled wall, tall windows on the dark sky, a
+    // chandelier, a deep red carpet.
     const QLinearGradient wall =
-        ramp({0, 0}, {0, 40}, {{0, QColor(120, 90, 60)}, {1, QColor(180, 150, 110)}});
+        ramp({0, 0}, {0, 40}, {{0, QColor(60, 44, 60)}, {1, QColor(150, 110, 80)}});
     p.fillRect(QRectF(0, 0, 96, 40), wall);
-    p.setPen(QPen(QColor(100, 70, 44), 0.6));
+    p.setPen(QPen(QColor(70, 46, 40), 0.6));
     for (int x = 8; x < 96; x += 16) p.drawLine(QPointF(x, 0), QPointF(x, 40));
-    p.fillRect(QRectF(0, 40, 96, 56), QColor(120, 30, 36));
+    p.setPen(Qt::NoPen);
+    for (double x : {2.0, 82.0}) {
+        p.setBrush(QColor(90, 60, 40));
+        p.drawRect(QRectF(x - 1, 2, 14, 34));
+        p.setBrush(ramp({0, 3}, {0, 34}, {{0, QColor(10, 14, 50)}, {1, QColor(40, 60, 120)}}));
+        p.drawRect(QRectF(x, 3, 12, 32));
+        p.setBrush(QColor(90, 60, 40));
+        p.drawRect(QRectF(x + 5.5, 3, 1, 32));
+        p.drawRect(QRectF(x, 17, 12, 1));
+    }
+    p.fillRect(QRectF(0, 40, 96, 56),
+               ramp({0, 40}, {0, 96}, {{0, QColor(90, 20, 30)}, {1, QColor(140, 34, 40)}}));
+    glow(p, {48, 4}, 22, QColor(255, 220, 140, 150));
+    p.setBrush(QColor(255, 240, 190));
+    for (int i = -2; i <= 2; ++i) p.drawEllipse(QPointF(48 + i * 3.2, 6 + std::abs(i) * 0.6), 1, 1);
     auto banner = [&](double x, QColor a, QColor b) {
         p.setPen(QPen(QColor(200, 180, 90), 0.8));
         p.drawLine(QPointF(x, 6), QPointF(x, 38));
@@ -474,6 +528,13 @@ QImage conference() {
     p.setPen(QPen(QColor(60, 34, 20), 0.6));
     p.setBrush(tg);
     p.drawPolygon(table);
+    // The chandelier's light pooled on the table.
+    p.setPen(Qt::NoPen);
+    QPainterPath top;
+    top.addPolygon(table);
+    p.setClipPath(top);
+    glow(p, {48, 56}, 30, QColor(255, 210, 140, 110));
+    p.setClipping(false);
     // Papers and small flags on the table.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(245, 245, 235));
@@ -500,11 +561,42 @@ QImage conference() {
 QImage handshake() {
     Supersampled s(kSize, kSize, Qt::black);
     QPainter& p = s.painter();
-    const QRadialGradient bg =
-        radialRamp(QPointF(48, 40), 70, {{0, QColor(250, 240, 200)}, {1, QColor(150, 120, 80)}});
-    p.fillRect(QRectF(0, 0, 96, 96), bg);
-    // Laurel-like rays of light behind.
-    sunburst(p, {48, 48}, 16, 80, 0.09, QColor(255, 255, 240, 70));
+    // On the stage before the press: a dark curtain, the five nations'
+    // flags, a spotlight on the two leaders' hands and the flashes of the
+    // cameras.
+    p.fillRect(
+        QRectF(0, 0, 96, 96),
+        ramp({0, 0}, {96, 0},
+             {{0, QColor(20, 24, 70)}, {0.5, QColor(40, 50, 110)}, {1, QColor(20, 24, 70)}}));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 12; ++i) {
+        p.setBrush(QColor(10, 12, 40, 90));
+        p.drawRect(QRectF(i * 8 + 5, 0, 3, 96));
+    }
+    const QColor flags[5] = {QColor(255, 0, 0), QColor(204, 255, 0), QColor(0, 255, 102),
+                             QColor(0, 102, 255), QColor(204, 0, 255)};
+    for (int i = 0; i < 5; ++i) {
+        const double x = 10 + i * 18;
+        p.setPen(QPen(QColor(220, 190, 90), 0.8));
+        p.drawLine(QPointF(x, 4), QPointF(x, 40));
+        p.setPen(Qt::NoPen);
+        QPainterPath cloth;
+        cloth.moveTo(x + 0.5, 6);
+        cloth.cubicTo(x + 5, 4.5, x + 9, 7.5, x + 13, 6);
+        cloth.lineTo(x + 13, 16);
+        cloth.cubicTo(x + 9, 17.5, x + 5, 14.5, x + 0.5, 16);
+        cloth.closeSubpath();
+        p.setBrush(ramp({x, 0}, {x + 13, 0},
+                        {{0, flags[i]},
+                         {0.5, mix(flags[i], QColor(255, 255, 255), 0.3)},
+                         {1, mix(flags[i], QColor(0, 0, 0), 0.35)}}));
+        p.drawPath(cloth);
+    }
+    glow(p, {48, 52}, 40, QColor(255, 230, 170, 170));
+    for (QPointF flash : {QPointF(8, 70), QPointF(88, 64), QPointF(20, 30), QPointF(78, 34)}) {
+        glow(p, flash, 9, QColor(255, 255, 255, 200));
+        sunburst(p, flash, 4, 7, 0.08, QColor(255, 255, 255, 180));
+    }
     const QColor skin(228, 180, 140), skinDark(170, 120, 90);
     auto sleeve = [&](bool left) {
         p.save();
