@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "app/language.h"
 #include "app/load_game.h"
 #include "app/save_name.h"
 #include "commands/main_menu.h"
@@ -85,6 +86,8 @@ void syncMenuChecks() {
     host().setMenuChecked(kMenuCityList, game.cityListShown);
     host().setMenuChecked(kMenuMarket, game.marketShown);
     host().setMenuChecked(kMenuTenKey, game.tenKeyShown);
+    host().setMenuChecked(kMenuJapanese, languageSetting == Language::Japanese);
+    host().setMenuChecked(kMenuEnglish, languageSetting == Language::English);
 }
 
 bool confirmAbandon() {
@@ -194,6 +197,12 @@ void onMenuCommand(int id) {
             break;
         case kMenuHelp:
             host().showHelp();
+            break;
+        case kMenuJapanese:
+            chooseLanguage(Language::Japanese);
+            break;
+        case kMenuEnglish:
+            chooseLanguage(Language::English);
             break;
         case kMenuAbout:
             withToolWindowsDisabled([] { host().aboutDialog(); });

@@ -27,6 +27,9 @@ constexpr int kWindowScaleLargest = 3;
 constexpr int windowScaleMenuItem(int scale) {
     return kMenuWindowScale1 - 1 + scale;
 }
+// The language the game speaks from the next start on.
+constexpr int kMenuJapanese = 40024;
+constexpr int kMenuEnglish = 40025;
 
 // The item that carries the check mark of a wait setting (1..5).
 constexpr int waitMenuItem(int waitSetting) {

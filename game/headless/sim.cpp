@@ -33,10 +33,10 @@ constexpr long kStallTicks = 72'000;
 constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
 
 constexpr char kHelp[] = R"(Usage:
-  korvane-sim --seed S --city C [--name NAME] [--months N] [--script FILE]
-              [--out FILE.kvd] [--screenshot FILE.png]
-  korvane-sim --load FILE.kvd [--seed S] [--months N] [--script FILE]
-              [--out FILE.kvd] [--screenshot FILE.png]
+  korvane-sim --seed S --city C [--name NAME] [--language ja|en] [--months N]
+              [--script FILE] [--out FILE.kvd] [--screenshot FILE.png]
+  korvane-sim --load FILE.kvd [--seed S] [--language ja|en] [--months N]
+              [--script FILE] [--out FILE.kvd] [--screenshot FILE.png]
   korvane-sim --help | --version
 
 Runs KORVANE's engine without windows, on a virtual clock, and prints
@@ -48,6 +48,7 @@ Options:
                        title, the opening and the name entry
   --name NAME          the new nation's name (default empty)
   --load FILE.kvd      open a saved game as the Open command does
+  --language ja|en     the language of the game's texts (default ja)
   --months N           play N months (the player's cities pass, battles are
                        fought, demands refused, torpedo questions answered no)
   --script FILE        feed the lines of FILE as input
@@ -78,6 +79,7 @@ struct Options {
     std::optional<int> city, months;
     std::string name;
     std::optional<std::string> load, script, out, screenshot;
+    Language language = Language::Japanese;
 };
 
 std::optional<long> parseNumber(const std::string& text, long lo, long hi) {
@@ -114,6 +116,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
                 o.months = int(*v);
         } else if (a == "--name") {
             o.name = value;
+        } else if (a == "--language") {
+            const auto language = languageFromCode(value);
+            if (!language) {
+                err << "korvane-sim: --language needs ja or en, not '" << quoteForMessage(value)
+                    << "'\n";
+                return std::nullopt;
+            }
+            o.language = *language;
         } else if (a == "--load") {
             o.load = value;
         } else if (a == "--script") {
@@ -132,7 +142,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
                : (!newGame &&
                   (o.seed || o.city || o.months || o.script || o.out || !o.name.empty()))) {
         err << "korvane-sim: usage: korvane-sim --seed S --city C [--name NAME] | --load FILE.kvd "
-               "[--seed S], then [--months N] [--script FILE] [--out FILE.kvd] "
+               "[--seed S], then [--language ja|en] [--months N] [--script FILE] [--out FILE.kvd] "
                "[--screenshot FILE.png]\n";
         return std::nullopt;
     }
@@ -180,6 +190,7 @@ class Sim {
     ~Sim() {
         setDrawingEnabled(true);
         setHost(nullptr);
+        setLanguage(Language::Japanese);
     }
 
     int run() {
@@ -187,6 +198,7 @@ class Sim {
         // Pictures are drawn only for a screenshot; otherwise nobody sees
         // them, and the game plays the same without them.
         setDrawingEnabled(o_.screenshot.has_value());
+        setLanguage(o_.language);
         host_.pointerFeed = [this] { return feedPointer(); };
         onCreate();
         // Seeded where the game seeds: as the main window comes up.

@@ -98,8 +98,7 @@ void beginUnification() {
     drawUnificationScreen(dc);
     host().present(WindowId::Main);
     fadeIn(kTextLeft, 200,
-           std::to_string(game.year) + loadString(StringId::Year) + std::to_string(game.month) +
-               loadString(StringId::MonthEllipsis));
+           monthAndYear(game.year, game.month, StringId::Year, StringId::MonthEllipsis));
     armTickDelay(kLinePause);
 }
 
@@ -113,9 +112,9 @@ void drawUnificationScreen(Surface& dc) {
 void drawDestructionScreen(Surface& dc) {
     fillRect(dc, 0, 0, kWidth, kHeight, kBlack);
     drawBitmapResource(dc, kDestructionPicture, 20, 100, 224, 224);
-    const std::string line = std::to_string(game.year) + loadString(StringId::YearOf) +
-                             std::to_string(game.month) + loadString(StringId::MonthOf) +
-                             game.playerNationName() + loadString(StringId::Perished);
+    const std::string line =
+        monthAndYear(game.year, game.month, StringId::YearOf, StringId::MonthOf) +
+        game.playerNationName() + loadString(StringId::Perished);
     drawText(dc, kTextLeft, 220, line, kWhite, kClosingFont);
 }
 

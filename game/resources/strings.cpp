@@ -1,6 +1,7 @@
 // The numbered texts of string_table.def in one table, sorted by number and searched by halving.
 // Many numbers are computed (a city's name is 48 + its id, a command's title 122 + its phase), so
-// each of those ranges is complete. The texts are UTF-8; they become Shift-JIS only in save files.
+// each of those ranges is complete in both languages. The texts are UTF-8; they become Shift-JIS
+// only in save files.
 #include "resources/strings.h"
 
 #include <algorithm>
@@ -11,12 +12,13 @@ namespace {
 
 struct NumberedText {
     int id;
-    const char* text;
+    const char* japanese;
+    const char* english;
 };
 
 constexpr NumberedText kTexts[] = {
-#define KORVANE_STRING(name, number, text) {(number), (text)},
-#define KORVANE_STRING_NEXT(number, text) {(number), (text)},
+#define KORVANE_STRING(name, number, japanese, english) {(number), (japanese), (english)},
+#define KORVANE_STRING_NEXT(number, japanese, english) {(number), (japanese), (english)},
 #define KORVANE_STRING_BASE(name, number)
 #include "resources/string_table.def"
 #undef KORVANE_STRING
@@ -28,10 +30,44 @@ static_assert(std::ranges::adjacent_find(kTexts, std::ranges::greater_equal{}, &
                   std::end(kTexts),
               "the table must be sorted by number, each number once");
 
+Language language = Language::Japanese;
+
 }  // namespace
 
+void setLanguage(Language l) {
+    language = l;
+}
+
+Language currentLanguage() {
+    return language;
+}
+
+std::optional<Language> languageFromCode(std::string_view code) {
+    if (code == "ja") return Language::Japanese;
+    if (code == "en") return Language::English;
+    return std::nullopt;
+}
+
+const char* languageCode(Language l) {
+    return l == Language::English ? "en" : "ja";
+}
+
 const char* loadString(StringId first, int offset) {
+    return loadString(language, first, offset);
+}
+
+const char* loadString(Language l, StringId first, int offset) {
     const int id = static_cast<int>(first) + offset;
     const auto* it = std::ranges::lower_bound(kTexts, id, {}, &NumberedText::id);
-    return it != std::end(kTexts) && it->id == id ? it->text : "";
+    if (it == std::end(kTexts) || it->id != id) return "";
+    return l == Language::English ? it->english : it->japanese;
+}
+
+std::string monthAndYear(int year, int month, StringId yearMark, StringId monthMark) {
+    if (language == Language::Japanese)
+        return std::to_string(year) + loadString(yearMark) + std::to_string(month) +
+               loadString(monthMark);
+    const char* name = loadString(StringId::MonthNames, month - 1);
+    return (name[0] ? std::string(name) + ' ' : std::to_string(month) + '/') +
+           std::to_string(year) + loadString(monthMark);
 }

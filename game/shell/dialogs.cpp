@@ -118,16 +118,16 @@ std::unique_ptr<QMessageBox> makeAbandonQuestion(QWidget* owner, AbandonQuestion
     box->setWindowTitle(QStringLiteral("KORVANE"));
     box->setIcon(QMessageBox::Question);
     if (question == AbandonQuestion::SaveBeforeLeaving) {
-        box->setText(QStringLiteral("終了する前に現在の状態を保存しますか？"));
-        box->setDefaultButton(
-            addAnswer(*box, "はい(&Y)", QMessageBox::YesRole, MessageAnswer::Yes));
-        addAnswer(*box, "いいえ(&N)", QMessageBox::NoRole, MessageAnswer::No);
+        box->setText(QString::fromUtf8(loadString(StringId::SaveBeforeLeaving)));
+        box->setDefaultButton(addAnswer(*box, loadString(StringId::YesButton), QMessageBox::YesRole,
+                                        MessageAnswer::Yes));
+        addAnswer(*box, loadString(StringId::NoButton), QMessageBox::NoRole, MessageAnswer::No);
     } else {
-        box->setText(QStringLiteral("現在の状態は保存されませんがよろしいですか？"));
+        box->setText(QString::fromUtf8(loadString(StringId::LoseTheGame)));
         box->setDefaultButton(addAnswer(*box, "OK", QMessageBox::AcceptRole, MessageAnswer::Ok));
     }
-    box->setEscapeButton(
-        addAnswer(*box, "キャンセル", QMessageBox::RejectRole, MessageAnswer::Cancel));
+    box->setEscapeButton(addAnswer(*box, loadString(StringId::CancelButton),
+                                   QMessageBox::RejectRole, MessageAnswer::Cancel));
     return box;
 }
 
@@ -160,15 +160,17 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save,
 NationNameDialog::NationNameDialog(QWidget* owner) : QDialog(owner, fixedDialogFlags()) {
     // No close box either: the nation must have a name.
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setWindowTitle(QStringLiteral("国名登録"));
+    setWindowTitle(QString::fromUtf8(loadString(StringId::NameDialogCaption)));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("国名を入力してください"), this));
+    column->addWidget(new QLabel(QString::fromUtf8(loadString(StringId::NamePrompt)), this));
     auto* row = new QHBoxLayout;
     edit_ = new QLineEdit(this);
     edit_->setValidator(new NationNameValidator(edit_));
     edit_->setMinimumWidth(220);
     row->addWidget(edit_);
-    row->addWidget(new QLabel(QStringLiteral("国"), this));
+    // The suffix the name is stored with, if the language adds one.
+    if (const char* suffix = loadString(StringId::NationSuffix); suffix[0])
+        row->addWidget(new QLabel(QString::fromUtf8(suffix), this));
     column->addLayout(row);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
@@ -181,7 +183,7 @@ NationNameDialog::NationNameDialog(QWidget* owner) : QDialog(owner, fixedDialogF
 }
 
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, fixedDialogFlags()) {
-    setWindowTitle(QStringLiteral("KORVANE のバージョン情報"));
+    setWindowTitle(QString::fromUtf8(loadString(StringId::AboutCaption)));
     auto* column = new QVBoxLayout(this);
     auto* picture = new QLabel(this);
     picture->setFixedSize(288, 140);
@@ -191,7 +193,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, fixedDialogFlags()) {
     if (!bmp.empty() && image.loadFromData(bmp.data(), int(bmp.size()), "BMP"))
         picture->setPixmap(QPixmap::fromImage(image.scaled(picture->size())));
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    auto* text = new QLabel(QStringLiteral("バージョン : 1.2J"), this);
+    auto* text = new QLabel(QString::fromUtf8(loadString(StringId::VersionText)), this);
     column->addWidget(text, 0, Qt::AlignHCenter);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);

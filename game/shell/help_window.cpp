@@ -13,6 +13,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "resources/strings.h"
+
 namespace {
 
 constexpr auto kIndexPage = "index.html";
@@ -45,7 +47,7 @@ QString findHelpFolder(const QString& programDirectory) {
 }
 
 HelpWindow::HelpWindow(const QString& folder) : QWidget(nullptr, Qt::Window), folder_(folder) {
-    setWindowTitle(QStringLiteral("KORVANE ヘルプ"));
+    setWindowTitle(QString::fromUtf8(loadString(StringId::HelpCaption)));
     // Escape puts the manual away, as it closes any window read and done with.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -59,7 +61,8 @@ HelpWindow::HelpWindow(const QString& folder) : QWidget(nullptr, Qt::Window), fo
     page_->setOpenExternalLinks(true);
     page_->setSearchPaths({folder});
 
-    auto* contents = new QListWidgetItem(QStringLiteral("目次"), topics_);
+    auto* contents =
+        new QListWidgetItem(QString::fromUtf8(loadString(StringId::HelpContents)), topics_);
     contents->setData(Qt::UserRole, QString::fromLatin1(kIndexPage));
     for (const auto& [title, file] : readTopics(folder)) {
         if (file == QLatin1String(kIndexPage)) continue;
@@ -67,8 +70,8 @@ HelpWindow::HelpWindow(const QString& folder) : QWidget(nullptr, Qt::Window), fo
         item->setData(Qt::UserRole, file);
     }
 
-    auto* back = new QPushButton(QStringLiteral("戻る(&B)"), this);
-    auto* forward = new QPushButton(QStringLiteral("進む(&F)"), this);
+    auto* back = new QPushButton(QString::fromUtf8(loadString(StringId::HelpBack)), this);
+    auto* forward = new QPushButton(QString::fromUtf8(loadString(StringId::HelpForward)), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QPushButton::clicked, page_, &QTextBrowser::backward);

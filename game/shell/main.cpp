@@ -3,9 +3,6 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstring>
 
 #include "app/startup.h"
@@ -78,17 +75,12 @@ int main(int argc, char** argv) {
     }
     // Exit ends the program, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
     QApplication::setFont(dialogFont());
     // The classic desktop look of the game's time, unless the player chose a style.
     if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
         QApplication::setStyle(QStringLiteral("Windows"));
 
-    // Before any window: the full-screen question of the first start.
+    // Before any window: the language, and the full-screen question of the first start.
     readSettings([](QDialog& dialog) { return dialog.exec(); });
     QtHost host;
     host.openAudio();

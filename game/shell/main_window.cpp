@@ -48,8 +48,8 @@ void MainWindow::setMenuScale(int scale) {
 }
 
 void MainWindow::buildMenu() {
-    auto add = [this](QMenu* menu, int id, const char* text, bool checkable = false) {
-        QAction* a = menu->addAction(QString::fromUtf8(text));
+    auto addItem = [this](QMenu* menu, int id, const QString& text, bool checkable = false) {
+        QAction* a = menu->addAction(text);
         a->setCheckable(checkable);
         items_[id] = a;
         connect(a, &QAction::triggered, this, [this, a, id](bool checked) {
@@ -58,40 +58,48 @@ void MainWindow::buildMenu() {
             emit commandChosen(id);
         });
     };
+    auto add = [&addItem](QMenu* menu, int id, StringId text, bool checkable = false) {
+        addItem(menu, id, QString::fromUtf8(loadString(text)), checkable);
+    };
+    auto text = [](StringId id) { return QString::fromUtf8(loadString(id)); };
     QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    add(file, kMenuNewGame, "新規ゲーム(&N)");
-    add(file, kMenuOpen, "開く(&O)...");
+    QMenu* file = bar->addMenu(text(StringId::MenuFile));
+    add(file, kMenuNewGame, StringId::MenuNewGame);
+    add(file, kMenuOpen, StringId::MenuOpen);
     file->addSeparator();
-    add(file, kMenuSave, "保存(&S)");
-    add(file, kMenuSaveAs, "別名で保存(&A)...");
+    add(file, kMenuSave, StringId::MenuSave);
+    add(file, kMenuSaveAs, StringId::MenuSaveAs);
     file->addSeparator();
-    add(file, kMenuExit, "終了(&X)");
+    add(file, kMenuExit, StringId::MenuExit);
 
-    QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
-    add(options, kMenuMusic, "音楽(&M)", true);
-    add(options, kMenuSound, "効果音(&S)", true);
-    add(options, kMenuFullScreen, "フルスクリーン(&F)", true);
-    QMenu* wait = options->addMenu(QStringLiteral("ウエイト(&W)"));
-    for (int w = 1; w <= 5; ++w) {
-        static const char* const digits[] = {"1", "2", "3", "4", "5"};
-        add(wait, waitMenuItem(w), digits[w - 1], true);
-    }
-    QMenu* scale = options->addMenu(QString::fromUtf8(loadString(StringId::WindowScaleMenu)));
+    QMenu* options = bar->addMenu(text(StringId::MenuOptions));
+    add(options, kMenuMusic, StringId::MenuMusic, true);
+    add(options, kMenuSound, StringId::MenuSound, true);
+    add(options, kMenuFullScreen, StringId::MenuFullScreen, true);
+    QMenu* wait = options->addMenu(text(StringId::MenuWait));
+    for (int w = 1; w <= 5; ++w) addItem(wait, waitMenuItem(w), QString::number(w), true);
+    QMenu* scale = options->addMenu(text(StringId::WindowScaleMenu));
     for (int s = 1; s <= kWindowScaleLargest; ++s) {
         static const StringId names[] = {StringId::WindowScale1, StringId::WindowScale2,
                                          StringId::WindowScale3};
-        add(scale, windowScaleMenuItem(s), loadString(names[s - 1]), true);
+        add(scale, windowScaleMenuItem(s), names[s - 1], true);
     }
     options->addSeparator();
-    add(options, kMenuCityList, "都市リスト(&C)", true);
-    add(options, kMenuMarket, "相場(&P)", true);
-    add(options, kMenuTenKey, "テンキー(&T)", true);
+    add(options, kMenuCityList, StringId::MenuCityList, true);
+    add(options, kMenuMarket, StringId::MenuMarket, true);
+    add(options, kMenuTenKey, StringId::MenuTenKey, true);
+    options->addSeparator();
+    // Each language by its own name, whichever the menus speak.
+    QMenu* language = options->addMenu(text(StringId::MenuLanguage));
+    addItem(language, kMenuJapanese,
+            QString::fromUtf8(loadString(Language::Japanese, StringId::LanguageName)), true);
+    addItem(language, kMenuEnglish,
+            QString::fromUtf8(loadString(Language::English, StringId::LanguageName)), true);
 
-    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    add(help, kMenuHelp, "トピックの検索(&H)");
+    QMenu* help = bar->addMenu(text(StringId::MenuHelp));
+    add(help, kMenuHelp, StringId::MenuHelpTopics);
     help->addSeparator();
-    add(help, kMenuAbout, "バージョン情報(&A)...");
+    add(help, kMenuAbout, StringId::MenuAbout);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <memory>
 
+#include "app/language.h"
 #include "app/window_size.h"
 #include "resources/strings.h"
 #include "shell/association.h"
@@ -43,6 +46,20 @@ bool askFullScreen(const std::function<int(QDialog&)>& runModal) {
     return answerOf(*box) == MessageAnswer::Yes;
 }
 
+// The game's texts, and Qt's own dialogs and buttons, in `language`.
+void speak(Language language) {
+    setLanguage(language);
+    const bool japanese = language == Language::Japanese;
+    QLocale::setDefault(japanese ? QLocale(QLocale::Japanese, QLocale::Japan)
+                                 : QLocale(QLocale::English, QLocale::UnitedStates));
+    static QTranslator qtTexts;
+    QCoreApplication::removeTranslator(&qtTexts);
+    if (japanese &&
+        qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+}
+
 }  // namespace
 
 QString settingsLocation() {
@@ -54,14 +71,26 @@ QString settingsLocation() {
 #endif
 }
 
-void readSettings(const std::function<int(QDialog&)>& runModal) {
+void readSettings(const std::function<int(QDialog&)>& runModal, const QLocale& system) {
     unsigned storedVersion = 0;
     {
         const auto s = openSettings();
         storedVersion = storedNumber(*s, QStringLiteral("Version"));
         // One byte: anything else reads as windowed.
         fullScreenSetting = storedNumber(*s, QStringLiteral("FullScreen")) == 1 ? 1 : 0;
+        // Settings from before the choice of language were a Japanese player's; a first start
+        // speaks the language of the system, Japanese or else English.
+        const auto stored =
+            languageFromCode(s->value(QStringLiteral("Language")).toString().toStdString());
+        if (stored)
+            languageSetting = *stored;
+        else if (s->contains(QStringLiteral("Version")))
+            languageSetting = Language::Japanese;
+        else
+            languageSetting =
+                system.language() == QLocale::Japanese ? Language::Japanese : Language::English;
     }
+    speak(languageSetting);
     if (storedVersion < kSettingsVersion) fullScreenSetting = askFullScreen(runModal) ? 1 : 0;
     associateSaveFiles(QCoreApplication::applicationFilePath());
 }
@@ -81,5 +110,6 @@ void writeSettings() {
     const auto s = openSettings();
     s->setValue(QStringLiteral("Version"), kSettingsVersion);
     s->setValue(QStringLiteral("FullScreen"), unsigned(fullScreenSetting));
+    s->setValue(QStringLiteral("Language"), QString::fromLatin1(languageCode(languageSetting)));
     s->sync();
 }

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "resources/strings.h"
+
 TitleDialog::TitleDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     // No caption: a raised frame of its own stands for the dialog border.
     auto* frame = new QFrame(this);
@@ -16,15 +18,16 @@ TitleDialog::TitleDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
     outer->addWidget(frame);
     auto* row = new QHBoxLayout(frame);
     row_ = row;
-    auto button = [&](const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), frame);
+    // The same keys in both languages: N, O and X.
+    auto button = [&](StringId text) {
+        auto* b = new QPushButton(QString::fromUtf8(loadString(text)), frame);
         b->setAutoDefault(false);
         row->addWidget(b);
         return b;
     };
-    newGame_ = button("新規ゲーム(&N)");
-    open_ = button("開く(&O)");
-    exit_ = button("終了(&X)");
+    newGame_ = button(StringId::MenuNewGame);
+    open_ = button(StringId::TitleOpen);
+    exit_ = button(StringId::MenuExit);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     scale_ = 0;
     setScale(1);

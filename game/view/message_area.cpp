@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/strings.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
 #include "view/palette.h"
@@ -21,7 +22,8 @@ void drawWrappedText(Surface& dc, const ScreenRect& rect, const std::string& tex
     const ScreenRect column{rect.left, rect.top, rect.right, dc.height};
     int y = rect.top;
     constexpr int kPanelFont = 12;
-    for (const std::string& line : wrapScreenText(text, rect.right - rect.left, kPanelFont)) {
+    for (const std::string& line : wrapScreenText(text, rect.right - rect.left, kPanelFont,
+                                                  currentLanguage() == Language::English)) {
         drawText(dc, column, rect.left, y, line, kBlack);
         y += 16;
     }

@@ -177,7 +177,8 @@ bool mayNotEndLine(char32_t c) {
 
 }  // namespace
 
-std::vector<std::string> wrapScreenText(const std::string& utf8, int width, int pixelHeight) {
+std::vector<std::string> wrapScreenText(const std::string& utf8, int width, int pixelHeight,
+                                        bool atBlanks) {
     // Every character: where it starts and what it is.
     std::vector<std::pair<std::size_t, char32_t>> chars;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -196,6 +197,15 @@ std::vector<std::string> wrapScreenText(const std::string& utf8, int width, int 
         std::size_t end = start + 1;
         while (end < chars.size() && screenTextWidth(bytesOf(start, end + 1), pixelHeight) <= width)
             ++end;
+        if (end < chars.size() && atBlanks) {
+            std::size_t b = end;
+            while (b > start && chars[b].second != U' ') --b;
+            if (b > start) {
+                lines.push_back(bytesOf(start, b));
+                start = b + 1;
+                continue;
+            }
+        }
         if (end < chars.size()) {
             // Move the break back over what may not start the next line or
             // end this one, keeping at least one character on this line.

@@ -25,4 +25,7 @@ int screenTextWidth(const std::string& utf8, int pixelHeight);
 // (。、」） and the like, small kana, the long vowel mark) and none ends with
 // an opening bracket: such characters go to the next line with the one
 // they belong to. A single character wider than `width` makes a line alone.
-std::vector<std::string> wrapScreenText(const std::string& utf8, int width, int pixelHeight);
+// With `atBlanks` (English) a line breaks at its last blank instead, which
+// neither line keeps; a word longer than the line is broken at a character.
+std::vector<std::string> wrapScreenText(const std::string& utf8, int width, int pixelHeight,
+                                        bool atBlanks = false);

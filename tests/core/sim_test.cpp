@@ -211,6 +211,62 @@ TEST_F(SimTest, ScriptsDriveTheWindowsRoutes) {
     EXPECT_NE(err.str().find(":3: cannot understand 'fly 3 4'"), std::string::npos) << err.str();
 }
 
+// The same drag as above in an English game: the titles and messages in English, and the game
+// is Japanese again after the run.
+TEST_F(SimTest, ScriptsExpectTheLanguageOfTheRun) {
+    const fs::path script = dir / "drag.txt";
+    {
+        std::ofstream s(script);
+        s << "press 42 267\nmove 59 290\nmove 138 290\nrelease 138 290\nticks 1\n"
+             "expect title Economy>Transport>Budget\n"
+             "expect message No city to transport to.\n"
+             "wait\n"
+             "expect title Choose a command.\n";
+    }
+    ASSERT_EQ(run({"--seed", "5", "--city", "29", "--language", "en", "--script", script.string()}),
+              0)
+        << err.str();
+    EXPECT_EQ(currentLanguage(), Language::Japanese);
+    EXPECT_EQ(run({"--seed", "5", "--city", "29", "--script", script.string()}), 3);
+    EXPECT_EQ(run({"--seed", "5", "--city", "29", "--language", "ja", "--script", script.string()}),
+              3);
+}
+
+// A save file does not depend on the language it was made in: written in one language, loaded
+// in the other and written back, it is the same file, and the nation keeps its name.
+TEST_F(SimTest, SavesCrossBetweenTheLanguages) {
+    struct Case {
+        const char* made;
+        const char* loaded;
+        const char* typed;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"en", "ja", "Ruritania", "Ruritania"},
+        {"en", "ja", "", "Purple Nation"},
+        {"ja", "en", "ルリタニア", "ルリタニア国"},
+        {"ja", "en", "", "パープル国"},
+    };
+    for (const Case& c : cases) {
+        const fs::path made = dir / "made.kvd", loaded = dir / "loaded.kvd",
+                       back = dir / "back.kvd";
+        ASSERT_EQ(run({"--seed", "9", "--city", "12", "--months", "2", "--name", c.typed,
+                       "--language", c.made, "--out", made.string()}),
+                  0)
+            << err.str();
+        ASSERT_EQ(run({"--load", made.string(), "--language", c.loaded, "--out", loaded.string()}),
+                  0)
+            << err.str();
+        ASSERT_EQ(run({"--load", loaded.string(), "--language", c.made, "--out", back.string()}), 0)
+            << err.str();
+        EXPECT_EQ(readFile(loaded), readFile(made)) << c.typed;
+        EXPECT_EQ(readFile(back), readFile(made)) << c.typed;
+        const std::optional<SaveImage> image = decodeSaveFile(readFile(loaded));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->playerNationName, c.name);
+    }
+}
+
 TEST_F(SimTest, BadInputIsOneLineOnStderrAndWritesNothing) {
     const fs::path good = savedGame();
     std::vector<uint8_t> damaged = readFile(good);
@@ -232,6 +288,9 @@ TEST_F(SimTest, BadInputIsOneLineOnStderrAndWritesNothing) {
         {{"--seed", "3", "--city", "35"}, "--city"},
         {{"--load", good.string(), "--city", "4"}, "usage"},
         {{"--load", good.string(), "--months", "-1"}, "--months"},
+        {{"--load", good.string(), "--language", "fr", "--out", outFile.string()}, "--language"},
+        {{"--language", "en", "--load", bad.string(), "--out", outFile.string()},
+         loadString(Language::English, StringId::Damaged)},
     };
     for (const auto& c : cases) {
         EXPECT_NE(run(c.args), 0);

@@ -146,16 +146,69 @@ bool convertsFromUtf8(const char* charset, const char* text) {
 // Texts are built in 256-byte buffers, and the game's characters are those a Japanese Windows
 // program of its time could show, which is what Shift-JIS (CP932) holds.
 TEST(Strings, EveryTextIsUtf8AndFitsTheTextBuffers) {
-    int texts = 0;
-    for (int id = 0; id < 4096; ++id) {
-        const char* text = numbered(id);
-        if (*text == '\0') continue;
-        ++texts;
-        EXPECT_TRUE(convertsFromUtf8("UTF-32LE", text)) << "string " << id << " is not UTF-8";
-        EXPECT_TRUE(convertsFromUtf8("CP932", text)) << "string " << id << " has no Shift-JIS form";
-        EXPECT_LT(std::strlen(text), 256u) << "string " << id;
+    for (Language language : {Language::Japanese, Language::English}) {
+        int texts = 0;
+        for (int id = 0; id < 4096; ++id) {
+            const char* text = loadString(language, static_cast<StringId>(id));
+            if (*text == '\0') continue;
+            ++texts;
+            EXPECT_TRUE(convertsFromUtf8("UTF-32LE", text)) << "string " << id << " is not UTF-8";
+            EXPECT_TRUE(convertsFromUtf8("CP932", text))
+                << "string " << id << " has no Shift-JIS form";
+            EXPECT_LT(std::strlen(text), 256u) << "string " << id;
+        }
+        EXPECT_GT(texts, 250);
     }
-    EXPECT_GT(texts, 250);
+}
+
+// English joins the same pieces in the same order; only the pieces Japanese grammar needs and
+// English does without may be empty there.
+TEST(Strings, EveryJapaneseTextHasItsEnglish) {
+    const std::set<int> notInEnglish = {int(StringId::NationSuffix), int(StringId::Year),
+                                        int(StringId::YearOf)};
+    for (int id = 0; id < 4096; ++id) {
+        const bool japanese = *loadString(Language::Japanese, static_cast<StringId>(id)) != '\0';
+        const bool english = *loadString(Language::English, static_cast<StringId>(id)) != '\0';
+        EXPECT_EQ(english, japanese && !notInEnglish.contains(id)) << "string " << id;
+    }
+}
+
+TEST(Strings, TheCurrentLanguageAnswers) {
+    setLanguage(Language::English);
+    EXPECT_STREQ(loadString(StringId::CityNames, 29), "Tokyo");
+    EXPECT_STREQ(loadString(Language::Japanese, StringId::CityNames, 29), "東京");
+    setLanguage(Language::Japanese);
+    EXPECT_STREQ(loadString(StringId::CityNames, 29), "東京");
+    EXPECT_STREQ(loadString(Language::English, StringId::CityNames, 29), "Tokyo");
+}
+
+TEST(Strings, LanguagesByTheirCodes) {
+    for (Language language : {Language::Japanese, Language::English})
+        EXPECT_EQ(languageFromCode(languageCode(language)), language);
+    for (const char* code : {"", "JA", "jp", "en_GB", "english", "j"})
+        EXPECT_FALSE(languageFromCode(code)) << code;
+}
+
+struct DateCase {
+    Language language;
+    int year, month;
+    StringId yearMark, monthMark;
+    const char* text;
+};
+
+TEST(Strings, DatesInEachLanguagesOrder) {
+    constexpr DateCase kCases[] = {
+        {Language::Japanese, 2010, 3, StringId::Year, StringId::MonthEllipsis, "2010年3月..."},
+        {Language::Japanese, 2014, 12, StringId::YearOf, StringId::MonthOf, "2014年12月"},
+        {Language::English, 2010, 3, StringId::Year, StringId::MonthEllipsis, "March 2010..."},
+        {Language::English, 2014, 12, StringId::YearOf, StringId::MonthOf, "December 2014 - "},
+        {Language::English, 2011, 1, StringId::YearOf, StringId::MonthOf, "January 2011 - "},
+    };
+    for (const DateCase& c : kCases) {
+        setLanguage(c.language);
+        EXPECT_EQ(monthAndYear(c.year, c.month, c.yearMark, c.monthMark), c.text);
+    }
+    setLanguage(Language::Japanese);
 }
 
 TEST(Strings, UnknownNumbersHaveNoText) {

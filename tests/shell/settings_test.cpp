@@ -13,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/language.h"
 #include "app/window_size.h"
 #include "resources/strings.h"
 #include "shell/association.h"
@@ -41,33 +42,35 @@ class SettingsTest : public QObject {
     QString data() const { return home->filePath(QStringLiteral("data")); }
 
     // A start of the program: the settings read, the question answered.
-    void start(Reply reply) {
+    void start(Reply reply, const QLocale& system = QLocale(QLocale::Japanese)) {
         fullScreenSetting = 7;  // whatever the last run left
-        readSettings([this, reply](QDialog& d) {
-            auto& box = static_cast<QMessageBox&>(d);
-            questions << box.windowTitle() + QLatin1Char('|') + box.text();
-            switch (reply) {
-                case Reply::Yes:
-                    box.button(QMessageBox::Yes)->click();
-                    break;
-                case Reply::No:
-                    box.button(QMessageBox::No)->click();
-                    break;
-                case Reply::Escape:
-                    QTest::keyClick(&box, Qt::Key_Escape);
-                    break;
-                case Reply::NotShown:
-                    return -1;
-            }
-            return box.result();
-        });
+        readSettings(
+            [this, reply](QDialog& d) {
+                auto& box = static_cast<QMessageBox&>(d);
+                questions << box.windowTitle() + QLatin1Char('|') + box.text();
+                switch (reply) {
+                    case Reply::Yes:
+                        box.button(QMessageBox::Yes)->click();
+                        break;
+                    case Reply::No:
+                        box.button(QMessageBox::No)->click();
+                        break;
+                    case Reply::Escape:
+                        QTest::keyClick(&box, Qt::Key_Escape);
+                        break;
+                    case Reply::NotShown:
+                        return -1;
+                }
+                return box.result();
+            },
+            system);
     }
-    void store(const QString& version, const QString& fullScreen) {
+    void store(const QString& version, const QString& fullScreen, const QString& more = {}) {
         QDir().mkpath(config() + QStringLiteral("/ORVELLE"));
         QFile f(config() + QStringLiteral("/ORVELLE/KORVANE.conf"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[General]\nVersion=%1\nFullScreen=%2\n")
-                    .arg(version, fullScreen)
+        f.write(QStringLiteral("[General]\nVersion=%1\nFullScreen=%2\n%3")
+                    .arg(version, fullScreen, more)
                     .toUtf8());
     }
 
@@ -139,6 +142,56 @@ class SettingsTest : public QObject {
         start(Reply::No);
         QCOMPARE(questions.size(), asked ? 1 : 0);
         QCOMPARE(int(fullScreenSetting), setting);
+    }
+
+    // The first start speaks the system's language and asks in it; a player whose settings
+    // come from before the choice keeps Japanese; a stored choice holds whatever the system.
+    void theLanguage_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QLocale::Language>("system");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("first start, Japanese system")
+            << QString() << QLocale::Japanese << Language::Japanese << true;
+        QTest::newRow("first start, English system")
+            << QString() << QLocale::English << Language::English << true;
+        QTest::newRow("first start, French system")
+            << QString() << QLocale::French << Language::English << true;
+        QTest::newRow("settings from before the choice")
+            << "258|" << QLocale::English << Language::Japanese << false;
+        QTest::newRow("English chosen") << "258|Language=en\n"
+                                        << QLocale::Japanese << Language::English << false;
+        QTest::newRow("Japanese chosen") << "258|Language=ja\n"
+                                         << QLocale::English << Language::Japanese << false;
+        QTest::newRow("an unknown language") << "258|Language=fr\n"
+                                             << QLocale::English << Language::Japanese << false;
+        QTest::newRow("older settings with a choice asked again in it")
+            << "257|Language=en\n"
+            << QLocale::Japanese << Language::English << true;
+    }
+    void theLanguage() {
+        QFETCH(QString, stored);
+        QFETCH(QLocale::Language, system);
+        QFETCH(Language, language);
+        QFETCH(bool, asked);
+        if (!stored.isEmpty())
+            store(stored.section(QLatin1Char('|'), 0, 0), QStringLiteral("0"),
+                  stored.section(QLatin1Char('|'), 1));
+        start(Reply::No, QLocale(system));
+        QCOMPARE(currentLanguage(), language);
+        QCOMPARE(languageSetting, language);
+        const QStringList expected = {
+            QString::fromUtf8(loadString(language, StringId::FullScreenCaption)) +
+            QLatin1Char('|') + QString::fromUtf8(loadString(language, StringId::StartFullScreen))};
+        QCOMPARE(questions, asked ? expected : QStringList());
+
+        // Kept for the next start, whatever the system says then.
+        languageSetting = language == Language::English ? Language::Japanese : Language::English;
+        writeSettings();
+        start(Reply::No, QLocale(QLocale::Japanese));
+        QCOMPARE(languageSetting,
+                 language == Language::English ? Language::Japanese : Language::English);
+        setLanguage(Language::Japanese);
     }
 
     void saveFilesBelongToTheGame() {

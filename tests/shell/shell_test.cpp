@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 
+#include "app/language.h"
 #include "app/load_game.h"
 #include "app/startup.h"
 #include "commands/menu_ids.h"
@@ -103,6 +104,7 @@ class ShellTest : public QObject {
 
   private slots:
     void init() {
+        languageSetting = Language::Japanese;
         host = std::make_unique<QtHost>();
         host->runModal = [this](QDialog& d) { return script.answer ? script.answer(d) : 0; };
         script = {};
@@ -120,7 +122,8 @@ class ShellTest : public QObject {
         QCOMPARE(menus[0]->text(), QStringLiteral("ファイル(&F)"));
         QCOMPARE(menus[1]->text(), QStringLiteral("オプション(&O)"));
         QCOMPARE(menus[2]->text(), QStringLiteral("ヘルプ(&H)"));
-        // Each menu in order: an id, or 0 for a separator, or -1 for the Wait submenu.
+        // Each menu in order: an id, or 0 for a separator, or -1, -2, -3 for the Wait, Window
+        // Size and Language submenus.
         const QList<QList<std::pair<int, QString>>> layout = {
             {{kMenuNewGame, "新規ゲーム(&N)"},
              {kMenuOpen, "開く(&O)..."},
@@ -137,7 +140,9 @@ class ShellTest : public QObject {
              {0, ""},
              {kMenuCityList, "都市リスト(&C)"},
              {kMenuMarket, "相場(&P)"},
-             {kMenuTenKey, "テンキー(&T)"}},
+             {kMenuTenKey, "テンキー(&T)"},
+             {0, ""},
+             {-3, "言語 / Language(&L)"}},
             {{kMenuHelp, "トピックの検索(&H)"}, {0, ""}, {kMenuAbout, "バージョン情報(&A)..."}},
         };
         for (int m = 0; m < 3; ++m) {
@@ -151,6 +156,14 @@ class ShellTest : public QObject {
                 }
                 QCOMPARE(actions[i]->text(), text);
                 if (id > 0) QCOMPARE(actions[i], item(id));
+                if (id == -3) {
+                    const QList<QAction*> languages = actions[i]->menu()->actions();
+                    QCOMPARE(languages.size(), 2);
+                    QCOMPARE(languages[0]->text(), QStringLiteral("日本語"));
+                    QCOMPARE(languages[0], item(kMenuJapanese));
+                    QCOMPARE(languages[1]->text(), QStringLiteral("English"));
+                    QCOMPARE(languages[1], item(kMenuEnglish));
+                }
                 if (id == -1) {
                     const QList<QAction*> waits = actions[i]->menu()->actions();
                     QCOMPARE(waits.size(), 5);
@@ -169,6 +182,50 @@ class ShellTest : public QObject {
                 }
             }
         }
+    }
+
+    // The choice is marked at once and taken at the next start, which the player is told in
+    // the language chosen; the game in progress goes on in the language it started in.
+    void languageMenu() {
+        QVERIFY(item(kMenuJapanese)->isChecked());
+        QVERIFY(!item(kMenuEnglish)->isChecked());
+        answerWith(QStringLiteral("OK"));
+        item(kMenuEnglish)->trigger();
+        QCOMPARE(script.texts, QStringList{QString::fromUtf8(
+                                   loadString(Language::English, StringId::LanguageAtNextStart))});
+        QCOMPARE(languageSetting, Language::English);
+        QCOMPARE(currentLanguage(), Language::Japanese);
+        QVERIFY(item(kMenuEnglish)->isChecked());
+        QVERIFY(!item(kMenuJapanese)->isChecked());
+        item(kMenuEnglish)->trigger();  // no change, nothing to say
+        QCOMPARE(script.texts.size(), 1);
+        QVERIFY(item(kMenuEnglish)->isChecked());
+        item(kMenuJapanese)->trigger();
+        QCOMPARE(script.texts.last(), QStringLiteral("次回の起動から日本語で表示します。"));
+        QCOMPARE(languageSetting, Language::Japanese);
+        QVERIFY(item(kMenuJapanese)->isChecked());
+        QVERIFY(!item(kMenuEnglish)->isChecked());
+    }
+
+    // Started in English, the menus, the title dialog and the questions speak English.
+    void englishWindows() {
+        cleanup();
+        setLanguage(Language::English);
+        languageSetting = Language::English;
+        host = std::make_unique<QtHost>();
+        host->runModal = [this](QDialog& d) { return script.answer ? script.answer(d) : 0; };
+        onCreate();
+        const QList<QAction*> menus = host->mainWindow().menuBar()->actions();
+        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(item(kMenuSaveAs)->text(), QStringLiteral("Save &As..."));
+        QVERIFY(item(kMenuEnglish)->isChecked());
+        atCommandMenu();
+        answerWith(QStringLiteral("Cancel"));
+        item(kMenuNewGame)->trigger();
+        QCOMPARE(script.texts,
+                 QStringList{QStringLiteral("Save the current game before leaving it?")});
+        setLanguage(Language::Japanese);
+        languageSetting = Language::Japanese;
     }
 
     void checkMarksAndGreyingMirrorTheFlags() {

@@ -1,10 +1,12 @@
 // The lower panel: status and battle panels, buttons, message area.
 #include <cstdio>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/rules.h"
 #include "core/text.h"
+#include "resources/strings.h"
 #include "view/drawing.h"
 #include "view/menu_table.h"
 #include "view/message_area.h"
@@ -286,4 +288,37 @@ TEST_F(PanelTest, JapaneseLineBreaking) {
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(wrapScreenText(c.text, 198, 12), c.lines) << c.text;
+}
+
+// English breaks at the last blank that lets the line fit: no word is cut unless it is longer
+// than the line, and no line starts with the blank.
+TEST_F(PanelTest, EnglishLineBreaking) {
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Heart of Oahu in mid-Pacific, home of Pearl Harbor",
+         {"Heart of Oahu in mid-Pacific,", "home of Pearl Harbor"}},
+        {"Few troops:  beware", {"Few troops:  beware"}},
+        {"Antananarivoantananarivoantananarivo and more",
+         {"Antananarivoantananarivoantananar", "ivo and more"}},
+        {"exactly thirty-three characters.. next", {"exactly thirty-three characters..", "next"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wrapScreenText(c.text, 198, 12, true), c.lines) << c.text;
+
+    // The panels wrap so in English only.
+    const std::string text = cases[0].text;
+    for (Language language : {Language::English, Language::Japanese}) {
+        setLanguage(language);
+        Surface wrapped(300, 100, kWhite), expected(300, 100, kWhite);
+        drawWrappedText(wrapped, {10, 10, 10 + 198, 10 + 64}, text);
+        int y = 10;
+        for (const std::string& line :
+             wrapScreenText(text, 198, 12, language == Language::English)) {
+            drawText(expected, 10, y, line, kBlack);
+            y += 16;
+        }
+        EXPECT_TRUE(sameBlock(wrapped, 0, 0, expected, 0, 0, 300, 100));
+    }
+    setLanguage(Language::Japanese);
 }

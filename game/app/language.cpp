@@ -1,0 +1,18 @@
+#include "app/language.h"
+
+#include "commands/menu_ids.h"
+#include "host/host.h"
+
+Language languageSetting = Language::Japanese;
+
+void chooseLanguage(Language language) {
+    host().setMenuChecked(kMenuJapanese, language == Language::Japanese);
+    host().setMenuChecked(kMenuEnglish, language == Language::English);
+    if (language == languageSetting) return;
+    languageSetting = language;
+    host().enableToolWindows(false);
+    host().messageBox(loadString(language, StringId::MainCaption),
+                      loadString(language, StringId::LanguageAtNextStart), MessageIcon::Information,
+                      MessageButtons::Ok);
+    host().enableToolWindows(true);
+}
