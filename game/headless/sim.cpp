@@ -72,6 +72,7 @@ Script lines (client coordinates of the main window):
   ticks N              run N engine ticks
   expect title TEXT    stop with an error unless the message area's first
   expect message TEXT  or second line shows TEXT
+  expect report TEXT   ... unless the last report's text is TEXT
 )";
 
 struct Options {
@@ -413,11 +414,13 @@ class Sim {
             } else if (line.verb == "ticks") {
                 for (int i = 0; i < n[0]; ++i) tick();
             } else {
-                const bool title = line.text.rfind("title ", 0) == 0;
-                const std::string expected = line.text.substr(title ? 6 : 8);
-                const std::string actual = title ? game.commandTitle : game.messageText;
-                if (expected != actual)
-                    throw Mismatch{line.number, title ? "title" : "message", expected, actual};
+                // "title", "message" or "report", then the text.
+                const std::string what = line.text.substr(0, line.text.find(' '));
+                const std::string expected = line.text.substr(what.size() + 1);
+                const std::string actual = what == "title"     ? game.commandTitle
+                                           : what == "message" ? game.messageText
+                                                               : game.reportText;
+                if (expected != actual) throw Mismatch{line.number, what, expected, actual};
             }
         }
     }

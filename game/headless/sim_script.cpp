@@ -99,7 +99,8 @@ bool parseLine(std::string_view raw, ScriptLine& line) {
         if (line.verb == "char")
             return line.text == "\\b" || line.text == "\\r" ||
                    (line.text.size() == 1 && line.text[0] >= '0' && line.text[0] <= '9');
-        return line.text.rfind("title ", 0) == 0 || line.text.rfind("message ", 0) == 0;
+        return line.text.rfind("title ", 0) == 0 || line.text.rfind("message ", 0) == 0 ||
+               line.text.rfind("report ", 0) == 0;
     }
     const std::vector<int>& n = line.numbers;
     if (line.verb == "tenkey") return n[0] >= 0 && n[0] <= 14;

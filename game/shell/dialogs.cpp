@@ -46,13 +46,16 @@ class NationNameValidator : public QValidator {
     State validate(QString& input, int&) const override {
         const std::string utf8 = input.toStdString();
         const std::string sjis = utf8ToShiftJis(utf8, std::size_t(-1));
+        // Characters Shift-JIS lacks come back as '?'.
+        unstorable =
+            std::count(sjis.begin(), sjis.end(), '?') != std::count(utf8.begin(), utf8.end(), '?');
+        if (unstorable) return Invalid;
         if (sjis.size() > kNameShiftJisLimit) return Invalid;
         if (textWidth(utf8 + loadString(StringId::NationSuffix)) > kNationNameWidth) return Invalid;
-        // Characters Shift-JIS lacks come back as '?'.
-        if (std::count(sjis.begin(), sjis.end(), '?') != std::count(utf8.begin(), utf8.end(), '?'))
-            return Invalid;
         return Acceptable;
     }
+    // Whether the last text refused had a character the save file cannot hold.
+    mutable bool unstorable = false;
 };
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
@@ -165,13 +168,22 @@ NationNameDialog::NationNameDialog(QWidget* owner) : QDialog(owner, fixedDialogF
     column->addWidget(new QLabel(QString::fromUtf8(loadString(StringId::NamePrompt)), this));
     auto* row = new QHBoxLayout;
     edit_ = new QLineEdit(this);
-    edit_->setValidator(new NationNameValidator(edit_));
+    auto* validator = new NationNameValidator(edit_);
+    edit_->setValidator(validator);
     edit_->setMinimumWidth(220);
     row->addWidget(edit_);
     // The suffix the name is stored with, if the language adds one.
     if (const char* suffix = loadString(StringId::NationSuffix); suffix[0])
         row->addWidget(new QLabel(QString::fromUtf8(suffix), this));
     column->addLayout(row);
+    // A character the save file cannot hold is refused with a word why, until the next edit.
+    auto* refusal = new QLabel(QString::fromUtf8(loadString(StringId::NameNotStorable)), this);
+    refusal->setObjectName(QStringLiteral("refusal"));
+    refusal->hide();
+    column->addWidget(refusal);
+    connect(edit_, &QLineEdit::inputRejected, refusal,
+            [refusal, validator] { refusal->setVisible(validator->unstorable); });
+    connect(edit_, &QLineEdit::textEdited, refusal, &QWidget::hide);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -9,7 +9,9 @@
 #include "core/rules.h"
 #include "core/savefile.h"
 #include "core/test_support.h"
+#include "core/text.h"
 #include "headless/sim.h"
+#include "resources/strings.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +166,37 @@ TEST_F(WeaponsSimTest, ASpyAndTheSpiedCityOnTheScreen) {
     EXPECT_EQ(s.cities[kLondon].budget, 2990);
     EXPECT_TRUE(fs::exists(shot));
     if (const char* keep = std::getenv("KORVANE_KEEP_SCREENSHOT")) fs::copy_file(shot, keep);
+}
+
+// A game in English: the prompts, titles and reports of a threat, a strike, the economy and an
+// invasion read in English, with the nation's own name, and the file written is as in Japanese.
+TEST_F(WeaponsSimTest, AnEnglishGame) {
+    constexpr int kDakar = 11, kRome = 15, kCairo = 17;
+    copyText(game.playerNationName(), "Albion", kNameSize);
+    game.cities[kRome].owner = kPlayerNation;
+    int16_t order[kCityCount] = {kLondon, kReykjavik, kDakar, kRome};
+    for (int c = 0, k = 4; c < kCityCount; ++c)
+        if (c != kLondon && c != kReykjavik && c != kDakar && c != kRome) order[k++] = int16_t(c);
+    std::copy(std::begin(order), std::end(order), game.turnOrder);
+    for (int c : {kDakar, kRome}) {
+        CityRecord& a = game.cities[c];
+        a.budget = a.goods = a.nuclearMaterial = 3000;
+        a.troops = 1000;
+    }
+    game.cities[kBerlin].troops = 501;
+    game.cities[kReykjavik].nuclearTech = 900;
+    game.cities[kReykjavik].nuclearWeapons = 1;
+    game.cities[kNewYork].nuclearWeapons = 3;
+    game.cities[kNewYork].nuclearTech = 9999;
+    game.cities[kCairo].troops = 5;
+    const int16_t dakarEconomy = game.cities[kDakar].economy;
+
+    const SaveImage s = play("english.txt", {"--language", "en"});
+    EXPECT_EQ(s.playerNationName, "Albion");
+    EXPECT_EQ(s.cities[kReykjavik].nuclearWeapons, 0);
+    EXPECT_EQ(s.cities[kDakar].economy, dakarEconomy + 62);
+    EXPECT_EQ(s.cities[kCairo].owner, kPlayerNation);
+    EXPECT_EQ(currentLanguage(), Language::Japanese);
 }
 
 }  // namespace

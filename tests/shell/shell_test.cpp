@@ -724,19 +724,29 @@ class ShellTest : public QObject {
 
     // The nation name: no way out but OK, and only what the panel shows.
     void nationNameDialog() {
-        script.answer = [](QDialog& d) {
+        bool refusalShown = false, refusalShownAfterEdit = true, refusalShownForLength = true;
+        QString refusalText;
+        script.answer = [&](QDialog& d) {
             QSignalSpy finished(&d, &QDialog::finished);
             QTest::keyClick(&d, Qt::Key_Escape);
             if (!finished.isEmpty()) return -1;
             auto* edit = d.findChild<QLineEdit*>();
-            // Typed through the input method, as Japanese is.
-            QStringList typed = {QStringLiteral("😀"), QStringLiteral("ヤマト")};
-            for (int i = 0; i < 200; ++i) typed << QStringLiteral("あ");
-            for (const QString& text : typed) {
+            auto* refusal = d.findChild<QLabel*>(QStringLiteral("refusal"));
+            // Typed through the input method, as Japanese is: a character a save file
+            // cannot hold is refused with the reason, which the next edit takes away; a
+            // name too long is cut without it.
+            auto type = [edit](const QString& text) {
                 QInputMethodEvent commit;
                 commit.setCommitString(text);
                 QCoreApplication::sendEvent(edit, &commit);
-            }
+            };
+            type(QStringLiteral("😀"));
+            refusalShown = !refusal->isHidden();
+            refusalText = refusal->text();
+            type(QStringLiteral("ヤマト"));
+            refusalShownAfterEdit = !refusal->isHidden();
+            for (int i = 0; i < 200; ++i) type(QStringLiteral("あ"));
+            refusalShownForLength = !refusal->isHidden();
             for (QPushButton* b : d.findChildren<QPushButton*>())
                 if (b->text() == QStringLiteral("OK")) b->click();
             return d.result();
@@ -745,6 +755,10 @@ class ShellTest : public QObject {
         // As much as the battle panel shows whole with "国" still to come.
         QCOMPARE(name, QStringLiteral("ヤマトあああああ"));
         QCOMPARE(script.title, QString());
+        QVERIFY(refusalShown);
+        QCOMPARE(refusalText, QString::fromUtf8(loadString(StringId::NameNotStorable)));
+        QVERIFY(!refusalShownAfterEdit);
+        QVERIFY(!refusalShownForLength);
     }
 
     // Help asked for inside a command's dialog (F1) opens the manual but lets
