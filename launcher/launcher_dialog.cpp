@@ -11,6 +11,17 @@
 #include "profile.h"
 #include "starter.h"
 
+// What the menu says, in each of its languages; the buttons top to bottom.
+struct LauncherTexts {
+    const char* title;
+    const char* heading;
+    const char* buttons[6];
+    const char* notFound;     // %1 the settings file, %2 the key
+    const char* cannotStart;  // %1 the command line
+    const char* cannotOpen;   // %1 the document
+    const char* where;        // %1 the settings file, %2 the key
+};
+
 namespace {
 
 const QString settingsFileName = QStringLiteral("Zezeveva.ini");
@@ -35,14 +46,34 @@ struct Control {
     const char* text;
     int x, y, width, height;
 };
-constexpr Control heading = {-1, "お好きなメニューをお選びください", 7, 16, 113, 8};
+constexpr Control heading = {-1, nullptr, 7, 16, 113, 8};
 constexpr Control buttonControls[] = {
-    {LauncherDialog::Game, "ゲーム開始", 7, 28, 114, 23},
-    {LauncherDialog::Install, "ゲームインストール", 7, 54, 114, 23},
-    {LauncherDialog::Help, "ヘルプ表示", 7, 80, 114, 23},
-    {LauncherDialog::Catalogue, "カタログ表示(ブラウザ必須)", 7, 106, 114, 23},
-    {LauncherDialog::Faq, "FAQ(ブラウザ必須)", 7, 132, 114, 23},
-    {LauncherDialog::Quit, "終  了", 7, 167, 114, 23},
+    {LauncherDialog::Game, nullptr, 7, 28, 114, 23},
+    {LauncherDialog::Install, nullptr, 7, 54, 114, 23},
+    {LauncherDialog::Help, nullptr, 7, 80, 114, 23},
+    {LauncherDialog::Catalogue, nullptr, 7, 106, 114, 23},
+    {LauncherDialog::Faq, nullptr, 7, 132, 114, 23},
+    {LauncherDialog::Quit, nullptr, 7, 167, 114, 23},
+};
+
+constexpr LauncherTexts japanese = {
+    "PLAZORA起動メニュー",
+    "お好きなメニューをお選びください",
+    {"ゲーム開始", "ゲームインストール", "ヘルプ表示", "カタログ表示(ブラウザ必須)",
+     "FAQ(ブラウザ必須)", "終  了"},
+    "%1 に %2 の設定が見つかりません。",
+    "「%1」を起動できませんでした。",
+    "「%1」を開けませんでした。",
+    "\n(%1 の %2)",
+};
+constexpr LauncherTexts english = {
+    "PLAZORA Launcher",
+    "Please choose from the menu",
+    {"Start Game", "Install Game", "Show Help", "Catalogue (browser)", "FAQ (browser)", "Quit"},
+    "%1 has no setting for %2.",
+    "\"%1\" could not be started.",
+    "\"%1\" could not be opened.",
+    "\n(%2 in %1)",
 };
 
 // A horizontal dialog unit is a quarter of the font's average character width, a vertical one
@@ -78,23 +109,25 @@ QFont LauncherDialog::menuFont() {
     return font;
 }
 
-LauncherDialog::LauncherDialog(Starter& starter, QWidget* parent)
+LauncherDialog::LauncherDialog(Starter& starter, QWidget* parent, bool inEnglish)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       starter_(starter),
-      buttons_(new QButtonGroup(this)) {
-    setWindowTitle(QStringLiteral("PLAZORA起動メニュー"));
+      buttons_(new QButtonGroup(this)),
+      texts_(inEnglish ? english : japanese) {
+    setWindowTitle(QString::fromUtf8(texts_.title));
     setFont(menuFont());
     const DialogUnits units(font());
     setFixedSize(units.x(dialogWidth), units.y(dialogHeight));
 
-    auto* label = new QLabel(QString::fromUtf8(heading.text), this);
+    auto* label = new QLabel(QString::fromUtf8(texts_.heading), this);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setGeometry(units.rect(heading));
 
-    for (const Control& control : buttonControls) {
-        auto* button = new QPushButton(QString::fromUtf8(control.text), this);
+    for (std::size_t i = 0; i < std::size(buttonControls); ++i) {
+        const Control& control = buttonControls[i];
+        auto* button = new QPushButton(QString::fromUtf8(texts_.buttons[i]), this);
         button->setGeometry(units.rect(control));
         buttons_->addButton(button, control.id);
     }
@@ -135,11 +168,10 @@ void LauncherDialog::press(int id) {
         const QString key = QString::fromLatin1(setting.key);
         const QString text =
             value == notFound
-                ? QStringLiteral("%1 に %2 の設定が見つかりません。").arg(settingsFileName, key)
-                : (setting.isProgram ? QStringLiteral("「%1」を起動できませんでした。")
-                                     : QStringLiteral("「%1」を開けませんでした。"))
+                ? QString::fromUtf8(texts_.notFound).arg(settingsFileName, key)
+                : QString::fromUtf8(setting.isProgram ? texts_.cannotStart : texts_.cannotOpen)
                           .arg(value) +
-                      QStringLiteral("\n(%1 の %2)").arg(settingsFileName, key);
+                      QString::fromUtf8(texts_.where).arg(settingsFileName, key);
         QMessageBox::warning(this, windowTitle(), text);
         return;
     }

@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class Starter;
+struct LauncherTexts;
 
 // The launcher's menu: one line of text and six buttons, laid out in dialog units of the menu
 // font as the Windows dialog manager lays out a dialog template.
@@ -16,8 +17,8 @@ class LauncherDialog : public QDialog {
     enum ButtonId { Game = 3, Install = 4, Help = 6, Catalogue = 5, Faq = 7, Quit = 2 };
 
     // Reads the settings from Zezeveva.ini in the current directory; they are kept as read for
-    // the dialog's lifetime.
-    explicit LauncherDialog(Starter& starter, QWidget* parent = nullptr);
+    // the dialog's lifetime. The menu speaks Japanese, or English.
+    explicit LauncherDialog(Starter& starter, QWidget* parent = nullptr, bool inEnglish = false);
 
     QAbstractButton* button(int id) const;
 
@@ -30,4 +31,5 @@ class LauncherDialog : public QDialog {
     Starter& starter_;
     QButtonGroup* buttons_;
     std::array<QString, 5> values_;
+    const LauncherTexts& texts_;
 };

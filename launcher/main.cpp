@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -37,6 +38,16 @@ void describeCommandLine(QCommandLineParser& parser) {
     parser.addVersionOption();
 }
 
+// The language the player chose in the game, kept in the game's settings; before any choice,
+// Japanese on a Japanese system and English elsewhere, as the game itself starts.
+bool speaksEnglish() {
+    const QSettings game(QStringLiteral("ORVELLE"), QStringLiteral("KORVANE"));
+    const QString chosen = game.value(QStringLiteral("Language")).toString();
+    if (chosen == QLatin1String("en")) return true;
+    if (chosen == QLatin1String("ja") || game.contains(QStringLiteral("Version"))) return false;
+    return QLocale::system().language() != QLocale::Japanese;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,11 +73,13 @@ int main(int argc, char** argv) {
         parser.process(app);
     }
 
-    // Everything the player reads is Japanese, the standard buttons of message boxes included.
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    // The menu speaks the game's language, the standard buttons of message boxes included.
+    const bool inEnglish = speaksEnglish();
+    QLocale::setDefault(inEnglish ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                  : QLocale(QLocale::Japanese, QLocale::Japan));
     QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!inEnglish && qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
 
     useClassicLook(app);
@@ -74,7 +87,7 @@ int main(int argc, char** argv) {
     app.setFont(LauncherDialog::menuFont());
 
     DesktopStarter starter;
-    LauncherDialog dialog(starter);
+    LauncherDialog dialog(starter, nullptr, inEnglish);
     dialog.exec();
     return 0;
 }

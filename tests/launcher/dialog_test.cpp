@@ -74,10 +74,17 @@ class DialogTest : public QObject {
         QVERIFY(lastBottom < dialog.height());
     }
 
-    // Every text must fit on one line of its control in the font the dialog is measured in.
+    // Every text must fit on one line of its control in the font the dialog is measured in, in
+    // either language.
+    void textsFitTheirControls_data() {
+        QTest::addColumn<bool>("inEnglish");
+        QTest::newRow("Japanese") << false;
+        QTest::newRow("English") << true;
+    }
     void textsFitTheirControls() {
+        QFETCH(bool, inEnglish);
         RecordingStarter starter;
-        LauncherDialog dialog(starter);
+        LauncherDialog dialog(starter, nullptr, inEnglish);
         const QFontMetrics metrics(dialog.font());
         for (QWidget* control : dialog.findChildren<QWidget*>()) {
             QString text;
@@ -189,6 +196,29 @@ class DialogTest : public QObject {
         for (const QString& mention : mentions)
             QVERIFY2(shown.contains(mention), qPrintable(shown));
         QVERIFY(dialog.isVisible());
+    }
+
+    // In English the same menu, and a failure said in English.
+    void speaksEnglish() {
+        writeSettings("[MAIN]\nGAME=\n");
+        RecordingStarter starter;
+        starter.succeeds = false;
+        LauncherDialog dialog(starter, nullptr, true);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("PLAZORA Launcher"));
+        QCOMPARE(dialog.findChildren<QLabel*>().value(0)->text(),
+                 QStringLiteral("Please choose from the menu"));
+        QCOMPARE(dialog.button(LauncherDialog::Game)->text(), QStringLiteral("Start Game"));
+        QCOMPARE(dialog.button(LauncherDialog::Quit)->text(), QStringLiteral("Quit"));
+        dialog.show();
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        QTest::mouseClick(dialog.button(LauncherDialog::Help), Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("Zezeveva.ini has no setting for HELP."));
     }
 
     void closes_data() {
