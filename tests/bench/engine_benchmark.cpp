@@ -1,6 +1,7 @@
 // The engine's pace on the headless host: a month of the 35 computer turns
-// (battles and strikes between computers fought unseen, reading pauses
-// skipped), and whole korvane-sim runs in months per second.
+// (battles and strikes between computers, reading pauses skipped) with its
+// pictures drawn and without, and whole korvane-sim runs counted in the
+// months they actually play.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "phases/engine_tick.h"
 #include "resolution/computer_world.h"
 #include "view/graphics.h"
+#include "view/raster.h"
 
 namespace {
 
@@ -25,10 +27,13 @@ void playMonth(HeadlessHost& host) {
     }
 }
 
+// Argument 1: every picture drawn, as the game draws it; 0: none, as
+// korvane-sim plays without a screenshot.
 void BM_ComputerMonth(benchmark::State& state) {
     HeadlessHost host;
     setHost(&host);
-    loadGraphics();  // the map and the flights are drawn as in play
+    loadGraphics();
+    setDrawingEnabled(state.range(0) != 0);
     uint32_t seed = 1;
     newComputerWorld(seed);
     startEngineTimer();
@@ -43,14 +48,18 @@ void BM_ComputerMonth(benchmark::State& state) {
         playMonth(host);
     }
     stopEngineTimer();
+    setDrawingEnabled(true);
     releaseGraphics();
     setHost(nullptr);
 }
 
-// Ten years of a game played by korvane-sim's default policy.
+// Games of up to ten years played by korvane-sim's default policy, a new
+// seed each time, counted in the months they played (many end sooner, with
+// the player's nation destroyed).
 void BM_SimMonths(benchmark::State& state) {
     const int months = int(state.range(0));
     int seed = 1;
+    long played = 0;
     for (auto _ : state) {
         std::ostringstream out, err;
         const std::vector<std::string> args = {"--seed",   std::to_string(seed++), "--city", "12",
@@ -59,13 +68,19 @@ void BM_SimMonths(benchmark::State& state) {
             state.SkipWithError(err.str().c_str());
             return;
         }
+        const std::string summary = out.str();
+        played += std::stol(summary.substr(summary.find("months=") + 7));
     }
-    state.SetItemsProcessed(state.iterations() * months);
-    state.SetLabel("items = months");
+    state.SetItemsProcessed(played);
+    state.counters["months_per_game"] =
+        benchmark::Counter(double(played), benchmark::Counter::kAvgIterations);
+    state.counters["cpu_per_month"] = benchmark::Counter(
+        double(played), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel("items = months played");
 }
 
 }  // namespace
 
-BENCHMARK(BM_ComputerMonth)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputerMonth)->ArgName("drawing")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimMonths)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
