@@ -10,6 +10,18 @@ packages=(
   fonts-ipafont-gothic
   file  # CPack reads the programs' kind with it before asking dpkg-shlibdeps
 )
+# Recommended: the fuller General MIDI soundfont the music prefers (about
+# 140 MB; without it the tunes play through TimGM6mb). Installed for playing,
+# only named for building and testing.
+recommended=(fluid-soundfont-gm)
+if [[ "${1:-}" != "--dev" ]]; then
+  packages+=("${recommended[@]}")
+else
+  for p in "${recommended[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      echo "setup: $p is recommended for fuller music (apt-get install $p)"
+  done
+fi
 if [[ "${1:-}" == "--dev" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
              clang-format xvfb xauth xdotool x11-utils imagemagick

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <array>
 #include <cstring>
 
 #include "resources/embedded.h"
+#include "sound/limiter.h"
 #include "sound/midi_reset.h"
 
 namespace {
@@ -19,15 +21,32 @@ constexpr int kFirstEffect = 159, kLastEffect = 166;
 // The mixer's "music finished" hook carries no context: the one open device.
 std::atomic<Audio*> openDevice{nullptr};
 
-// A General MIDI soundfont: the one the player names, else the small one
-// the game was voiced for, else whatever the system offers.
-QByteArray soundFonts() {
+// The music's volume with TimGM6mb, the set the tunes were voiced for: the
+// title tune at about -21 dBFS RMS, the loudest tutti just short of full
+// scale (the synthesizer clips when its tunes play at full volume).
+constexpr int kTuneVolume = MIX_MAX_VOLUME / 2;
+// FluidR3 voices some instruments louder and some softer: each tune's volume
+// with it gives the level the tune has with TimGM6mb (measured RMS of the
+// mix, tunes 1..8), and no tune's peak reaches full scale.
+constexpr std::array<int, 8> kFluidR3TuneVolumes = {68, 54, 50, 45, 64, 64, 57, 94};
+
+struct SoundFont {
+    QByteArray paths;
+    bool fluidR3 = false;
+};
+
+// A General MIDI soundfont: the one the player names, else the fuller
+// FluidR3 set when it is installed, else the small TimGM6mb the game
+// depends on, else whatever the system offers.
+SoundFont soundFont() {
     const QByteArray chosen = qgetenv("SDL_SOUNDFONTS");
-    if (!chosen.isEmpty()) return chosen;
+    if (!chosen.isEmpty()) return {chosen, chosen.contains("FluidR3")};
     for (const char* path :
-         {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-          "/usr/share/soundfonts/default.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
-        if (QFileInfo::exists(QString::fromLatin1(path))) return path;
+         {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2",
+          "/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+          "/usr/share/soundfonts/default.sf2"})
+        if (QFileInfo::exists(QString::fromLatin1(path)))
+            return {path, QByteArray(path).contains("FluidR3")};
     return {};
 }
 
@@ -49,17 +68,25 @@ Audio::Audio(const QString& programDirectory) : directory_(programDirectory) {
         return;
     }
     Mix_Init(MIX_INIT_MID);
-    const QByteArray fonts = soundFonts();
-    if (!fonts.isEmpty()) Mix_SetSoundFonts(fonts.constData());
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    const SoundFont font = soundFont();
+    if (!font.paths.isEmpty()) Mix_SetSoundFonts(font.paths.constData());
+    fluidR3_ = font.fluidR3;
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 2048) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
     Mix_AllocateChannels(1);
-    // The synthesizer clips when its tunes play at full volume.
-    Mix_VolumeMusic(MIX_MAX_VOLUME / 2);
+    // The mix is made in floating point, which does not clip, and limited
+    // before it reaches the device: an effect over a loud moment of a tune
+    // turns the whole mix down for a moment instead of clipping it.
+    Mix_SetPostMix(
+        [](void* limiter, Uint8* stream, int bytes) {
+            static_cast<Limiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                                    size_t(bytes) / (2 * sizeof(float)), 2);
+        },
+        &limiter_);
     for (int id = kFirstEffect; id <= kLastEffect; ++id) {
         const auto data = resourceData(id, ".wav");
         if (data.empty()) continue;
@@ -129,6 +156,12 @@ Audio::TuneStart Audio::playTune(int tune, bool loop) {
     return TuneStart::Loading;
 }
 
+int Audio::tuneVolume(int tune) const {
+    if (fluidR3_ && tune >= 1 && tune <= int(kFluidR3TuneVolumes.size()))
+        return kFluidR3TuneVolumes[size_t(tune - 1)];
+    return kTuneVolume;
+}
+
 void Audio::stopTune() {
     requested_ = 0;
     haltMusic();
@@ -191,6 +224,7 @@ bool Audio::service() {
         haltMusic();
         discard(current_.music, std::move(current_.bytes));
         current_ = std::move(l);
+        Mix_VolumeMusic(tuneVolume(requestedTune_));
         if (Mix_PlayMusic(current_.music, requestedLoop_ ? -1 : 0) == 0) {
             playingTune_ = requestedTune_;
             playingGeneration_ = current_.generation;

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "sound/limiter.h"
+
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
@@ -58,6 +60,8 @@ class Audio : public QObject {
     void noticeFinished(uint64_t generation);
 
   private:
+    // The music's volume for a tune with the soundfont in use.
+    int tuneVolume(int tune) const;
     struct Loaded {
         uint64_t generation;
         Mix_Music* music;
@@ -71,6 +75,8 @@ class Audio : public QObject {
 
     QString directory_;
     bool open_ = false;
+    bool fluidR3_ = false;  // FluidR3 is the soundfont in use
+    Limiter limiter_;       // on the mixer's thread only
     std::map<int, Mix_Chunk*> effects_;
 
     // The window's thread.
