@@ -7,10 +7,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "commands/click_router.h"
@@ -25,24 +28,102 @@ constexpr int kPaneLeft = 100, kPaneTop = 19, kHeaderHeight = 18, kNamesWidth = 
 constexpr int kMinimumColumns = 2, kMinimumRows = 6;
 
 // Shows the part `area` (widget coordinates) of a pane's picture seen from
-// `origin`; what lies beyond the picture is the pane's background.
-void paintPane(QPainter& painter, const QRect& area, ListPane pane, QPoint origin,
+// `origin`, each table pixel a square of `scale` screen pixels; what lies
+// beyond the picture is the pane's background.
+void paintPane(QPainter& painter, const QRect& area, ListPane pane, QPoint origin, int scale,
                const QList<QRgb>& palette) {
     if (area.isEmpty()) return;
     const Surface& s = listPaneSurface(pane);
     const QRgb background = palette[listPaneBackground(pane)];
-    QImage frame(area.size(), QImage::Format_RGB32);
-    for (int y = 0; y < area.height(); ++y) {
+    // The table pixels under the area, whole.
+    const QPoint first(area.left() / scale, area.top() / scale);
+    const QPoint last(area.right() / scale, area.bottom() / scale);
+    QImage frame(last.x() - first.x() + 1, last.y() - first.y() + 1, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height(); ++y) {
         auto* dst = reinterpret_cast<QRgb*>(frame.scanLine(y));
-        const int ty = area.top() + y + origin.y();
+        const int ty = first.y() + y + origin.y();
         const uint8_t* src = ty >= 0 && ty < s.height ? s.row(ty) : nullptr;
-        for (int x = 0; x < area.width(); ++x) {
-            const int tx = area.left() + x + origin.x();
+        for (int x = 0; x < frame.width(); ++x) {
+            const int tx = first.x() + x + origin.x();
             dst[x] = src && tx >= 0 && tx < s.width ? palette[src[tx]] : background;
         }
     }
-    painter.drawImage(area.topLeft(), frame);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(first * scale, frame.size() * scale), frame);
 }
+
+// The application's style with the panes' sunken edges and the scroll bars
+// `scale` times as thick, drawn as at the first scale with every pixel a
+// square, like the pictures.
+class ScaledStyle : public QProxyStyle {
+  public:
+    explicit ScaledStyle(int scale) : scale_(scale) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        if (atFirstScale_) return base;
+        switch (metric) {
+            case PM_ScrollBarExtent:
+            case PM_ScrollBarSliderMin:
+            case PM_DefaultFrameWidth:
+                return base * scale_;
+            default:
+                return base;
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element != PE_Frame || !frame || scale_ == 1)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        QStyleOptionFrame small = *frame;
+        small.lineWidth = frame->lineWidth / scale_;
+        drawAtFirstScale(small, painter, [&](QPainter* p) {
+            QProxyStyle::drawPrimitive(element, &small, p, widget);
+        });
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || scale_ == 1)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        QStyleOptionSlider small = *bar;
+        drawAtFirstScale(small, painter, [&](QPainter* p) {
+            QProxyStyle::drawComplexControl(control, &small, p, widget);
+        });
+    }
+
+  private:
+    // Draws what `draw` draws for `option` (its rect made smaller in place)
+    // at the first scale, then shows it at the scale.
+    template <typename Draw>
+    void drawAtFirstScale(QStyleOption& option, QPainter* painter, Draw draw) const {
+        const QRect target = option.rect;
+        const QSize size((target.width() + scale_ - 1) / scale_,
+                         (target.height() + scale_ - 1) / scale_);
+        if (size.isEmpty()) return;
+        option.rect = QRect(QPoint(), size);
+        QImage small(size, QImage::Format_ARGB32_Premultiplied);
+        small.fill(Qt::transparent);
+        {
+            QPainter p(&small);
+            atFirstScale_ = true;
+            draw(&p);
+            atFirstScale_ = false;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->setClipRect(target, Qt::IntersectClip);
+        painter->drawImage(QRect(target.topLeft(), size * scale_), small);
+        painter->restore();
+    }
+
+    int scale_;
+    mutable bool atFirstScale_ = false;
+};
 
 uint32_t rgbOf(const QColor& c) {
     return uint32_t(c.rgb()) & 0xffffffu;
@@ -62,17 +143,18 @@ void ListPaneView::paintEvent(QPaintEvent* event) {
     // The headings follow the figures sideways, the names up and down.
     const QPoint o = grid_.origin();
     paintPane(painter, event->rect(), pane_,
-              pane_ == ListPane::Header ? QPoint(o.x(), 0) : QPoint(0, o.y()), palette_);
+              pane_ == ListPane::Header ? QPoint(o.x(), 0) : QPoint(0, o.y()), grid_.scale(),
+              palette_);
 }
 
 void ListPaneView::mousePressEvent(QMouseEvent* event) {
     if (pane_ != ListPane::Names || event->button() != Qt::LeftButton) return;
-    onListButtonDown(event->position().toPoint().y() + grid_.origin().y());
+    onListButtonDown(event->position().toPoint().y() / grid_.scale() + grid_.origin().y());
 }
 
 void ListPaneView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (pane_ != ListPane::Names || event->button() != Qt::LeftButton) return;
-    const int y = event->position().toPoint().y() + grid_.origin().y();
+    const int y = event->position().toPoint().y() / grid_.scale() + grid_.origin().y();
     onListButtonDown(y);
     onListDoubleClick(y);
 }
@@ -109,13 +191,19 @@ QPoint ListGrid::origin() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
+void ListGrid::setScale(int scale) {
+    scale_ = scale;
+    updateBars();
+    viewport()->update();
+}
+
 void ListGrid::setPartners(QWidget* header, QWidget* names) {
     header_ = header;
     names_ = names;
 }
 
 void ListGrid::updateBars() {
-    const QSize page = viewport()->size();
+    const QSize page = viewport()->size() / scale_;
     auto set = [](QScrollBar* bar, int extent, int page) {
         // A table that fits needs no scrolling: the bar stays, disabled, at 0.
         const bool scrolls = page < extent;
@@ -135,6 +223,8 @@ void ListGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void ListGrid::scrollContentsBy(int dx, int dy) {
+    dx *= scale_;
+    dy *= scale_;
     viewport()->scroll(dx, dy);
     if (dx && header_) header_->scroll(dx, 0);
     if (dy && names_) names_->scroll(0, dy);
@@ -142,17 +232,17 @@ void ListGrid::scrollContentsBy(int dx, int dy) {
 
 void ListGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    paintPane(painter, event->rect(), ListPane::Grid, origin(), palette_);
+    paintPane(painter, event->rect(), ListPane::Grid, origin(), scale_, palette_);
 }
 
 void ListGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    onListButtonDown(event->position().toPoint().y() + origin().y());
+    onListButtonDown(event->position().toPoint().y() / scale_ + origin().y());
 }
 
 void ListGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const int y = event->position().toPoint().y() + origin().y();
+    const int y = event->position().toPoint().y() / scale_ + origin().y();
     onListButtonDown(y);
     onListDoubleClick(y);
 }
@@ -177,26 +267,55 @@ CityListWindow::CityListWindow(SurfaceView& client, const QList<QRgb>& palette)
     setListHighlightColours(rgbOf(colours.color(QPalette::Active, QPalette::Highlight)),
                             rgbOf(colours.color(QPalette::Active, QPalette::HighlightedText)));
 
-    QWidget* window = client.window();
-    window->setMinimumSize(minimumClientSize());
-    window->setMaximumSize(maximumClientSize());
-    client.setMinimumSize(minimumClientSize());
-    client.setMaximumSize(maximumClientSize());
+    setLimits();
     client.installEventFilter(this);
     layOut();
 }
 
+void CityListWindow::setLimits() {
+    QWidget* window = client_.window();
+    window->setMinimumSize(minimumClientSize());
+    window->setMaximumSize(maximumClientSize());
+    client_.setMinimumSize(minimumClientSize());
+    client_.setMaximumSize(maximumClientSize());
+    // The window system offers sizes of whole table pixels.
+    window->setSizeIncrement(scale(), scale());
+}
+
+void CityListWindow::setScale(int scale) {
+    const int old = this->scale();
+    if (scale == old) return;
+    QWidget* window = client_.window();
+    const QSize tablePixels = window->size() / old;
+    // The edges and bars of the new scale, before anything is measured.
+    QStyle* previous = style_;
+    style_ = scale == 1 ? nullptr : new ScaledStyle(scale);
+    // Gone after the panes, which use it to the end.
+    if (style_) style_->setParent(&client_);
+    for (QWidget* w : std::initializer_list<QWidget*>{grid_, grid_->horizontalScrollBar(),
+                                                      grid_->verticalScrollBar(), namesFrame_})
+        w->setStyle(style_ ? style_ : QApplication::style());
+    delete previous;
+    grid_->setScale(scale);
+    client_.setScale(scale);
+    setLimits();
+    window->resize(tablePixels * scale);
+    layOut();
+}
+
 QSize CityListWindow::minimumClientSize() const {
+    const int s = scale();
     const int edge = grid_->frameWidth();
     const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
-    return {kPaneLeft + 2 * edge + bar + kMinimumColumns * kListCellWidth,
-            kPaneTop + 2 * edge + bar + kMinimumRows * kListRowHeight};
+    return {(kPaneLeft + kMinimumColumns * kListCellWidth) * s + 2 * edge + bar,
+            (kPaneTop + kMinimumRows * kListRowHeight) * s + 2 * edge + bar};
 }
 
 QSize CityListWindow::maximumClientSize() const {
     const QSize min = minimumClientSize();
-    return {min.width() + kListTableWidth - kMinimumColumns * kListCellWidth,
-            min.height() + kListTableHeight - kMinimumRows * kListRowHeight};
+    const int s = scale();
+    return {min.width() + (kListTableWidth - kMinimumColumns * kListCellWidth) * s,
+            min.height() + (kListTableHeight - kMinimumRows * kListRowHeight) * s};
 }
 
 bool CityListWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -213,12 +332,13 @@ bool CityListWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CityListWindow::layOut() {
-    const int w = client_.width(), h = client_.height();
+    const int w = client_.width(), h = client_.height(), s = scale();
     const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
-    header_->setGeometry(kPaneLeft, 0, w - kPaneLeft, kHeaderHeight);
-    grid_->setGeometry(kPaneLeft, kPaneTop, w - kPaneLeft, h - kPaneTop);
+    const int left = kPaneLeft * s, top = kPaneTop * s;
+    header_->setGeometry(left, 0, w - left, kHeaderHeight * s);
+    grid_->setGeometry(left, top, w - left, h - top);
     // The names end where the figures' horizontal bar begins, so that both
     // show the same rows.
     const int edges = 2 * (namesFrame_->frameWidth() - grid_->frameWidth());
-    namesFrame_->setGeometry(0, kPaneTop, kNamesWidth, h - kPaneTop - bar + edges);
+    namesFrame_->setGeometry(0, top, kNamesWidth * s, h - top - bar + edges);
 }

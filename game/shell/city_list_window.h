@@ -4,6 +4,9 @@
 // (drawn by the game) from an origin that the scroll bars move; the
 // headings follow the figures sideways and the names follow them up and
 // down. The window may grow just large enough to show the whole table.
+// At a window scale every table pixel is a square of scale x scale screen
+// pixels and the panes' edges and scroll bars grow with it; the scroll bars
+// keep counting table pixels.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -16,6 +19,7 @@
 #include "view/city_list.h"
 
 class QFrame;
+class QStyle;
 class SurfaceView;
 class ListGrid;
 
@@ -45,6 +49,9 @@ class ListGrid : public QAbstractScrollArea {
 
     // Where the pane's top-left corner stands in the table.
     QPoint origin() const;
+    // Screen pixels per table pixel.
+    int scale() const { return scale_; }
+    void setScale(int scale);
     // The panes that scroll along (headings sideways, names up and down).
     void setPartners(QWidget* header, QWidget* names);
 
@@ -59,6 +66,7 @@ class ListGrid : public QAbstractScrollArea {
     void updateBars();
 
     const QList<QRgb>& palette_;
+    int scale_ = 1;
     QWidget* header_ = nullptr;
     QWidget* names_ = nullptr;
 };
@@ -66,20 +74,28 @@ class ListGrid : public QAbstractScrollArea {
 // Builds the panes into the window whose client area is `client` (which
 // shows the name column's heading itself) and keeps them laid out.
 class CityListWindow : public QObject {
+    Q_OBJECT
+
   public:
     CityListWindow(SurfaceView& client, const QList<QRgb>& palette);
 
     // The client sizes between which the window may be sized.
     QSize minimumClientSize() const;
     QSize maximumClientSize() const;
+    // Shows the list at a whole scale: the window keeps its size in table
+    // pixels and grows with it.
+    void setScale(int scale);
+    int scale() const { return grid_->scale(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void layOut();
+    void setLimits();
 
     SurfaceView& client_;
+    QStyle* style_ = nullptr;  // the panes' edges and bars above the first scale
     ListGrid* grid_;
     ListPaneView* header_;
     QFrame* namesFrame_;

@@ -1,5 +1,6 @@
 #include "shell/full_screen.h"
 
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -54,14 +55,35 @@ QSize frameSize(const QWidget* w) {
     return w->frameGeometry().size();
 }
 
+QRect wholeScreen(MainWindow& main) {
+    QScreen* screen = main.screen();
+    return screen ? screen->geometry() : QRect(0, 0, kGameWidth, 480);
+}
+
 // The game area of the main window on the screen in full screen: the room
 // under the menu bar of the whole screen.
 QRect fullScreenArea(MainWindow& main) {
-    QScreen* screen = main.screen();
-    const QRect whole = screen ? screen->geometry() : QRect(0, 0, kGameWidth, 480);
+    const QRect whole = wholeScreen(main);
     const int menu = main.menuBar()->sizeHint().height();
     const QRect room(whole.left(), whole.top() + menu, whole.width(), whole.height() - menu);
-    return gameAreaIn(room.size()).translated(room.topLeft());
+    return gameAreaIn(room.size(), main.stage().fullScreenScaleLimit()).translated(room.topLeft());
+}
+
+// The menu bar goes with the picture: the largest scale at which the
+// picture fits under the menu bar at the same scale is both's.
+void takeFullScreenScale(MainWindow& main) {
+    const QSize whole = wholeScreen(main).size();
+    int scale = scaleOf(gameAreaIn(whole));
+    for (; scale > 1; --scale) {
+        main.setMenuScale(scale);
+        const QSize room = whole - QSize(0, main.menuBar()->sizeHint().height());
+        if (scaleOf(gameAreaIn(room)) >= scale) break;
+    }
+    main.setMenuScale(scale);
+    main.stage().setFullScreenScaleLimit(scale);
+    // The window takes the menu bar's new size now, not when the layout
+    // gets round to it (by then it may be full screen).
+    main.layout()->activate();
 }
 
 // Where the window's client area stood before full screen: the window
@@ -81,8 +103,8 @@ QRect windowedArea(MainWindow& main) {
 }
 
 // The windows whose pictures are shown at the game area's scale.
-constexpr WindowId kScaledWindows[] = {WindowId::Market, WindowId::TenKey, WindowId::Date,
-                                       WindowId::Report};
+constexpr WindowId kScaledWindows[] = {WindowId::CityList, WindowId::Market, WindowId::TenKey,
+                                       WindowId::Date, WindowId::Report};
 
 void scaleToolWindows(const ToolWindows& windows, int scale) {
     for (WindowId id : kScaledWindows) scaleToolWindow(windows.at(id), scale);
@@ -94,6 +116,7 @@ void scaleToolWindows(const ToolWindows& windows, int scale) {
 QRect shownArea;
 
 void enterFullScreen(const ToolWindows& windows, MainWindow& main) {
+    takeFullScreenScale(main);
     shownArea = fullScreenArea(main);
     // The title dialog takes its size when first shown; it needs it now.
     windows.at(WindowId::TitleDialog)->adjustSize();
@@ -106,6 +129,7 @@ void enterFullScreen(const ToolWindows& windows, MainWindow& main) {
 
 void leaveFullScreen(const ToolWindows& windows, MainWindow& main) {
     main.stage().setFullScreen(false);
+    main.setMenuScale(main.stage().windowScale());
     // The window comes back exactly where it was, whatever the window
     // system would make of it.
     const QRect client = windowedClient;
@@ -131,6 +155,10 @@ void leaveFullScreen(const ToolWindows& windows, MainWindow& main) {
 }
 
 }  // namespace
+
+QRect windowedClientArea() {
+    return windowedClient;
+}
 
 QPoint fullScreenPlace(WindowId window, QRect area, QSize frame) {
     const Place& p = placeOf(window);
@@ -178,6 +206,9 @@ void followWindowState(const ToolWindows& windows, MainWindow& main, Qt::WindowS
 void switchFullScreen(MainWindow& main, bool on) {
     if (on) {
         if (main.windowState() == Qt::WindowNoState) rememberWindowedPlace(main);
+        // The menu bar takes its size before the window system makes the
+        // window full screen: a change of size while it does so undoes it.
+        takeFullScreenScale(main);
         // The window may grow only once its client area may.
         main.stage().setFullScreen(true);
         main.setWindowState((main.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized)) |

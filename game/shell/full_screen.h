@@ -29,6 +29,10 @@ QPoint fullScreenPlace(WindowId window, QRect area, QSize frame);
 QPoint carryPlace(WindowId window, QPoint frameTopLeft, QSize frame, QRect from, QRect to,
                   QSize newFrame = QSize());
 
+// In full screen: where the main window's client area (its menu bar and
+// game area) comes back to.
+QRect windowedClientArea();
+
 // The main window's state changed from `old` (the size handling of the
 // game): the maximize box means full screen; minimizing, restoring.
 void followWindowState(const ToolWindows& windows, MainWindow& main, Qt::WindowStates old);

@@ -38,6 +38,7 @@ QAction* MainWindow::menuItem(int id) const {
 }
 
 void MainWindow::setMenuScale(int scale) {
+    menuScale_ = scale;
     QFont font = QApplication::font();
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * scale);
@@ -45,6 +46,13 @@ void MainWindow::setMenuScale(int scale) {
         font.setPixelSize(font.pixelSize() * scale);
     menuBar()->setFont(font);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
+    menuBarHeights_[scale] = menuBar()->sizeHint().height();
+}
+
+int MainWindow::menuBarHeight(int scale) const {
+    const auto it = menuBarHeights_.find(scale);
+    if (it != menuBarHeights_.end()) return it->second;
+    return menuBar()->sizeHint().height() * scale / menuScale_;
 }
 
 void MainWindow::buildMenu() {

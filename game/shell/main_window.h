@@ -23,6 +23,10 @@ class MainWindow : public QMainWindow {
     // The menu bar and its menus in a font `scale` times the desktop's, to
     // go with the game's picture at that scale.
     void setMenuScale(int scale);
+    int menuScale() const { return menuScale_; }
+    // The menu bar's height at a scale: as measured when it was last at that
+    // scale, or in proportion to its height now.
+    int menuBarHeight(int scale) const;
 
   signals:
     // A menu item or its shortcut (F1 for the manual) was chosen.
@@ -45,4 +49,6 @@ class MainWindow : public QMainWindow {
     SurfaceView* view_;
     Stage* stage_;
     std::map<int, QAction*> items_;
+    int menuScale_ = 1;
+    std::map<int, int> menuBarHeights_;
 };

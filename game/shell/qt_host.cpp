@@ -276,7 +276,7 @@ int QtHost::largestFittingScale() {
     const QRect area = availableArea();
     const QMargins frame = expectedFrame(main_);
     // The menu bar grows with the scale too.
-    const int menu = main_->menuBar()->sizeHint().height() / main_->stage().windowScale();
+    const int menu = main_->menuBar()->sizeHint().height() / main_->menuScale();
     for (int s = kWindowScaleLargest; s > 1; --s)
         if (kGameWidth * s + frame.left() + frame.right() <= area.width() &&
             (kGameHeight + menu) * s + frame.top() + frame.bottom() <= area.height())
@@ -297,19 +297,21 @@ void QtHost::updateWindowScaleItems() {
 void QtHost::setWindowScale(int scale) {
     scale = std::clamp(scale, 1, kWindowScaleLargest);
     Stage& stage = main_->stage();
-    main_->setMenuScale(scale);
     if (stage.fullScreen()) {
-        // Taken up on leaving full screen.
+        // Taken up on leaving full screen; the menu bar goes with the
+        // picture till then.
         stage.setWindowScale(scale);
         updateWindowScaleItems();
         return;
     }
+    main_->setMenuScale(scale);
     const QRect from = stage.shownArea();
     std::map<WindowId, QPoint> clients;
     for (auto& [id, w] : windows_)
         if (id != WindowId::Main) clients[id] = w->geometry().topLeft();
     stage.setWindowScale(scale);
-    for (WindowId id : {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market})
+    for (WindowId id :
+         {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market, WindowId::CityList})
         scaleToolWindow(windows_.at(id), scale);
     title_->setScale(scale);
     // The new size now, not when the layout gets round to it.
@@ -575,7 +577,8 @@ QPoint QtHost::recordedMainClient() {
     if (!fullScreen()) return shown.topLeft();
     // Where the window comes back to: its frame, then the menu bar above
     // the game area.
-    return main_->normalGeometry().topLeft() + QPoint(0, main_->menuBar()->sizeHint().height());
+    return windowedClientArea().topLeft() +
+           QPoint(0, main_->menuBarHeight(main_->stage().windowScale()));
 }
 
 WindowRecords QtHost::measureWindowRecords() {
@@ -596,9 +599,7 @@ WindowRecords QtHost::measureWindowRecords() {
          {std::pair{WindowId::TenKey, &c.tenKey}, std::pair{WindowId::CityList, &c.cityList},
           std::pair{WindowId::Market, &c.market}}) {
         const QRect client = windows_[id]->geometry();
-        // Only the city list keeps its size at every scale.
-        *target = box(oneX(client.topLeft()),
-                      id == WindowId::CityList ? client.size() : client.size() / scale);
+        *target = box(oneX(client.topLeft()), client.size() / scale);
     }
     return recordsFromClients(c, frameMetrics());
 }
@@ -633,10 +634,12 @@ void QtHost::applyWindowRecords(const WindowRecords& records, bool withMarket) {
     r.marketTop = scaled(records.marketTop, records.mainTop, area.y());
     const WindowPlacements p = placementsFromRecords(r, withMarket, m);
     QWidget* list = windows_[WindowId::CityList];
-    // The list keeps within the sizes its window allows, whatever the file says.
+    // The list keeps within the sizes its window allows, whatever the file
+    // says; its size is kept in table pixels.
     if (usable.cityList)
-        list->resize(p.cityList.width - 2 * m.cxFrame,
-                     p.cityList.height - m.cyCaption - 2 * m.cyFrame);
+        list->resize(QSize(p.cityList.width - 2 * m.cxFrame,
+                           p.cityList.height - m.cyCaption - 2 * m.cyFrame) *
+                     scale);
     for (auto [id, use, at] : {std::tuple{WindowId::TenKey, usable.tenKey, p.tenKey},
                                std::tuple{WindowId::Market, usable.market, p.market},
                                std::tuple{WindowId::CityList, usable.cityList, p.cityList}}) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "shell/city_list_window.h"
 #include "shell/surface_view.h"
 
 Stage::Stage(SurfaceView* view, QWidget* parent) : QWidget(parent), view_(view) {
@@ -31,6 +32,11 @@ void Stage::setFullScreen(bool on) {
     }
 }
 
+void Stage::setFullScreenScaleLimit(int scale) {
+    fullScreenScaleLimit_ = scale;
+    if (fullScreen_) resizeEvent(nullptr);
+}
+
 void Stage::setWindowScale(int scale) {
     windowScale_ = scale;
     // In full screen it is taken up on leaving.
@@ -51,7 +57,7 @@ QRect Stage::shownArea() const {
 
 void Stage::resizeEvent(QResizeEvent*) {
     const QRect area = fullScreen_
-                           ? gameAreaIn(size())
+                           ? gameAreaIn(size(), fullScreenScaleLimit_)
                            : QRect(0, 0, kGameWidth * windowScale_, kGameHeight * windowScale_);
     const int scale = scaleOf(area);
     view_->setScale(scale);
@@ -63,8 +69,9 @@ void Stage::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), Qt::black);
 }
 
-QRect gameAreaIn(QSize room) {
-    const int scale = std::max(1, std::min(room.width() / kGameWidth, room.height() / kGameHeight));
+QRect gameAreaIn(QSize room, int limit) {
+    const int scale =
+        std::max(1, std::min({room.width() / kGameWidth, room.height() / kGameHeight, limit}));
     const QSize size(kGameWidth * scale, kGameHeight * scale);
     return {QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size};
 }
@@ -74,6 +81,8 @@ int scaleOf(QRect area) {
 }
 
 void scaleToolWindow(QWidget* window, int scale) {
+    // The city list keeps its size in table pixels, within its limits.
+    if (auto* list = window->findChild<CityListWindow*>()) return list->setScale(scale);
     auto* view = window->findChild<SurfaceView*>(QString(), Qt::FindDirectChildrenOnly);
     if (!view || view->scale() == scale) return;
     const QSize base = window->size() / view->scale();

@@ -17,6 +17,9 @@ class Stage : public QWidget {
     Stage(SurfaceView* view, QWidget* parent);
     void setFullScreen(bool on);
     bool fullScreen() const { return fullScreen_; }
+    // The largest scale of the picture in full screen (that of its menu bar).
+    void setFullScreenScaleLimit(int scale);
+    int fullScreenScaleLimit() const { return fullScreenScaleLimit_; }
     // Every game pixel as scale x scale screen pixels in a window.
     void setWindowScale(int scale);
     int windowScale() const { return windowScale_; }
@@ -33,14 +36,15 @@ class Stage : public QWidget {
     SurfaceView* view_;
     bool fullScreen_ = false;
     int windowScale_ = 1;
+    int fullScreenScaleLimit_ = 1 << 16;
 };
 
 // Where the game area stands in a room of `room` pixels: at the largest
-// whole scale that fits (at least 1), centred.
-QRect gameAreaIn(QSize room);
+// whole scale that fits (at least 1, at most `limit`), centred.
+QRect gameAreaIn(QSize room, int limit = 1 << 16);
 // The scale of a game area.
 int scaleOf(QRect area);
 
 // The picture of a tool window (the ten-key, the floating windows, the
-// market) at a whole scale: its window grows with it.
+// market, the city list) at a whole scale: its window grows with it.
 void scaleToolWindow(QWidget* window, int scale);

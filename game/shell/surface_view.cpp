@@ -72,7 +72,16 @@ QRegion SurfaceView::takeChanges() {
 void SurfaceView::setScale(int scale) {
     if (scale == scale_) return;
     scale_ = scale;
+    fitListSurface();
     update();
+}
+
+void SurfaceView::fitListSurface() {
+    // The city list's picture grows and shrinks with its window, covering
+    // it in whole game pixels.
+    if (window_ != WindowId::CityList) return;
+    resizeWindowSurface(window_, (width() + scale_ - 1) / scale_, (height() + scale_ - 1) / scale_);
+    invalidate();
 }
 
 QPoint SurfaceView::toGame(QPoint p) const {
@@ -114,11 +123,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
 }
 
 void SurfaceView::resizeEvent(QResizeEvent*) {
-    // The city list's picture grows and shrinks with its window.
-    if (window_ == WindowId::CityList) {
-        resizeWindowSurface(window_, width(), height());
-        invalidate();
-    }
+    fitListSurface();
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* event) {

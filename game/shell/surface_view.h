@@ -49,6 +49,7 @@ class SurfaceView : public QWidget {
     // Brings the frame up to date with what changed on the surface; returns
     // that part of the view.
     QRegion takeChanges();
+    void fitListSurface();
 
     WindowId window_;
     const QList<QRgb>& palette_;

@@ -1,9 +1,11 @@
 // The window scale on a 1920 x 1080 screen: the main window and its tool
 // windows at every scale, their places beside the main window, clicks, the
 // records a save file keeps, full screen and back.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -20,13 +22,14 @@
 #include "shell/settings.h"
 #include "shell/stage.h"
 #include "shell/surface_view.h"
+#include "view/city_list.h"
 
 namespace {
 
 constexpr WindowId kToolWindows[] = {WindowId::TenKey, WindowId::Date, WindowId::Report,
                                      WindowId::CityList, WindowId::Market};
 
-// The client sizes at the first scale; the city list keeps its size.
+// The client sizes at the first scale (the city list's as it was made).
 QSize baseSize(WindowId id, QSize listSize) {
     switch (id) {
         case WindowId::TenKey:
@@ -83,7 +86,7 @@ class WindowScaleTest : public QObject {
             const bool owned = id != WindowId::CityList && id != WindowId::Market;
             const QPoint at = (owned ? area.topLeft() : frame) + placeOf(id) * scale;
             QCOMPARE(client.topLeft(), QPoint(at.x(), std::max(at.y(), area.top() + caption)));
-            QCOMPARE(client.size(), id == WindowId::CityList ? listSize : baseSize(id, {}) * scale);
+            QCOMPARE(client.size(), baseSize(id, listSize) * scale);
             QVERIFY(main().screen()->availableGeometry().contains(window(id)->frameGeometry()));
             QCOMPARE(window(id)->parentWidget(), &main());
         }
@@ -174,6 +177,64 @@ class WindowScaleTest : public QObject {
         expectToolWindowsInPlace(2);
     }
 
+    // The city list at the second scale: its window, limits and panes twice
+    // as large, the same table pixels in sight, each shown as a 2 x 2
+    // square, and clicks in either pane selecting the row under them.
+    void theCityListFollowsTheScale() {
+        storeWindowScale(1);
+        host->showMainWindow();
+        QWidget* list = window(WindowId::CityList);
+        host->showWindow(WindowId::CityList, true);
+        auto* grid = list->findChild<QAbstractScrollArea*>(QStringLiteral("listGrid"));
+        QWidget* names = list->findChild<QWidget*>(QStringLiteral("listNames"));
+        QWidget* header = list->findChild<QWidget*>(QStringLiteral("listHeader"));
+        grid->verticalScrollBar()->setValue(kListRowHeight * 2);
+        QApplication::processEvents();
+        const QSize page = grid->viewport()->size();
+        const QSize least = list->minimumSize(), most = list->maximumSize();
+        const QRect headerAt = header->geometry(), namesAt = names->geometry();
+        const QImage gridAtOne = grid->viewport()->grab().toImage();
+        const QImage namesAtOne = names->grab().toImage();
+
+        host->runCommand(kMenuWindowScale1 + 1);
+        QApplication::processEvents();
+        QCOMPARE(list->size(), listSize * 2);
+        QCOMPARE(list->minimumSize(), least * 2);
+        QCOMPARE(list->maximumSize(), most * 2);
+        QCOMPARE(grid->viewport()->size(), page * 2);
+        QCOMPARE(header->geometry(), QRect(headerAt.topLeft() * 2, headerAt.size() * 2));
+        QCOMPARE(names->size(), namesAt.size() * 2);
+        QCOMPARE(grid->verticalScrollBar()->value(), kListRowHeight * 2);
+        // Every pixel of the first scale as a square, nearest neighbour.
+        const auto twice = [](const QImage& i) {
+            return i.scaled(i.size() * 2).convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 twice(gridAtOne));
+        QCOMPARE(names->grab().toImage().convertToFormat(QImage::Format_RGB32), twice(namesAtOne));
+
+        // Row r shows at table height 12 r less the scroll, twice as low;
+        // the first and the last screen pixel of the row both select it.
+        const struct {
+            QWidget* pane;
+            int row, pixel;
+        } clicks[] = {
+            {grid->viewport(), 5, 0}, {grid->viewport(), 6, 23}, {names, 7, 0}, {names, 3, 23}};
+        for (const auto& c : clicks) {
+            const int y = (c.row - 2) * kListRowHeight * 2 + c.pixel;
+            QTest::mouseClick(c.pane, Qt::LeftButton, {}, QPoint(20, y));
+            QCOMPARE(selectedListRow, c.row);
+        }
+
+        // The records stay those of the first scale.
+        host->runCommand(kMenuWindowScale1);
+        const WindowRecords atOne = host->measureWindowRecords();
+        host->runCommand(kMenuWindowScale1 + 1);
+        const WindowRecords atTwo = host->measureWindowRecords();
+        QCOMPARE(std::pair(atTwo.listWidthValue, atTwo.listHeightValue),
+                 std::pair(atOne.listWidthValue, atOne.listHeightValue));
+    }
+
     // Full screen shows the tool windows' pictures at the game area's
     // scale; leaving it gives back the window exactly, at its scale.
     void fullScreenScalesTheToolWindowsAndComesBack() {
@@ -184,13 +245,23 @@ class WindowScaleTest : public QObject {
         host->runCommand(kMenuFullScreen);
         QTRY_VERIFY(main().isFullScreen());
         QTRY_COMPARE(shownArea().size(), QSize(1280, 884));
-        for (WindowId id : {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market}) {
-            QCOMPARE(window(id)->size(), baseSize(id, {}) * 2);
+        for (WindowId id : {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market,
+                            WindowId::CityList}) {
+            QCOMPARE(window(id)->size(), baseSize(id, listSize) * 2);
             QCOMPARE(host->view(id)->scale(), 2);
             const QWidget* w = window(id);
             QCOMPARE(w->frameGeometry().topLeft(),
                      fullScreenPlace(id, shownArea(), w->frameGeometry().size()));
         }
+        // The menu bar goes with the picture, not with the window.
+        const QFont font = QApplication::font();
+        const QFont menuFont = main().menuBar()->font();
+        if (font.pointSizeF() > 0)
+            QCOMPARE(menuFont.pointSizeF(), font.pointSizeF() * 2);
+        else
+            QCOMPARE(menuFont.pixelSize(), font.pixelSize() * 2);
+        QVERIFY(shownArea().top() >=
+                main().menuBar()->mapToGlobal(QPoint(0, 0)).y() + main().menuBar()->height());
         // Saved in full screen, the places are those of the window to come back.
         const WindowRecords r = host->measureWindowRecords();
         QCOMPARE(QPoint(r.mainLeft, r.mainTop), windowedArea);
@@ -198,11 +269,13 @@ class WindowScaleTest : public QObject {
         host->runCommand(kMenuFullScreen);
         QTRY_VERIFY(!main().isFullScreen());
         QTRY_COMPARE(main().geometry(), windowed);
-        for (WindowId id : {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market}) {
-            QCOMPARE(window(id)->size(), baseSize(id, {}));
+        for (WindowId id : {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market,
+                            WindowId::CityList}) {
+            QCOMPARE(window(id)->size(), baseSize(id, listSize));
             QCOMPARE(host->view(id)->scale(), 1);
         }
         QCOMPARE(main().view().scale(), 1);
+        QCOMPARE(main().menuBar()->font(), font);
     }
 };
 
