@@ -225,6 +225,14 @@ class WindowScaleTest : public QObject {
             QTest::mouseClick(c.pane, Qt::LeftButton, {}, QPoint(20, y));
             QCOMPARE(selectedListRow, c.row);
         }
+        // A double click at the command menu shows the city under it.
+        game.phase = Phase::PlayerTurn;
+        game.phaseStep = 2;
+        game.actingCity = game.focusCity = 12;
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                           QPoint(20, (9 - 2) * kListRowHeight * 2 + 23));
+        QCOMPARE(game.focusCity, int16_t(9));
+        QCOMPARE(selectedListRow, 9);
 
         // The records stay those of the first scale.
         host->runCommand(kMenuWindowScale1);
