@@ -1,6 +1,5 @@
 #include "shell/main_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -39,11 +38,7 @@ QAction* MainWindow::menuItem(int id) const {
 
 void MainWindow::setMenuScale(int scale) {
     menuScale_ = scale;
-    QFont font = QApplication::font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * scale);
-    else
-        font.setPixelSize(font.pixelSize() * scale);
+    const QFont font = scaledFont(scale);
     menuBar()->setFont(font);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
     menuBarHeights_[scale] = menuBar()->sizeHint().height();

@@ -1,5 +1,6 @@
 #include "shell/stage.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QPainter>
 #include <algorithm>
@@ -88,4 +89,13 @@ void scaleToolWindow(QWidget* window, int scale) {
     const QSize base = window->size() / view->scale();
     view->setScale(scale);
     window->setFixedSize(base * scale);
+}
+
+QFont scaledFont(int scale) {
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(font.pixelSize() * scale);
+    return font;
 }

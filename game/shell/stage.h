@@ -4,6 +4,7 @@
 // whole scale that fits.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -48,3 +49,7 @@ int scaleOf(QRect area);
 // The picture of a tool window (the ten-key, the floating windows, the
 // market, the city list) at a whole scale: its window grows with it.
 void scaleToolWindow(QWidget* window, int scale);
+
+// The application's font at a whole scale, for the menus and dialogs that
+// grow with the picture.
+QFont scaledFont(int scale);

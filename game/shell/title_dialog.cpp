@@ -1,12 +1,12 @@
 #include "shell/title_dialog.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include "resources/strings.h"
+#include "shell/stage.h"
 
 TitleDialog::TitleDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     // No caption: a raised frame of its own stands for the dialog border.
@@ -36,11 +36,7 @@ TitleDialog::TitleDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
 void TitleDialog::setScale(int scale) {
     if (scale == scale_) return;
     scale_ = scale;
-    QFont font = QApplication::font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * scale);
-    else
-        font.setPixelSize(font.pixelSize() * scale);
+    const QFont font = scaledFont(scale);
     setFont(font);
     row_->setContentsMargins(12 * scale, 10 * scale, 12 * scale, 10 * scale);
     row_->setSpacing(10 * scale);
