@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -95,6 +96,15 @@ class DialogUnits {
     int baseX_ = 0, baseY_ = 0;
 };
 
+// The manual's English pages stand in the folder "en" beside the Japanese ones: the English
+// menu opens the page of the same name there when it exists.
+QString englishPage(const QString& document) {
+    if (document == notFound || document.contains(QLatin1String("://"))) return document;
+    const QFileInfo page(document);
+    const QString english = QDir(page.path()).filePath(QStringLiteral("en/") + page.fileName());
+    return QFileInfo::exists(english) ? english : document;
+}
+
 }  // namespace
 
 QFont LauncherDialog::menuFont() {
@@ -115,7 +125,8 @@ LauncherDialog::LauncherDialog(Starter& starter, QWidget* parent, bool inEnglish
                           Qt::MSWindowsFixedSizeDialogHint),
       starter_(starter),
       buttons_(new QButtonGroup(this)),
-      texts_(inEnglish ? english : japanese) {
+      texts_(inEnglish ? english : japanese),
+      english_(inEnglish) {
     setWindowTitle(QString::fromUtf8(texts_.title));
     setFont(menuFont());
     const DialogUnits units(font());
@@ -160,7 +171,7 @@ void LauncherDialog::press(int id) {
     for (size_t i = 0; i < values_.size(); ++i) {
         const Setting& setting = settings[i];
         if (setting.id != id) continue;
-        const QString& value = values_[i];
+        const QString value = id == Help && english_ ? englishPage(values_[i]) : values_[i];
         const bool started =
             setting.isProgram ? starter_.runCommandLine(value) : starter_.openDocument(value);
         if (started) return;

@@ -17,7 +17,8 @@ class LauncherDialog : public QDialog {
     enum ButtonId { Game = 3, Install = 4, Help = 6, Catalogue = 5, Faq = 7, Quit = 2 };
 
     // Reads the settings from Zezeveva.ini in the current directory; they are kept as read for
-    // the dialog's lifetime. The menu speaks Japanese, or English.
+    // the dialog's lifetime. The menu speaks Japanese, or English; in English, Help opens the
+    // manual's English pages.
     explicit LauncherDialog(Starter& starter, QWidget* parent = nullptr, bool inEnglish = false);
 
     QAbstractButton* button(int id) const;
@@ -32,4 +33,5 @@ class LauncherDialog : public QDialog {
     QButtonGroup* buttons_;
     std::array<QString, 5> values_;
     const LauncherTexts& texts_;
+    bool english_;
 };

@@ -13,8 +13,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "resources/strings.h"
-
 namespace {
 
 constexpr auto kIndexPage = "index.html";
@@ -37,11 +35,17 @@ QList<QPair<QString, QString>> readTopics(const QString& folder) {
 
 }  // namespace
 
-QString findHelpFolder(const QString& programDirectory) {
+QString findHelpFolder(const QString& programDirectory, Language language) {
+    const QStringList sets = language == Language::English
+                                 ? QStringList{QStringLiteral("/en"), QString()}
+                                 : QStringList{QString()};
     for (const QString& folder : {QDir(programDirectory).filePath(QStringLiteral("help")),
                                   QStringLiteral(KORVANE_HELP_SOURCE_DIR)}) {
-        if (QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(kIndexPage))))
-            return folder;
+        for (const QString& set : sets) {
+            if (QFileInfo::exists(folder + set + QStringLiteral("/") +
+                                  QString::fromLatin1(kIndexPage)))
+                return folder + set;
+        }
     }
     return {};
 }
@@ -51,9 +55,14 @@ HelpWindow::HelpWindow(const QString& folder) : QWidget(nullptr, Qt::Window), fo
     // Escape puts the manual away, as it closes any window read and done with.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    // Pages are read at length: a smooth proportional gothic.
+    // Pages are read at length: a smooth proportional gothic, or for English
+    // the plain sans serif of the manuals of that time.
     QFont reading;
-    reading.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+    if (currentLanguage() == Language::English)
+        reading.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                             QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")});
+    else
+        reading.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
     reading.setPointSize(10);
     setFont(reading);
     topics_ = new QListWidget(this);

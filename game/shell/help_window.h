@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "resources/strings.h"
+
 class QListWidget;
 class QTextBrowser;
 
@@ -24,6 +26,8 @@ class HelpWindow : public QWidget {
     QTextBrowser* page_;
 };
 
-// Where the manual is: "help" beside the program, or the sources when the
-// program runs from its build folder. Empty when there is none.
-QString findHelpFolder(const QString& programDirectory);
+// Where the manual in `language` is: "help" beside the program, or the sources
+// when the program runs from its build folder; the English pages are in its
+// folder "en". The Japanese manual when the English one is missing; empty when
+// there is none.
+QString findHelpFolder(const QString& programDirectory, Language language);

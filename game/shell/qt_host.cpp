@@ -780,7 +780,8 @@ void QtHost::aboutDialog() {
 
 void QtHost::showHelp() {
     if (!help_)
-        help_ = new HelpWindow(findHelpFolder(dataFolder(QCoreApplication::applicationDirPath())));
+        help_ = new HelpWindow(
+            findHelpFolder(dataFolder(QCoreApplication::applicationDirPath()), currentLanguage()));
     help_->showContents();
 }
 

@@ -130,6 +130,36 @@ class DialogTest : public QObject {
         QCOMPARE(starter.calls, (QStringList{call, call}));
     }
 
+    // The English menu shows the manual's English pages, which stand in "en" beside the
+    // Japanese ones; without them it shows the Japanese manual.
+    void englishHelpOpensTheEnglishPages_data() {
+        QTest::addColumn<bool>("inEnglish");
+        QTest::addColumn<bool>("englishInstalled");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("Japanese") << false << true << "open help/index.html";
+        QTest::newRow("English") << true << true << "open help/en/index.html";
+        QTest::newRow("English missing") << true << false << "open help/index.html";
+    }
+    void englishHelpOpensTheEnglishPages() {
+        QFETCH(bool, inEnglish);
+        QFETCH(bool, englishInstalled);
+        QFETCH(QString, call);
+        QDir(directory_.filePath("help")).removeRecursively();
+        QVERIFY(QDir().mkpath(directory_.filePath("help/en")));
+        writeSettings("[MAIN]\nHELP=help/index.html\n");
+        QStringList pages{"help/index.html"};
+        if (englishInstalled) pages << "help/en/index.html";
+        for (const QString& page : pages) {
+            QFile f(directory_.filePath(page));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        RecordingStarter starter;
+        LauncherDialog dialog(starter, nullptr, inEnglish);
+        dialog.show();
+        QTest::mouseClick(dialog.button(LauncherDialog::Help), Qt::LeftButton);
+        QCOMPARE(starter.calls, QStringList{call});
+    }
+
     void settingsAreReadWhenTheDialogOpens() {
         writeSettings(fullSettings);
         RecordingStarter starter;
