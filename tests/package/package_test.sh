@@ -20,7 +20,7 @@ debs=("$scratch"/out/korvane_*_amd64.deb)
 deb=${debs[0]}
 
 # The files, exactly.
-dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$scratch/files"
+dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | LC_ALL=C sort >"$scratch/files"
 if ! diff -u "$source/tests/package/files.txt" "$scratch/files"; then
   fail "the package's files differ from tests/package/files.txt"
 fi
@@ -49,6 +49,14 @@ dpkg-deb --extract "$deb" "$root"
 for entry in korvane plazora; do
   desktop-file-validate "$root/usr/share/applications/$entry.desktop" ||
     fail "desktop-file-validate $entry.desktop"
+  # What menus and searches show, in English and in Japanese.
+  for key in Name GenericName Comment Keywords; do
+    for lang in "" "[ja]"; do
+      awk -v k="$key$lang=" 'index($0, k) == 1 && length($0) > length(k) {found = 1}
+                             END {exit !found}' "$root/usr/share/applications/$entry.desktop" ||
+        fail "$entry.desktop has no $key$lang"
+    done
+  done
 done
 grep -qx 'Exec=/usr/games/korvane %f' "$root/usr/share/applications/korvane.desktop" ||
   fail "korvane.desktop does not start /usr/games/korvane with the file"
