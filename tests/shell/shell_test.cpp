@@ -790,7 +790,22 @@ class ShellTest : public QObject {
         QCOMPARE(game.phase, Phase::Quit);
     }
 
+    // The version as each language's edition states it.
+    void versionDialog_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("Japanese") << Language::Japanese
+                                  << QStringLiteral("KORVANE のバージョン情報")
+                                  << QStringLiteral("バージョン : 1.2J");
+        QTest::newRow("English") << Language::English << QStringLiteral("About KORVANE")
+                                 << QStringLiteral("Version : 1.2E");
+    }
     void versionDialog() {
+        QFETCH(Language, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, version);
+        setLanguage(language);
         QString text;
         QSize picture;
         script.answer = [&](QDialog& d) {
@@ -803,8 +818,9 @@ class ShellTest : public QObject {
             return d.result();
         };
         item(kMenuAbout)->trigger();
-        QCOMPARE(script.title, QStringLiteral("KORVANE のバージョン情報"));
-        QCOMPARE(text, QStringLiteral("バージョン : 1.2J"));
+        setLanguage(Language::Japanese);
+        QCOMPARE(script.title, caption);
+        QCOMPARE(text, version);
         QCOMPARE(picture, QSize(288, 140));
         QVERIFY(host->window(WindowId::Market)->isEnabled());
     }
