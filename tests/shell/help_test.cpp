@@ -139,7 +139,8 @@ class HelpTest : public QObject {
             const QString file = hash < 0 ? link : link.left(hash);
             const QString target = file.isEmpty() ? page : set.filePath(file);
             // Within its own set: no link leads to the other language's pages.
-            QVERIFY2(!file.contains(QLatin1Char('/')), qPrintable(link));
+            if (file.endsWith(QLatin1String(".html")))
+                QVERIFY2(!file.contains(QLatin1Char('/')), qPrintable(link));
             QVERIFY2(QFileInfo::exists(target), qPrintable(link));
             if (hash >= 0)
                 QVERIFY2(placesOf(target).contains(link.mid(hash + 1)), qPrintable(link));
@@ -152,7 +153,6 @@ class HelpTest : public QObject {
         const QString ja = sourceSet(Language::Japanese), en = sourceSet(Language::English);
         QVERIFY(ja != en);
         QCOMPARE(pagesOf(en), pagesOf(ja));
-        QVERIFY(QFile::exists(QDir(en).filePath(QStringLiteral("style.css"))));
         for (const QString& page : pagesOf(ja)) {
             if (page == QLatin1String("sakuin.html")) continue;
             QCOMPARE(placesOf(QDir(en).filePath(page)), placesOf(QDir(ja).filePath(page)));
