@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <queue>
 #include <vector>
 
 #include "bitmaps.h"
@@ -547,14 +548,87 @@ Components components(const std::vector<uint8_t>& set) {
 
 constexpr int kContinent = 400;
 
+// Which body of land every land pixel belongs to (-1 for none): the land
+// with its necks of one or two pixels cut and its thin limbs worn away makes
+// the bodies, and every other pixel of land joins the nearest body over the
+// land. Africa and Europe, or Kyushu and Honshu, are not one body joined
+// across a strait; western Honshu belongs with the rest of Honshu.
+std::vector<int> bodies(const std::vector<uint8_t>& land) {
+    std::vector<uint8_t> eroded(W * H, 0), opened(W * H, 0);
+    auto at = [&](const std::vector<uint8_t>& m, int x, int y) {
+        return y >= 0 && y < H && m[y * W + wrapX(x)];
+    };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            bool all = true;
+            for (int dy = -1; dy <= 1 && all; ++dy)
+                for (int dx = -1; dx <= 1 && all; ++dx) all = at(land, x + dx, y + dy);
+            eroded[y * W + x] = all;
+        }
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            bool any = false;
+            for (int dy = -1; dy <= 1 && !any; ++dy)
+                for (int dx = -1; dx <= 1 && !any; ++dx) any = at(eroded, x + dx, y + dy);
+            opened[y * W + x] = any;
+        }
+    std::vector<int> label = components(opened).label;
+    std::deque<int> queue;
+    for (int i = 0; i < W * H; ++i)
+        if (label[i] >= 0) queue.push_back(i);
+    while (!queue.empty()) {
+        const int i = queue.front();
+        queue.pop_front();
+        const int x = i % W, y = i / W;
+        const int next[4] = {y * W + wrapX(x + 1), y * W + wrapX(x - 1), y > 0 ? i - W : -1,
+                             y < H - 1 ? i + W : -1};
+        for (int j : next)
+            if (j >= 0 && land[j] && label[j] < 0) label[j] = label[i], queue.push_back(j);
+    }
+    return label;
+}
+
+// Cheapest path (4-connected, wrapping) from any pixel of `from` to any
+// pixel of `to`, never through `blocked`; the cost of a step is `cost` of
+// the pixel entered. Empty when there is none.
+std::vector<int> cheapestPath(const std::vector<uint8_t>& from, const std::vector<uint8_t>& to,
+                              const std::vector<uint8_t>& blocked, const std::vector<int>& cost) {
+    std::vector<int> dist(W * H, 1 << 30), prev(W * H, -1);
+    using Item = std::pair<int, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue;
+    for (int i = 0; i < W * H; ++i)
+        if (from[i]) dist[i] = 0, queue.push({0, i});
+    while (!queue.empty()) {
+        const auto [d, i] = queue.top();
+        queue.pop();
+        if (d > dist[i]) continue;
+        if (to[i]) {
+            std::vector<int> path;
+            for (int j = i; j >= 0 && !from[j]; j = prev[j]) path.push_back(j);
+            return path;
+        }
+        const int x = i % W, y = i / W;
+        const int next[4] = {y * W + wrapX(x + 1), y * W + wrapX(x - 1), y > 0 ? i - W : -1,
+                             y < H - 1 ? i + W : -1};
+        for (int j : next) {
+            if (j < 0 || (blocked[j] && !to[j]) || d + cost[j] >= dist[j]) continue;
+            dist[j] = d + cost[j], prev[j] = i;
+            queue.push({dist[j], j});
+        }
+    }
+    return {};
+}
+
 // The land mask with the sea grid's cells carved out of it. Every sea cell's
-// marker square and a pixel round it become sea, no more: the cut is rounded
-// into a bay with a ragged shore, and a cut that would make a lake is opened
-// to the nearest sea by a strait. The polar row is open sea from the
+// marker square and a pixel round it become sea; on the continents the cut
+// is rounded into a bay with a ragged shore. A body of land that the cuts
+// split is joined again round the cut (central Honshu bends round a bay
+// rather than breaking into islands), a cut that would make a lake is opened
+// to the nearest sea by a strait, and the polar row is open sea from the
 // map's top down to a ragged ice edge.
 std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land) {
-    std::vector<uint8_t> core(land);
-    const Components before = components(core);
+    const std::vector<uint8_t> original(land);
+    const Components before = components(land);
     auto mass = [&](int i) { return before.label[i] >= 0 ? before.sizes[before.label[i]] : 0; };
     std::vector<uint8_t> cut(W * H, 0), keepSea(W * H, 0);
     auto carve = [&](int x, int y, bool continentsOnly) {
@@ -568,15 +642,15 @@ std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land) {
                 if (land[y * W + wrapX(x)]) return true;
         return false;
     };
-    auto disc = [&](QPointF c, double radius, double seed) {
-        const int r = int(std::ceil(radius + 2));
-        for (int y = int(c.y()) - r; y <= int(c.y()) + r; ++y)
-            for (int x = int(c.x()) - r; x <= int(c.x()) + r; ++x) {
-                const double dx = x + 0.5 - c.x(), dy = y + 0.5 - c.y();
-                const double a = std::atan2(dy, dx);
-                const double edge = radius * (0.85 + 0.3 * smoothNoise(seed + 2.2 * std::cos(a),
-                                                                       2.2 * std::sin(a)));
-                if (dx * dx + dy * dy <= edge * edge) carve(x, y, true);
+    // On a continent the cut is a rounded square a little larger than the
+    // one that must be sea, its shore wandering by up to two pixels, so that
+    // it reads as a gulf with capes and coves rather than a ruled edge.
+    auto bay = [&](QPointF c) {
+        for (int y = int(c.y()) - 9; y <= int(c.y()) + 9; ++y)
+            for (int x = int(c.x()) - 9; x <= int(c.x()) + 9; ++x) {
+                const double dx = std::abs(x + 0.5 - c.x()), dy = std::abs(y + 0.5 - c.y());
+                const double r = std::pow(std::pow(dx, 4) + std::pow(dy, 4), 0.25);
+                if (r <= 5.5 + 1.6 * fractal(x * 2.4 + 11, y * 2.4 + 5)) carve(x, y, true);
             }
     };
     for (int row = 0; row < kSeaRows; ++row)
@@ -584,18 +658,20 @@ std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land) {
             if (!isSeaCell(row, col)) continue;
             const int x = col * 16, y = row * 16;
             if (row == 0) {
+                // The polar row: open sea from the map's top down to a
+                // ragged edge of the pack ice.
                 for (int xx = x; xx < x + 16; ++xx) {
                     const bool run = isSeaCell(0, (col + 1) % kSeaCols) || xx <= x + 12;
                     if (!run || (xx < x + 3 && !isSeaCell(0, (col + kSeaCols - 1) % kSeaCols)))
                         continue;
-                    for (int yy = 0; yy <= 11 + int(4 * fractal(xx * 1.5, 3.0)); ++yy)
+                    for (int yy = 0; yy <= 11 + int(4 * fractal(xx * 1.5, 3.0)); ++yy) {
                         carve(xx, yy, false);
+                        keepSea[yy * W + wrapX(xx)] = 1;
+                    }
                 }
                 continue;
             }
             if (!landNear(x + 2, y + 2, x + 13, y + 13)) continue;
-            for (int yy = y + 4; yy < y + 12; ++yy)
-                for (int xx = x + 4; xx < x + 12; ++xx) carve(xx, yy, false);
             for (int yy = y + 3; yy < y + 13; ++yy)
                 for (int xx = x + 3; xx < x + 13; ++xx) {
                     const bool corner =
@@ -603,13 +679,74 @@ std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land) {
                     if (!corner) carve(xx, yy, false);
                     keepSea[yy * W + wrapX(xx)] = !corner;
                 }
-            disc(QPointF(x + 8, y + 8), 5.8, row * 7.3 + col * 3.1);
+            bay(QPointF(x + 8, y + 8));
         }
     for (int i = 0; i < W * H; ++i)
         if (cut[i]) land[i] = 0;
 
+    // Mend what the cuts split: every piece of an island is joined to
+    // the island's largest piece by the cheapest way round the cut, over the
+    // land it had if it can, about as wide as the land it mends, never on a square that must
+    // stay sea nor on another body's land.
+    const std::vector<int> body = bodies(original);
+    std::vector<int> bodySize;
+    for (int i = 0; i < W * H; ++i)
+        if (body[i] >= 0) {
+            if (int(bodySize.size()) <= body[i]) bodySize.resize(size_t(body[i]) + 1, 0);
+            ++bodySize[size_t(body[i])];
+        }
+    std::vector<uint8_t> bridge(W * H, 0);
+    {
+        std::vector<uint8_t> blocked(W * H, 0);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (keepSea[y * W + x])
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (y + dy >= 0 && y + dy < H)
+                                blocked[(y + dy) * W + wrapX(x + dx)] = 1;
+        for (size_t b = 0; b < bodySize.size(); ++b) {
+            // Continents stay whole round their bays; islands are mended.
+            if (bodySize[b] < 40 || bodySize[b] >= kContinent) continue;
+            std::vector<uint8_t> piece(W * H, 0);
+            for (int i = 0; i < W * H; ++i) piece[i] = land[i] && body[i] == int(b);
+            Components pieces = components(piece);
+            if (pieces.sizes.size() < 2) continue;
+            const int main = int(std::max_element(pieces.sizes.begin(), pieces.sizes.end()) -
+                                 pieces.sizes.begin());
+            std::vector<uint8_t> joined(W * H, 0), others(W * H, 0), fence(blocked);
+            std::vector<int> cost(W * H, 4);
+            for (int i = 0; i < W * H; ++i) {
+                joined[i] = pieces.label[i] == main;
+                others[i] = pieces.label[i] >= 0 && pieces.label[i] != main &&
+                            pieces.sizes[pieces.label[i]] >= 3;
+                if (body[i] == int(b)) cost[i] = 1;
+                if (body[i] >= 0 && body[i] != int(b)) fence[i] = 1;
+            }
+            for (;;) {
+                const std::vector<int> path = cheapestPath(joined, others, fence, cost);
+                if (path.empty()) break;
+                for (int i : path) {
+                    const int x = i % W, y = i / W;
+                    for (int dy = -2; dy <= 2; ++dy)
+                        for (int dx = -2; dx <= 2; ++dx) {
+                            if (y + dy < 0 || y + dy >= H || dx * dx + dy * dy > 4) continue;
+                            const int j = (y + dy) * W + wrapX(x + dx);
+                            if (!blocked[j]) land[j] = 1, bridge[j] = 1;
+                        }
+                }
+                // The piece reached is joined now, with what the bridge
+                // touches.
+                const Components now = components(land);
+                const int id = now.label[path.back()];
+                for (int i = 0; i < W * H; ++i)
+                    if (now.label[i] == id) joined[i] = 1, others[i] = 0;
+            }
+        }
+    }
+
     // Round the cut shores: a majority vote near the cuts, never on the
-    // squares that must stay sea.
+    // squares that must stay sea nor on a bridge.
     std::vector<uint8_t> nearCut(W * H, 0);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
@@ -622,7 +759,7 @@ std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land) {
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 const int i = y * W + x;
-                if (!nearCut[i] || keepSea[i]) continue;
+                if (!nearCut[i] || keepSea[i] || bridge[i]) continue;
                 int sum = 0, n = 0;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
@@ -636,48 +773,31 @@ std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land) {
             }
         land = smooth;
     }
-    for (int row = 1; row < kSeaRows; ++row)
-        for (int col = 0; col < kSeaCols; ++col)
-            if (isSeaCell(row, col))
-                for (int y = row * 16 + 4; y < row * 16 + 12; ++y)
-                    for (int x = col * 16 + 4; x < col * 16 + 12; ++x) land[y * W + x] = 0;
+    for (int i = 0; i < W * H; ++i)
+        if (keepSea[i]) land[i] = 0;
 
-    // A cut that makes a lake is opened to the nearest open sea.
+    // A cut that makes a lake is opened to the nearest open sea, across a
+    // bridge only if there is no other way.
     std::vector<uint8_t> sea(W * H);
     for (int i = 0; i < W * H; ++i) sea[i] = !land[i];
     const Components waters = components(sea);
     int ocean = 0;
     for (size_t k = 1; k < waters.sizes.size(); ++k)
         if (waters.sizes[k] > waters.sizes[size_t(ocean)]) ocean = int(k);
-    std::vector<uint8_t> opened(waters.sizes.size(), 0);
+    std::vector<uint8_t> opened(waters.sizes.size(), 0), none(W * H, 0), toOcean(W * H, 0);
+    std::vector<int> cost(W * H);
+    for (int i = 0; i < W * H; ++i) {
+        toOcean[i] = waters.label[i] == ocean;
+        cost[i] = bridge[i] ? 50 : land[i] ? 2 : 1;
+    }
     opened[size_t(ocean)] = 1;
     for (int start = 0; start < W * H; ++start) {
         const int w = waters.label[start];
         if (w < 0 || opened[size_t(w)] || !cut[start]) continue;
         opened[size_t(w)] = 1;
-        // Breadth-first over everything from this water to the ocean.
-        std::vector<int> from(W * H, -2);
-        std::deque<int> queue;
-        for (int i = 0; i < W * H; ++i)
-            if (waters.label[i] == w) from[i] = -1, queue.push_back(i);
-        int reached = -1;
-        while (!queue.empty() && reached < 0) {
-            const int i = queue.front();
-            queue.pop_front();
-            const int x = i % W, y = i / W;
-            const int next[4] = {y * W + wrapX(x + 1), y * W + wrapX(x - 1), y > 0 ? i - W : -1,
-                                 y < H - 1 ? i + W : -1};
-            for (int j : next) {
-                if (j < 0 || from[j] != -2) continue;
-                from[j] = i;
-                if (waters.label[j] == ocean) {
-                    reached = j;
-                    break;
-                }
-                queue.push_back(j);
-            }
-        }
-        for (int i = reached; i >= 0; i = from[i]) {
+        std::vector<uint8_t> lake(W * H, 0);
+        for (int i = 0; i < W * H; ++i) lake[i] = waters.label[i] == w;
+        for (int i : cheapestPath(lake, toOcean, none, cost)) {
             const int x = i % W, y = i / W;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
