@@ -1,4 +1,6 @@
-# Writes a C++ file holding every file of FILES as a byte array.
+# Writes a C++ file holding every file of FILES as a byte array, named by its
+# file name; a file in a folder named after a language ("en") keeps that
+# folder in its name ("en/102-play-panel.bmp"), as that language's version.
 set(body "#include \"resources/embedded.h\"\n\nnamespace {\n")
 set(table "")
 set(i 0)
@@ -9,6 +11,11 @@ foreach(f IN LISTS FILES)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
   get_filename_component(name ${f} NAME)
+  get_filename_component(folder ${f} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
+  if(folder STREQUAL "en")
+    set(name "en/${name}")
+  endif()
   string(APPEND body "const unsigned char data${i}[] = {\n${bytes}0};\n")
   string(APPEND table "    {\"${name}\", data${i}, ${size}},\n")
   math(EXPR i "${i} + 1")

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "resources/strings.h"
+
 struct EmbeddedFile {
     const char* name;
     const unsigned char* data;
@@ -19,5 +21,10 @@ const EmbeddedFile* embeddedFiles();
 std::span<const unsigned char> embeddedFile(std::string_view name);
 
 // The bytes of the embedded file whose name starts with "<id>-" and ends with
-// `extension` (".bmp", ".wav", ".bin"); empty when there is none.
+// `extension` (".bmp", ".wav", ".bin"); empty when there is none. In English
+// the English version ("en/<id>-...") of a picture that carries text is
+// preferred where there is one.
 std::span<const unsigned char> resourceData(int id, std::string_view extension);
+
+// The same in the given language.
+std::span<const unsigned char> resourceData(Language language, int id, std::string_view extension);

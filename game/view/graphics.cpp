@@ -1,7 +1,9 @@
 #include "view/graphics.h"
 
+#include <algorithm>
 #include <map>
 
+#include "resources/strings.h"
 #include "view/bmp.h"
 #include "view/palette.h"
 #include "view/raster.h"
@@ -36,6 +38,12 @@ void loadGraphics() {
     graphics.partsBitmap = loadSurface(kPartsBitmap);
     graphics.cityNameStrip = loadSurface(kCityNamesBitmap);
     graphics.labelMasks = loadSurface(kLabelMasksBitmap);
+    if (currentLanguage() == Language::English)
+        for (int c = 0; c < kCityCount; ++c)
+            for (int y = 0; y < 12; ++y)
+                for (int x = 0; x < 68; ++x)
+                    if (graphics.labelMasks.at(68 + x, 12 * c + y) == 0)
+                        graphics.labelWidths[c] = std::max(graphics.labelWidths[c], x + 1);
     graphics.tenKeyBitmap = loadSurface(kTenKeyBitmap);
     graphics.iconBitmap = loadSurface(kIconsBitmap);
     graphics.iconMaskBitmap = loadSurface(kIconMasksBitmap);

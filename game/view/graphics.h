@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/state.h"
 #include "view/surface.h"
 
 struct Graphics {
@@ -20,6 +21,9 @@ struct Graphics {
     Surface iconBitmap;      // icons on black
     Surface iconMaskBitmap;  // mask: 0 inside each icon
     Surface hatchPattern;    // mask: the 8 x 8 checkerboard
+    // The width of each English label's silhouette, from its left edge; 0
+    // for the Japanese labels, which are as wide as the city's label rectangle.
+    int labelWidths[kCityCount] = {};
 };
 
 extern Graphics graphics;

@@ -32,10 +32,21 @@ ScreenRect toScreenRect(int focus, const ScreenRect& r) {
             (r.right - o + kMapWidth - 1) % kMapWidth + 1, r.bottom};
 }
 
+ScreenRect labelMapRect(int city) {
+    const CityRecord& c = game.cities[city];
+    const ScreenRect l = fromMapRect(c.labelRect), m = fromMapRect(c.markerRect);
+    const int w = graphics.labelWidths[city];
+    if (w == 0) return l;
+    const int left = l.left >= m.right   ? l.left
+                     : l.right <= m.left ? l.right - w
+                                         : (l.left + l.right - w) / 2;
+    return {left, l.top, left + w, l.bottom};
+}
+
 CityRects cityScreenRects(int focus, int city) {
     const CityRecord& c = game.cities[city];
     return {toScreenRect(focus, fromMapRect(c.markerRect)),
-            toScreenRect(focus, fromMapRect(c.labelRect))};
+            toScreenRect(focus, labelMapRect(city))};
 }
 
 ScreenRect missileSubSquare(int city) {

@@ -14,6 +14,10 @@ ScreenRect toScreenRect(int focus, const ScreenRect& mapRect);
 struct CityRects {
     ScreenRect marker, label;
 };
+// A city's label on the map: its label rectangle, or in English a label as
+// wide as its name, growing away from the marker (rightwards from a label on
+// the marker's right, leftwards from one on its left, both ways otherwise).
+ScreenRect labelMapRect(int city);
 // A city's marker and label as drawn in the view of `focus`.
 CityRects cityScreenRects(int focus, int city);
 // The map squares of a city's submarines.

@@ -36,7 +36,8 @@ void drawCity(Surface& dc, int city, int level) {
         fillRect(dc, m.right - 1, m.top, 1, m.bottom - m.top, kWhite);
     }
     if (level == 0) {
-        blit(dc, l.left, l.top, graphics.mapSurface, c.labelRect.left, c.labelRect.top, w, 12);
+        const ScreenRect under = labelMapRect(city);
+        blit(dc, l.left, l.top, graphics.mapSurface, under.left, under.top, w, 12);
         return;
     }
     const Surface& masks = graphics.labelMasks;

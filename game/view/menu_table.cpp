@@ -1,5 +1,7 @@
 #include "view/menu_table.h"
 
+#include "resources/strings.h"
+
 // clang-format off
 const MenuEntry menuTable[kMenuEntryCount] = {
     // screenRect            imageRect             children  first parent
@@ -61,6 +63,17 @@ const char* const menuCaptions[kMenuEntryCount] = {
     "攻撃原潜",   "物資等要求", "撤退要求",
 };
 
+const char* const englishMenuCaptions[kMenuEntryCount] = {
+    "",          "",            "",           "",             "",             "",
+    "",          "",            "Do Nothing", "No",           "Yes",          "Economy",
+    "Military",  "Nuclear",     "Subs",       "Diplom.",    "Transport ▶",  "Import ▶",
+    "Export ▶",  "Development", "Move Troops", "Hire Soldiers", "Arms Dev.",   "Launch",
+    "Build",     "Research",    "Build Sub ▶", "Move Order ▶", "Launch Order", "Resupply Order",
+    "Threaten ▶", "Send Spy",   "Budget",     "Goods",        "Nuc. Mat.",    "Goods",
+    "Nuc. Mat.", "Goods",       "Nuc. Mat.",  "Missile Sub",  "Attack Sub",   "Missile Sub",
+    "Attack Sub", "Demand Goods", "Withdrawal",
+};
+
 namespace {
 
 // The menu's leaves and the phase each starts.
@@ -102,3 +115,8 @@ std::optional<Phase> menuCommandPhase(int entry) {
     return std::nullopt;
 }
 // clang-format on
+
+const char* menuCaption(int entry) {
+    return currentLanguage() == Language::English ? englishMenuCaptions[entry]
+                                                  : menuCaptions[entry];
+}

@@ -29,6 +29,10 @@ extern const MenuEntry menuTable[kMenuEntryCount];
 // opens a further column). Entries 0 and 1..7 show pictures, not captions;
 // 8..10 show the captions of their normal faces.
 extern const char* const menuCaptions[kMenuEntryCount];
+extern const char* const englishMenuCaptions[kMenuEntryCount];
+
+// The caption of an entry in the language the game speaks.
+const char* menuCaption(int entry);
 
 // The phase a command (a leaf of the menu) starts; none for every other entry.
 std::optional<Phase> menuCommandPhase(int entry);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/embedded.h"
+#include "resources/strings.h"
 
 namespace {
 
@@ -27,51 +28,59 @@ struct Font {
     std::span<const unsigned char> bits;
 };
 
-// Reads the glyph file once; a damaged file gives a font without glyphs
-// rather than reading out of bounds.
-const Font& screenFont() {
-    static const Font font = [] {
-        Font f;
-        const std::span<const unsigned char> d = embeddedFile("glyphs.bin");
-        if (d.size() < 6 || !std::equal(d.begin(), d.begin() + 4, "KVGL")) return f;
-        const std::size_t count = d[5];
-        std::size_t pos = 6, index = 6 + 8 * count;
-        if (index > d.size()) return f;
-        auto u32 = [&](std::size_t at, int bytes) {
-            uint32_t v = 0;
-            for (int i = bytes - 1; i >= 0; --i) v = v << 8 | d[at + std::size_t(i)];
-            return v;
-        };
-        std::size_t bitCount = 0;
-        for (std::size_t s = 0; s < count; ++s, pos += 8) {
-            Face face;
-            face.pixelHeight = d[pos];
-            face.ascent = d[pos + 1];
-            face.cellHeight = d[pos + 2];
-            const std::size_t glyphs = u32(pos + 4, 4);
-            if (index + 8 * glyphs > d.size()) return Font{};
-            for (std::size_t g = 0; g < glyphs; ++g, index += 8) {
-                Glyph glyph{u32(index, 3),
-                            d[index + 3],
-                            int8_t(d[index + 4]),
-                            int8_t(d[index + 5]),
-                            d[index + 6],
-                            d[index + 7],
-                            bitCount};
-                bitCount += (std::size_t(glyph.width) * glyph.height + 7) / 8 * 8;
-                face.glyphs.push_back(glyph);
-            }
-            f.faces.push_back(std::move(face));
+// Reads a glyph file; a damaged file gives a font without glyphs rather than
+// reading out of bounds.
+Font readFont(std::span<const unsigned char> d) {
+    Font f;
+    if (d.size() < 6 || !std::equal(d.begin(), d.begin() + 4, "KVGL")) return f;
+    const std::size_t count = d[5];
+    std::size_t pos = 6, index = 6 + 8 * count;
+    if (index > d.size()) return f;
+    auto u32 = [&](std::size_t at, int bytes) {
+        uint32_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | d[at + std::size_t(i)];
+        return v;
+    };
+    std::size_t bitCount = 0;
+    for (std::size_t s = 0; s < count; ++s, pos += 8) {
+        Face face;
+        face.pixelHeight = d[pos];
+        face.ascent = d[pos + 1];
+        face.cellHeight = d[pos + 2];
+        const std::size_t glyphs = u32(pos + 4, 4);
+        if (index + 8 * glyphs > d.size()) return Font{};
+        for (std::size_t g = 0; g < glyphs; ++g, index += 8) {
+            Glyph glyph{u32(index, 3),
+                        d[index + 3],
+                        int8_t(d[index + 4]),
+                        int8_t(d[index + 5]),
+                        d[index + 6],
+                        d[index + 7],
+                        bitCount};
+            bitCount += (std::size_t(glyph.width) * glyph.height + 7) / 8 * 8;
+            face.glyphs.push_back(glyph);
         }
-        if (index + bitCount / 8 > d.size()) return Font{};
-        f.bits = d.subspan(index);
-        return f;
-    }();
+        f.faces.push_back(std::move(face));
+    }
+    if (index + bitCount / 8 > d.size()) return Font{};
+    f.bits = d.subspan(index);
+    return f;
+}
+
+// The screen font, and the Latin face English draws its Latin text in, each
+// read once.
+const Font& screenFont() {
+    static const Font font = readFont(embeddedFile("glyphs.bin"));
     return font;
 }
 
-const Face* faceFor(int pixelHeight) {
-    for (const Face& face : screenFont().faces)
+const Font& latinFont() {
+    static const Font font = readFont(embeddedFile("en/glyphs.bin"));
+    return font;
+}
+
+const Face* faceFor(int pixelHeight, const Font& font = screenFont()) {
+    for (const Face& face : font.faces)
         if (face.pixelHeight == pixelHeight) return &face;
     return nullptr;
 }
@@ -80,6 +89,21 @@ const Glyph* glyphFor(const Face& face, char32_t code) {
     auto it = std::lower_bound(face.glyphs.begin(), face.glyphs.end(), code,
                                [](const Glyph& g, char32_t c) { return g.code < c; });
     return it != face.glyphs.end() && it->code == code ? &*it : nullptr;
+}
+
+// A glyph and the bits it points into.
+struct Found {
+    const Glyph* glyph;
+    std::span<const unsigned char> bits;
+};
+
+// The glyph of `c` in the screen font's `face`; in English a Latin character
+// comes from the Latin face of the same height.
+Found findGlyph(const Face& face, char32_t c) {
+    if (currentLanguage() == Language::English)
+        if (const Face* latin = faceFor(face.pixelHeight, latinFont()))
+            if (const Glyph* g = glyphFor(*latin, c)) return {g, latinFont().bits};
+    return {glyphFor(face, c), screenFont().bits};
 }
 
 // The next character of UTF-8 text; a malformed sequence gives U+FFFD and
@@ -126,7 +150,6 @@ void drawScreenText(Surface& dc, const ScreenRect& box, int x, int y, const std:
                     int pixelHeight, uint8_t index) {
     const Face* face = faceFor(pixelHeight);
     if (!face || utf8.empty()) return;
-    const std::span<const unsigned char> bits = screenFont().bits;
     // The text is clipped to its own cell, as one picture of the whole line
     // would be: the advance plus a pixel of overhang on each side.
     const int cellRight = x + screenTextWidth(utf8, pixelHeight) + 2;
@@ -137,7 +160,7 @@ void drawScreenText(Surface& dc, const ScreenRect& box, int x, int y, const std:
     int pen = x;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t c = nextChar(utf8, i);
-        const Glyph* g = glyphFor(*face, c);
+        const auto [g, bits] = findGlyph(*face, c);
         if (!g) {
             pen += missingAdvance(*face, c);
             continue;
@@ -227,7 +250,7 @@ int screenTextWidth(const std::string& utf8, int pixelHeight) {
     int w = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t c = nextChar(utf8, i);
-        const Glyph* g = glyphFor(*face, c);
+        const Glyph* g = findGlyph(*face, c).glyph;
         w += g ? g->advance : missingAdvance(*face, c);
     }
     return w;

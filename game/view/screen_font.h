@@ -1,6 +1,7 @@
 // The game's screen font: text drawn from the glyph file that tools/art
 // rasterizes from IPAGothic, so the same text gives the same pixels on every
-// machine, with or without a window system.
+// machine, with or without a window system. In English, Latin characters
+// come from a second glyph file of Liberation Sans in the same cells.
 #pragma once
 
 #include <cstdint>

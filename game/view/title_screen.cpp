@@ -6,6 +6,7 @@
 #include "resources/strings.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
+#include "view/map_geometry.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
 #include "view/palette.h"
@@ -42,8 +43,9 @@ void drawTitleScreen(Surface& dc) {
     for (int id = 0; id < kCityCount; ++id) {
         const CityRecord& c = game.cities[id];
         drawOwnerSquare(dc, c.owner, c.markerRect.left, c.markerRect.top + kTitleMapTop);
-        const int x = c.labelRect.left, y = c.labelRect.top + kTitleMapTop;
-        const int w = c.labelRect.right - c.labelRect.left;
+        const ScreenRect label = labelMapRect(id);
+        const int x = label.left, y = label.top + kTitleMapTop;
+        const int w = label.right - label.left;
         blitMask(dc, x, y, graphics.labelMasks, 68, 12 * id, w, 12, Rop::And);
         blitMask(dc, x, y, graphics.labelMasks, 0, 12 * id, w, 12, Rop::Paint);
     }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "resources/embedded.h"
 #include "resources/strings.h"
 
 namespace {
@@ -218,3 +219,32 @@ TEST(Strings, UnknownNumbersHaveNoText) {
 }
 
 }  // namespace
+
+// A picture that carries text has an English version that English prefers; every other
+// resource, and every one in Japanese, is the one file of its number.
+TEST(Resources, EnglishPicturesAreFoundBesideTheJapaneseOnes) {
+    const struct {
+        Language language;
+        int id;
+        const char* extension;
+        const char* file;
+    } cases[] = {
+        {Language::Japanese, 102, ".bmp", "102-play-panel.bmp"},
+        {Language::English, 102, ".bmp", "en/102-play-panel.bmp"},
+        {Language::English, 122, ".bmp", "en/122-title.bmp"},
+        {Language::English, 101, ".bmp", "101-world-map.bmp"},
+        {Language::English, 123, ".bmp", "123-unification.bmp"},
+        {Language::Japanese, 122, ".bmp", "122-title.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto expected = embeddedFile(c.file);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(resourceData(c.language, c.id, c.extension).data(), expected.data());
+    }
+    EXPECT_TRUE(resourceData(Language::English, 999, ".bmp").empty());
+    setLanguage(Language::English);
+    EXPECT_EQ(resourceData(174, ".bmp").data(), embeddedFile("en/174-opening-panel.bmp").data());
+    setLanguage(Language::Japanese);
+    EXPECT_EQ(resourceData(174, ".bmp").data(), embeddedFile("174-opening-panel.bmp").data());
+}

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -428,7 +429,11 @@ void expectRegenerated(const QString& program, const QStringList& committed) {
     ASSERT_TRUE(run.waitForFinished(120000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     for (int i = 0; i < committed.size(); ++i) {
-        QStringList made = QDir(outs[size_t(i)].path()).entryList(QDir::Files);
+        // The files made, with those of sub-folders ("en/glyphs.bin").
+        const QDir out(outs[size_t(i)].path());
+        QStringList made;
+        for (QDirIterator it(out.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            made << out.relativeFilePath(it.next());
         ASSERT_FALSE(made.isEmpty());
         for (const QString& f : made) {
             SCOPED_TRACE(f.toStdString());

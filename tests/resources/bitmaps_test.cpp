@@ -23,13 +23,29 @@ struct Expected {
     int width, height, bits;
 };
 const Expected kBitmaps[] = {
-    {"101-world-map.bmp", 640, 240, 8},     {"102-play-panel.bmp", 640, 202, 8},
-    {"103-parts.bmp", 540, 352, 8},         {"104-city-names.bmp", 128, 560, 8},
-    {"105-label-masks.bmp", 136, 420, 1},   {"106-battle-panel.bmp", 640, 202, 8},
-    {"108-ten-key.bmp", 91, 275, 8},        {"109-icons.bmp", 356, 16, 8},
-    {"110-icon-masks.bmp", 356, 16, 1},     {"111-date-window.bmp", 176, 48, 8},
-    {"112-report-window.bmp", 320, 112, 8}, {"158-hatch.bmp", 8, 8, 1},
-    {"173-market-chart.bmp", 232, 165, 8},  {"174-opening-panel.bmp", 640, 202, 8},
+    {"101-world-map.bmp", 640, 240, 8},
+    {"102-play-panel.bmp", 640, 202, 8},
+    {"103-parts.bmp", 540, 352, 8},
+    {"104-city-names.bmp", 128, 560, 8},
+    {"105-label-masks.bmp", 136, 420, 1},
+    {"106-battle-panel.bmp", 640, 202, 8},
+    {"108-ten-key.bmp", 91, 275, 8},
+    {"109-icons.bmp", 356, 16, 8},
+    {"110-icon-masks.bmp", 356, 16, 1},
+    {"111-date-window.bmp", 176, 48, 8},
+    {"112-report-window.bmp", 320, 112, 8},
+    {"158-hatch.bmp", 8, 8, 1},
+    {"173-market-chart.bmp", 232, 165, 8},
+    {"174-opening-panel.bmp", 640, 202, 8},
+    // The English versions of those that carry text.
+    {"en/102-play-panel.bmp", 640, 202, 8},
+    {"en/103-parts.bmp", 540, 352, 8},
+    {"en/104-city-names.bmp", 128, 560, 8},
+    {"en/105-label-masks.bmp", 136, 420, 1},
+    {"en/106-battle-panel.bmp", 640, 202, 8},
+    {"en/111-date-window.bmp", 176, 48, 8},
+    {"en/173-market-chart.bmp", 232, 165, 8},
+    {"en/174-opening-panel.bmp", 640, 202, 8},
 };
 
 QByteArray fileBytes(const QString& path) {
@@ -108,71 +124,77 @@ TEST(ColourTable, StaticEntriesPanelGreyAndNationColours) {
 }
 
 TEST(Bitmaps, PartsBitmapLayout) {
-    const QImage parts = load("103-parts.bmp");
-    const auto& t = art::colourTable();
-    EXPECT_EQ(parts.pixelIndex(0, 0), 188) << "the panel colour is taken from pixel (0,0)";
+    for (const char* file : {"103-parts.bmp", "en/103-parts.bmp"}) {
+        SCOPED_TRACE(file);
+        const QImage parts = load(file);
+        const auto& t = art::colourTable();
+        EXPECT_EQ(parts.pixelIndex(0, 0), 188) << "the panel colour is taken from pixel (0,0)";
 
-    // Nation squares: black outline, the nation colour inside.
-    const QRgb nations[5] = {qRgb(255, 0, 0), qRgb(204, 255, 0), qRgb(0, 255, 102),
-                             qRgb(0, 102, 255), qRgb(204, 0, 255)};
-    for (int n = 0; n < 5; ++n)
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) {
-                const QRgb c = t[parts.pixelIndex(432 + 8 * n + x, 296 + y)];
-                const bool edge = x == 0 || y == 0 || x == 7 || y == 7;
-                ASSERT_EQ(c, edge ? qRgb(0, 0, 0) : nations[n])
-                    << "nation " << n << " at " << x << "," << y;
-            }
+        // Nation squares: black outline, the nation colour inside.
+        const QRgb nations[5] = {qRgb(255, 0, 0), qRgb(204, 255, 0), qRgb(0, 255, 102),
+                                 qRgb(0, 102, 255), qRgb(204, 0, 255)};
+        for (int n = 0; n < 5; ++n)
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    const QRgb c = t[parts.pixelIndex(432 + 8 * n + x, 296 + y)];
+                    const bool edge = x == 0 || y == 0 || x == 7 || y == 7;
+                    ASSERT_EQ(c, edge ? qRgb(0, 0, 0) : nations[n])
+                        << "nation " << n << " at " << x << "," << y;
+                }
 
-    // Digit cells: each glyph has ink, stays on the panel colour, and the ten
-    // digits, the asterisk and the blank are told apart.
-    auto cell = [&](int x, int y, int w, int h) {
-        QByteArray bytes;
-        for (int yy = 0; yy < h; ++yy)
-            for (int xx = 0; xx < w; ++xx) bytes.append(char(parts.pixelIndex(x + xx, y + yy)));
-        return bytes;
-    };
-    auto ink = [](const QByteArray& c) { return c.count(char(188)) < c.size(); };
-    std::set<QByteArray> large, small;
-    for (int d = 0; d < 10; ++d) {
-        const QByteArray l = cell(216 + 8 * d, 296, 8, 16), s = cell(216 + 7 * d, 312, 7, 14);
-        EXPECT_TRUE(ink(l) && ink(s)) << d;
-        large.insert(l);
-        small.insert(s);
-    }
-    large.insert(cell(296, 296, 8, 16));
-    small.insert(cell(289, 312, 7, 14));
-    EXPECT_EQ(large.size(), 11u);
-    EXPECT_EQ(small.size(), 11u);
-    EXPECT_FALSE(ink(cell(296, 312, 8, 16))) << "the blank is empty";
-    EXPECT_TRUE(ink(cell(286, 312, 3, 14))) << "the decimal point";
-    // The amount display is cleared to the panel colour inside its frame.
-    EXPECT_FALSE(ink(cell(108 + 16, 296 + 8, 76, 16)));
+        // Digit cells: each glyph has ink, stays on the panel colour, and the ten
+        // digits, the asterisk and the blank are told apart.
+        auto cell = [&](int x, int y, int w, int h) {
+            QByteArray bytes;
+            for (int yy = 0; yy < h; ++yy)
+                for (int xx = 0; xx < w; ++xx) bytes.append(char(parts.pixelIndex(x + xx, y + yy)));
+            return bytes;
+        };
+        auto ink = [](const QByteArray& c) { return c.count(char(188)) < c.size(); };
+        std::set<QByteArray> large, small;
+        for (int d = 0; d < 10; ++d) {
+            const QByteArray l = cell(216 + 8 * d, 296, 8, 16), s = cell(216 + 7 * d, 312, 7, 14);
+            EXPECT_TRUE(ink(l) && ink(s)) << d;
+            large.insert(l);
+            small.insert(s);
+        }
+        large.insert(cell(296, 296, 8, 16));
+        small.insert(cell(289, 312, 7, 14));
+        EXPECT_EQ(large.size(), 11u);
+        EXPECT_EQ(small.size(), 11u);
+        EXPECT_FALSE(ink(cell(296, 312, 8, 16))) << "the blank is empty";
+        EXPECT_TRUE(ink(cell(286, 312, 3, 14))) << "the decimal point";
+        // The amount display is cleared to the panel colour inside its frame.
+        EXPECT_FALSE(ink(cell(108 + 16, 296 + 8, 76, 16)));
 
-    // Every menu image is a framed tile exactly at its rectangle, with a
-    // caption or picture inside, in the normal, pressed and (where used)
-    // dimmed rows.
-    for (int e = 0; e < kMenuEntryCount; ++e) {
-        const MenuRect r = menuTable[e].imageRect;
-        if (e == 0) continue;  // the whole bar: its five categories are checked one by one
-        std::vector<int> shifts = {0, kMenuPressedShift};
-        if (e <= 4 || (e >= 11 && e <= 15)) shifts.push_back(kMenuDimmedShift);
-        for (int shift : shifts) {
-            SCOPED_TRACE(testing::Message() << "entry " << e << " shift " << shift);
-            for (int x = r.left; x < r.right; ++x) {
-                ASSERT_EQ(parts.pixelIndex(x, r.top + shift), 0);
-                ASSERT_EQ(parts.pixelIndex(x, r.bottom - 1 + shift), 0);
+        // Every menu image is a framed tile exactly at its rectangle, with a
+        // caption or picture inside, in the normal, pressed and (where used)
+        // dimmed rows.
+        for (int e = 0; e < kMenuEntryCount; ++e) {
+            const MenuRect r = menuTable[e].imageRect;
+            if (e == 0) continue;  // the whole bar: its five categories are checked one by one
+            std::vector<int> shifts = {0, kMenuPressedShift};
+            if (e <= 4 || (e >= 11 && e <= 15)) shifts.push_back(kMenuDimmedShift);
+            for (int shift : shifts) {
+                SCOPED_TRACE(testing::Message() << "entry " << e << " shift " << shift);
+                for (int x = r.left; x < r.right; ++x) {
+                    ASSERT_EQ(parts.pixelIndex(x, r.top + shift), 0);
+                    ASSERT_EQ(parts.pixelIndex(x, r.bottom - 1 + shift), 0);
+                }
+                for (int y = r.top; y < r.bottom; ++y) {
+                    ASSERT_EQ(parts.pixelIndex(r.left, y + shift), 0);
+                    ASSERT_EQ(parts.pixelIndex(r.right - 1, y + shift), 0);
+                }
+                const QByteArray inside =
+                    cell(r.left + 3, r.top + 3 + shift, r.right - r.left - 6, r.bottom - r.top - 6);
+                std::set<char> colours(inside.begin(), inside.end());
+                EXPECT_GE(colours.size(), 2u) << "a caption or picture on the face";
             }
-            for (int y = r.top; y < r.bottom; ++y) {
-                ASSERT_EQ(parts.pixelIndex(r.left, y + shift), 0);
-                ASSERT_EQ(parts.pixelIndex(r.right - 1, y + shift), 0);
-            }
-            const QByteArray inside =
-                cell(r.left + 3, r.top + 3 + shift, r.right - r.left - 6, r.bottom - r.top - 6);
-            std::set<char> colours(inside.begin(), inside.end());
-            EXPECT_GE(colours.size(), 2u) << "a caption or picture on the face";
         }
     }
+    // The digits, seasons and squares are the same in either language.
+    const QImage japanese = load("103-parts.bmp"), english = load("en/103-parts.bmp");
+    EXPECT_EQ(japanese.copy(216, 296, 324, 32), english.copy(216, 296, 324, 32));
 }
 
 TEST(MenuTable, TreeAndCommandsAgree) {
@@ -189,6 +211,7 @@ TEST(MenuTable, TreeAndCommandsAgree) {
         if (leaf) phases.insert(phaseIndex(*menuCommandPhase(e)));
         if (e >= 8) {
             EXPECT_STRNE(menuCaptions[e], "") << e;
+            EXPECT_STRNE(englishMenuCaptions[e], "") << e;
         }
     }
     EXPECT_EQ(phases.size(), 23u);
@@ -197,41 +220,53 @@ TEST(MenuTable, TreeAndCommandsAgree) {
     EXPECT_EQ(menuTable[0].parent, -1);
 }
 
+// A Japanese label fills its label rectangle; an English one is as wide as
+// its name, up to 68 pixels, from the left edge of its image.
 TEST(Bitmaps, CityNamesAndMapLabels) {
-    const QImage names = load("104-city-names.bmp");
-    const Mask labels("105-label-masks.bmp");
-    loadScenario();
-    std::set<QByteArray> seen;
-    for (int c = 0; c < kCityCount; ++c) {
-        SCOPED_TRACE(testing::Message() << "city " << c);
-        QByteArray name;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 128; ++x) name.append(char(names.pixelIndex(x, 16 * c + y)));
-        EXPECT_GT(name.count(char(0)), 20) << "black letters";
-        seen.insert(name);
+    for (const QString folder : {"", "en/"}) {
+        SCOPED_TRACE(folder.toStdString());
+        const bool english = !folder.isEmpty();
+        const QImage names = load(qPrintable(folder + "104-city-names.bmp"));
+        const Mask labels(qPrintable(folder + "105-label-masks.bmp"));
+        loadScenario();
+        std::set<QByteArray> seen;
+        for (int c = 0; c < kCityCount; ++c) {
+            SCOPED_TRACE(testing::Message() << "city " << c);
+            QByteArray name;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 128; ++x) name.append(char(names.pixelIndex(x, 16 * c + y)));
+            EXPECT_GT(name.count(char(0)), 20) << "black letters";
+            seen.insert(name);
 
-        const MapRect r = game.cities[c].labelRect;
-        const int w = r.right - r.left;
-        ASSERT_EQ(r.bottom - r.top, 12);
-        int letters = 0, silhouette = 0, rightmost = -1;
-        for (int y = 0; y < 12; ++y)
-            for (int x = 0; x < 68; ++x) {
-                const bool letter = labels.pixelIndex(x, 12 * c + y) == 1;
-                const bool inside = labels.pixelIndex(68 + x, 12 * c + y) == 0;
-                if (letter) {
-                    ++letters;
-                    EXPECT_TRUE(inside) << "a letter outside its silhouette at " << x << "," << y;
+            const MapRect r = game.cities[c].labelRect;
+            const int w = english ? 68 : r.right - r.left;
+            ASSERT_EQ(r.bottom - r.top, 12);
+            int letters = 0, silhouette = 0, leftmost = 68, rightmost = -1;
+            for (int y = 0; y < 12; ++y)
+                for (int x = 0; x < 68; ++x) {
+                    const bool letter = labels.pixelIndex(x, 12 * c + y) == 1;
+                    const bool inside = labels.pixelIndex(68 + x, 12 * c + y) == 0;
+                    if (letter) {
+                        ++letters;
+                        EXPECT_TRUE(inside)
+                            << "a letter outside its silhouette at " << x << "," << y;
+                    }
+                    if (inside)
+                        ++silhouette, leftmost = std::min(leftmost, x),
+                                      rightmost = std::max(rightmost, x);
+                    if (x >= w) {
+                        EXPECT_FALSE(inside || letter) << "beyond the label's width at " << x;
+                    }
                 }
-                if (inside) ++silhouette, rightmost = std::max(rightmost, x);
-                if (x >= w) {
-                    EXPECT_FALSE(inside || letter) << "beyond the label's width at " << x;
-                }
-            }
-        EXPECT_GT(letters, 15);
-        EXPECT_GT(silhouette, letters);
-        EXPECT_GE(rightmost, w - 8) << "the label fills its width";
+            EXPECT_GT(letters, 15);
+            EXPECT_GT(silhouette, letters);
+            if (english)
+                EXPECT_EQ(leftmost, 0) << "the label starts at its image's left edge";
+            else
+                EXPECT_GE(rightmost, w - 8) << "the label fills its width";
+        }
+        EXPECT_EQ(seen.size(), size_t(kCityCount));
     }
-    EXPECT_EQ(seen.size(), size_t(kCityCount));
 }
 
 TEST(Bitmaps, IconMasksCoverTheirIcons) {

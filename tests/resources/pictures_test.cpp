@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -110,7 +111,12 @@ TEST(Pictures, GeneratorReproducesTheCommittedFiles) {
     QStringList files;
     for (const Expected& e : kPictures) files << e.file;
     for (int c = 0; c < 35; ++c) files << cityFile(c);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), files.size());
+    files << "en/122-title.bmp";
+    int made = 0;
+    for (QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();
+         it.next())
+        ++made;
+    EXPECT_EQ(made, files.size());
     for (const QString& f : files)
         EXPECT_TRUE(fileBytes(dir.filePath(f)) == fileBytes(kArt + f))
             << f.toStdString() << " differs";

@@ -1,5 +1,12 @@
 #include "draw.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <cstdio>
+#include <cstdlib>
+
+#include "resources/strings.h"
+
 namespace bitmaps {
 
 QImage canvas(int w, int h, const QColor& fill) {
@@ -9,12 +16,25 @@ QImage canvas(int w, int h, const QColor& fill) {
 }
 
 QFont uiFont(int pixelSize, bool bold) {
-    QFont f(QStringLiteral("IPAGothic"));
+    const QString family = currentLanguage() == Language::English
+                               ? QStringLiteral("Liberation Sans")
+                               : QStringLiteral("IPAGothic");
+    QFont f(family);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     f.setHintingPreference(QFont::PreferFullHinting);
+    // English letters stand whole advances apart, as the screen font sets them.
+    if (currentLanguage() == Language::English) f.setKerning(false);
+    if (QFontInfo(f).family() != family) {
+        std::fprintf(stderr, "the font %s is not installed\n", qPrintable(family));
+        std::exit(1);
+    }
     return f;
+}
+
+QString say(const char* japanese, const char* english) {
+    return QString::fromUtf8(currentLanguage() == Language::English ? english : japanese);
 }
 
 void bevel(QPainter& p, const QRect& r, bool sunken) {
@@ -58,6 +78,10 @@ void buttonTile(QPainter& p, const QRect& r, Face face) {
 void text(QPainter& p, const QRect& r, const QString& s, const QColor& colour, int pixelSize,
           int flags, bool bold) {
     p.setFont(uiFont(pixelSize, bold));
+    if (p.fontMetrics().horizontalAdvance(s) > r.width()) {
+        std::fprintf(stderr, "\"%s\" is wider than its %d pixels\n", qPrintable(s), r.width());
+        std::exit(1);
+    }
     p.setPen(colour);
     p.drawText(r, flags, s);
 }

@@ -1,5 +1,6 @@
 // Small drawing kit of the interface bitmaps: the colours of the panels,
-// Windows-style bevels and crisp (not anti-aliased) Japanese captions.
+// Windows-style bevels and crisp (not anti-aliased) captions, in the
+// language the bitmaps are being drawn for (resources/strings.h).
 #pragma once
 
 #include <QColor>
@@ -24,8 +25,12 @@ inline const QColor kNavy(0, 0, 128);
 // An RGB canvas filled with one colour.
 QImage canvas(int w, int h, const QColor& fill = kPanel);
 
-// IPAGothic at a pixel size, without anti-aliasing.
+// The face of the language's captions at a pixel size, without
+// anti-aliasing: IPAGothic for Japanese, Liberation Sans for English.
 QFont uiFont(int pixelSize, bool bold = false);
+
+// The caption in the language being drawn: `japanese` or `english` (UTF-8).
+QString say(const char* japanese, const char* english);
 
 // A raised (or, with `sunken`, pressed-in) bevel of two pixels inside r.
 void bevel(QPainter& p, const QRect& r, bool sunken);
@@ -36,6 +41,7 @@ enum class Face { Normal, Pressed, Highlight, Dimmed };
 void buttonTile(QPainter& p, const QRect& r, Face face);
 
 // Text centred in r; a dimmed caption is engraved (white under grey).
+// Text wider than r stops the program: a caption never leaves its field.
 void caption(QPainter& p, const QRect& r, const QString& text, Face face, int pixelSize = 12);
 void text(QPainter& p, const QRect& r, const QString& text, const QColor& colour, int pixelSize,
           int flags = Qt::AlignCenter, bool bold = false);

@@ -1,6 +1,9 @@
 // City names: the 128 x 16 name images of the panels (104) and the small
 // white-on-black map labels with their silhouettes (105).
+#include <QFontMetrics>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "bitmaps.h"
 #include "draw.h"
@@ -37,6 +40,52 @@ QImage labelGlyph(QChar c) {
     return small;
 }
 
+// The letters of a Japanese label, w x 12: characters 8 pixels apart when
+// the label was sized for the name; a label with room to spare spaces them a
+// little wider, centred.
+QImage japaneseLetters(const QString& name, int w) {
+    QImage letters(w, 12, QImage::Format_Grayscale8);
+    letters.fill(0);
+    const int n = int(name.size());
+    const int pitch = std::min(9, (w - 4) / n);
+    const int start = (w - pitch * n) / 2 + (pitch - 8) / 2;
+    for (int i = 0; i < name.size(); ++i) {
+        const QImage g = labelGlyph(name[i]);
+        const int x0 = start + (pitch - 8) * i;
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (g.constScanLine(y)[x] && x0 + 8 * i + x < w)
+                    letters.scanLine(y)[x0 + 8 * i + x] = 255;
+    }
+    return letters;
+}
+
+// The letters of an English label, 68 x 12: the name in the Latin face from
+// column 1, on a common baseline. English names are longer than the labels
+// the map gives them, so the game draws an English label as wide as its
+// silhouette, growing away from the city's marker.
+QImage englishLetters(const QString& name) {
+    const QFont font = uiFont(9);
+    if (QFontMetrics(font).horizontalAdvance(name) > 66) {
+        std::fprintf(stderr, "the label \"%s\" is wider than 66 pixels\n", qPrintable(name));
+        std::exit(1);
+    }
+    QImage drawn(80, 12, QImage::Format_Grayscale8);
+    drawn.fill(0);
+    {
+        QPainter p(&drawn);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QPoint(8, 9), name);
+    }
+    // The first column of ink goes to column 1, beside the silhouette's edge.
+    int first = drawn.width();
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.constScanLine(y)[x]) first = std::min(first, x);
+    return drawn.copy(first - 1, 0, 68, 12);
+}
+
 }  // namespace
 
 QImage cityNameStrip() {
@@ -55,23 +104,11 @@ QImage labelMasks() {
     QImage img(136, 12 * kCityCount, QImage::Format_RGB32);
     img.fill(Qt::black);
     for (int c = 0; c < kCityCount; ++c) {
-        const int w = table[c].labelRect.right - table[c].labelRect.left;
+        int w = table[c].labelRect.right - table[c].labelRect.left;
         const QString name = cityName(c);
-        QImage letters(w, 12, QImage::Format_Grayscale8);
-        letters.fill(0);
-        // Characters 8 pixels apart when the label was sized for the name;
-        // a label with room to spare spaces them a little wider, centred.
-        const int n = int(name.size());
-        const int pitch = std::min(9, (w - 4) / n);
-        const int start = (w - pitch * n) / 2 + (pitch - 8) / 2;
-        for (int i = 0; i < name.size(); ++i) {
-            const QImage g = labelGlyph(name[i]);
-            const int x0 = start + (pitch - 8) * i;
-            for (int y = 0; y < 11; ++y)
-                for (int x = 0; x < 8; ++x)
-                    if (g.constScanLine(y)[x] && x0 + 8 * i + x < w)
-                        letters.scanLine(y)[x0 + 8 * i + x] = 255;
-        }
+        const bool english = currentLanguage() == Language::English;
+        const QImage letters = english ? englishLetters(name) : japaneseLetters(name, w);
+        if (english) w = 68;
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 68; ++x) {
                 bool ink = x < w && letters.constScanLine(y)[x];

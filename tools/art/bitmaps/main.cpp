@@ -1,4 +1,5 @@
-// make-bitmaps OUTDIR: draws the interface and map bitmaps into OUTDIR.
+// make-bitmaps OUTDIR: draws the interface and map bitmaps into OUTDIR, and
+// the English versions of those that carry text into OUTDIR/en.
 // make-bitmaps --contact-sheet ARTDIR: the contact sheet of every bitmap there.
 #include <QDir>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include "bitmaps.h"
 #include "contact_sheet.h"
 #include "palette.h"
+#include "resources/strings.h"
 
 namespace {
 
@@ -15,23 +17,24 @@ struct Output {
     const char* file;
     std::function<QImage()> draw;
     bool mask;
+    bool text;  // carries text: drawn again in English
 };
 
 const Output kOutputs[] = {
-    {"101-world-map.bmp", bitmaps::worldMap, false},
-    {"102-play-panel.bmp", bitmaps::playPanel, false},
-    {"103-parts.bmp", bitmaps::partsBitmap, false},
-    {"104-city-names.bmp", bitmaps::cityNameStrip, false},
-    {"105-label-masks.bmp", bitmaps::labelMasks, true},
-    {"106-battle-panel.bmp", bitmaps::battlePanel, false},
-    {"108-ten-key.bmp", bitmaps::tenKeyPad, false},
-    {"109-icons.bmp", bitmaps::icons, false},
-    {"110-icon-masks.bmp", bitmaps::iconMasks, true},
-    {"111-date-window.bmp", bitmaps::dateWindow, false},
-    {"112-report-window.bmp", bitmaps::reportWindow, false},
-    {"158-hatch.bmp", bitmaps::hatch, true},
-    {"173-market-chart.bmp", bitmaps::marketChart, false},
-    {"174-opening-panel.bmp", bitmaps::openingPanel, false},
+    {"101-world-map.bmp", bitmaps::worldMap, false, false},
+    {"102-play-panel.bmp", bitmaps::playPanel, false, true},
+    {"103-parts.bmp", bitmaps::partsBitmap, false, true},
+    {"104-city-names.bmp", bitmaps::cityNameStrip, false, true},
+    {"105-label-masks.bmp", bitmaps::labelMasks, true, true},
+    {"106-battle-panel.bmp", bitmaps::battlePanel, false, true},
+    {"108-ten-key.bmp", bitmaps::tenKeyPad, false, false},
+    {"109-icons.bmp", bitmaps::icons, false, false},
+    {"110-icon-masks.bmp", bitmaps::iconMasks, true, false},
+    {"111-date-window.bmp", bitmaps::dateWindow, false, true},
+    {"112-report-window.bmp", bitmaps::reportWindow, false, false},
+    {"158-hatch.bmp", bitmaps::hatch, true, false},
+    {"173-market-chart.bmp", bitmaps::marketChart, false, true},
+    {"174-opening-panel.bmp", bitmaps::openingPanel, false, true},
 };
 
 }  // namespace
@@ -45,19 +48,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make-bitmaps OUTDIR | --contact-sheet ARTDIR\n");
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(dir.path())) return 1;
-    for (const Output& o : kOutputs) {
-        const QImage img = o.draw();
-        const QString path = dir.filePath(o.file);
-        const bool ok = o.mask ? art::writeBmp1(path, img)
-                               : art::writeBmp8(path, img.format() == QImage::Format_Indexed8
-                                                          ? img
-                                                          : art::toIndexed(img, false));
-        if (!ok) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+    const QDir japanese(QString::fromLocal8Bit(argv[1]));
+    const QDir english(japanese.filePath(QStringLiteral("en")));
+    if (!QDir().mkpath(english.path())) return 1;
+    for (const Language language : {Language::Japanese, Language::English})
+        for (const Output& o : kOutputs) {
+            if (language == Language::English && !o.text) continue;
+            setLanguage(language);
+            const QImage img = o.draw();
+            const QDir& dir = language == Language::English ? english : japanese;
+            const QString path = dir.filePath(o.file);
+            const bool ok = o.mask ? art::writeBmp1(path, img)
+                                   : art::writeBmp8(path, img.format() == QImage::Format_Indexed8
+                                                              ? img
+                                                              : art::toIndexed(img, false));
+            if (!ok) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
-    }
     return 0;
 }

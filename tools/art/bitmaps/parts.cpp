@@ -2,10 +2,14 @@
 // dimmed 296 rows lower), the digits, the season pictures and the nation
 // squares, at the places the drawing code copies them from.
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "bitmaps.h"
 #include "draw.h"
+#include "resources/strings.h"
 #include "view/menu_table.h"
 
 namespace bitmaps {
@@ -124,14 +128,22 @@ void buttonPicture(QPainter& p, int entry, QPoint c) {
 
 // A menu tile: categories and sub-menu entries. The caption's "▶" is drawn
 // as a small arrow at the right edge.
-void menuTile(QPainter& p, const QRect& r, const QString& captionText, Face face) {
+void menuTile(QPainter& p, const QRect& r, const QString& captionText, Face face,
+              int pixelSize = 12) {
     buttonTile(p, r, face);
     QString s = captionText;
     const bool opens = s.endsWith(QStringLiteral("▶"));
     if (opens) s = s.left(s.size() - 1).trimmed();
     QRect textRect = r.adjusted(2, 0, opens ? -9 : -2, 0);
     const QPoint shift = face == Face::Pressed ? QPoint(1, 1) : QPoint(0, 0);
-    caption(p, textRect, s, face);
+    // An English caption keeps a pixel of air inside the bevel.
+    p.setFont(uiFont(pixelSize));
+    if (currentLanguage() == Language::English &&
+        p.fontMetrics().horizontalAdvance(s) > textRect.width() - 4) {
+        std::fprintf(stderr, "the caption \"%s\" is too wide for its tile\n", qPrintable(s));
+        std::exit(1);
+    }
+    caption(p, textRect, s, face, pixelSize);
     if (opens) {
         const QColor arrow = face == Face::Highlight ? kWhite : kBlack;
         const int x = r.right() - 7 + shift.x(), y = r.center().y() + shift.y();
@@ -165,10 +177,18 @@ void pictureTile(QPainter& p, const QRect& r, int entry, Face face) {
 }
 
 // The action button faces, 108 x 32, with the button itself at rows 4..27.
+// An English pair whose captions would touch the bevel at 12 pixels is drawn
+// at 11.
 void actionFace(QPainter& p, int x, int y, const QString& left, const QString& right, Face face) {
+    int size = 12;
+    p.setFont(uiFont(size));
+    if (currentLanguage() == Language::English && !right.isEmpty() &&
+        std::max(p.fontMetrics().horizontalAdvance(left),
+                 p.fontMetrics().horizontalAdvance(right)) > 48 - 6 - 2 * 2)
+        size = 11;
     auto one = [&](const QRect& r, const QString& s) {
         buttonTile(p, r, face == Face::Dimmed ? Face::Normal : face);
-        caption(p, r, s, face);
+        caption(p, r, s, face, size);
     };
     if (right.isEmpty()) {
         one(QRect(x, y + 4, 104, 24), left);
@@ -275,7 +295,7 @@ void seasonPicture(QPainter& p, int x, int y, int season) {
 }
 
 // glyph 0..9 a digit, 10 the asterisk, 11 the blank, 12 the decimal point
-void drawDigit(QImage& img, int x, int y, int glyph, bool small) {
+void drawDigitFace(QImage& img, int x, int y, int glyph, bool small) {
     const int w = small ? (glyph == 12 ? 3 : 7) : 8, h = small ? 14 : 16;
     QPainter p(&img);
     p.fillRect(x, y, w, h, kPanel);
@@ -293,6 +313,14 @@ void drawDigit(QImage& img, int x, int y, int glyph, bool small) {
     if (!small) text(p, r.translated(1, 0), s, kBlack, 16, Qt::AlignCenter);
 }
 
+// The digits are the same in every language.
+void drawDigit(QImage& img, int x, int y, int glyph, bool small) {
+    const Language language = currentLanguage();
+    setLanguage(Language::Japanese);
+    drawDigitFace(img, x, y, glyph, small);
+    setLanguage(language);
+}
+
 }  // namespace
 
 QImage partsBitmap() {
@@ -302,28 +330,29 @@ QImage partsBitmap() {
     // Action button faces, normal and pressed.
     const struct {
         int x;
-        const char *left, *right;
-    } faces[] = {{0, "何もしない", ""},
-                 {108, "キャンセル", ""},
-                 {216, "いいえ", "はい"},
-                 {324, "退却", "戦闘"},
-                 {432, "決定", ""}};
+        QString left, right;
+    } faces[] = {{0, QString::fromUtf8(menuCaption(8)), QString()},
+                 {108, say("キャンセル", "Cancel"), QString()},
+                 {216, QString::fromUtf8(menuCaption(9)), QString::fromUtf8(menuCaption(10))},
+                 {324, say("退却", "Retreat"), say("戦闘", "Battle")},
+                 {432, say("決定", "Confirm"), QString()}};
     for (const auto& f : faces) {
-        actionFace(p, f.x, 0, QString::fromUtf8(f.left), QString::fromUtf8(f.right), Face::Normal);
-        actionFace(p, f.x, kMenuPressedShift, QString::fromUtf8(f.left), QString::fromUtf8(f.right),
-                   Face::Pressed);
+        actionFace(p, f.x, 0, f.left, f.right, Face::Normal);
+        actionFace(p, f.x, kMenuPressedShift, f.left, f.right, Face::Pressed);
     }
-    actionFace(p, 0, 296, QString::fromUtf8(faces[0].left), QString(), Face::Dimmed);
+    actionFace(p, 0, 296, faces[0].left, QString(), Face::Dimmed);
     amountFrame(p, 108, 296);
 
     // Categories of the command bar, the info buttons and the window
     // switches: normal, pressed (categories highlighted) and dimmed.
     for (int e = 11; e <= 15; ++e) {
         const QRect r = toQRect(menuTable[e].imageRect);
-        const QString s = QString::fromUtf8(menuCaptions[e]);
-        menuTile(p, r, s, Face::Normal);
-        menuTile(p, r.translated(0, kMenuPressedShift), s, Face::Highlight);
-        menuTile(p, r.translated(0, kMenuDimmedShift), s, Face::Dimmed);
+        const QString s = QString::fromUtf8(menuCaption(e));
+        // English words are longer: the five categories share a smaller size.
+        const int size = currentLanguage() == Language::English ? 11 : 12;
+        menuTile(p, r, s, Face::Normal, size);
+        menuTile(p, r.translated(0, kMenuPressedShift), s, Face::Highlight, size);
+        menuTile(p, r.translated(0, kMenuDimmedShift), s, Face::Dimmed, size);
     }
     for (int e = 1; e <= 7; ++e) {
         const QRect r = toQRect(menuTable[e].imageRect);
@@ -337,7 +366,7 @@ QImage partsBitmap() {
     // every tile is drawn once, in table order, from its first entry.
     for (int e = 16; e < kMenuEntryCount; ++e) {
         const QRect r = toQRect(menuTable[e].imageRect);
-        const QString s = QString::fromUtf8(menuCaptions[e]);
+        const QString s = QString::fromUtf8(menuCaption(e));
         menuTile(p, r, s, Face::Normal);
         menuTile(p, r.translated(0, kMenuPressedShift), s, Face::Highlight);
     }

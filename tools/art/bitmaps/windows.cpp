@@ -1,5 +1,7 @@
 // Backgrounds of the panels and of the small windows: the labels are part
 // of the pictures, placed beside the figures that the game draws over them.
+#include <algorithm>
+
 #include "bitmaps.h"
 #include "draw.h"
 
@@ -20,12 +22,18 @@ void paperWell(QPainter& p, const QRect& inner) {
     bevel(p, inner.adjusted(-2, -2, 2, 2), true);
 }
 
-void label(QPainter& p, int right, int y, const QString& s, int h = 16) {
-    text(p, QRect(right - 100, y, 100, h), s, kBlack, 12, Qt::AlignRight | Qt::AlignVCenter);
+// A label ending at `right`, or starting at `x`, within `room` pixels.
+void label(QPainter& p, int right, int y, const QString& s, int h = 16, int room = 100) {
+    text(p, QRect(right - room, y, room, h), s, kBlack, 12, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void labelLeft(QPainter& p, int x, int y, const QString& s, int h = 16) {
-    text(p, QRect(x, y, 200, h), s, kBlack, 12, Qt::AlignLeft | Qt::AlignVCenter);
+void labelLeft(QPainter& p, int x, int y, const QString& s, int h = 16, int room = 200) {
+    text(p, QRect(x, y, room, h), s, kBlack, 12, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The mark after a figure of the date, up to the next figure's well.
+void dateLabel(QPainter& p, int x, int y, const QString& s, int room = 20) {
+    labelLeft(p, x, y, s, 16, room);
 }
 
 void heading(QPainter& p, int x, int y, const QString& s, const QColor& c = kNavy) {
@@ -40,7 +48,8 @@ void groupBox(QPainter& p, const QRect& r, const QString& title) {
     p.setPen(kWhite);
     p.drawRect(r.adjusted(1, 1, -1, -1));
     if (!title.isEmpty()) {
-        const int w = 12 * int(title.size()) + 8;
+        p.setFont(uiFont(12));
+        const int w = p.fontMetrics().horizontalAdvance(title) + 8;
         p.fillRect(r.left() + 8, r.top() - 6, w, 13, kPanel);
         heading(p, r.left() + 12, r.top() - 7, title);
     }
@@ -84,36 +93,39 @@ QImage playPanel() {
 
     // Date, owner, name and pollution.
     figureWell(p, 24, Y(291), 32, 16);
-    labelLeft(p, 58, Y(291), QStringLiteral("年"));
+    dateLabel(p, 58, Y(291), say("年", "Yr."));
     figureWell(p, 80, Y(291), 16, 16);
-    labelLeft(p, 98, Y(291), QStringLiteral("月"));
+    dateLabel(p, 98, Y(291), say("月", "Mo."));
     figureWell(p, 122, Y(291), 142, 16);
-    label(p, 342, Y(291), QStringLiteral("汚染度"));
+    label(p, 342, Y(291), say("汚染度", "Pollution"));
     figureWell(p, 346, Y(293), 149, 12);
 
     // The nine figures, column by column.
-    const char* names[3][3] = {
-        {"予算", "物資", "経済力"}, {"人口", "兵力", "武装度"}, {"核物資", "核兵器", "核技術"}};
+    const QString names[3][3] = {
+        {say("予算", "Budget"), say("物資", "Goods"), say("経済力", "Economy")},
+        {say("人口", "Population"), say("兵力", "Troops"), say("武装度", "Armament")},
+        {say("核物資", "Nuc. Material"), say("核兵器", "Nukes"), say("核技術", "Nuc. Tech.")}};
     const int xs[3] = {88, 208, 328};
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 3; ++r) {
             const int y = Y(315 + 24 * r);
-            label(p, xs[c] - 6, y, QString::fromUtf8(names[c][r]));
+            label(p, xs[c] - 6, y, names[c][r], 16, xs[c] - 6 - (c ? xs[c - 1] + 36 : 10));
             figureWell(p, xs[c], y, 32, 16);
         }
-    label(p, 474, Y(315), QStringLiteral("鉱石産出"));
+    label(p, 474, Y(315), say("鉱石産出", "Ore Output"));
     figureWell(p, 480, Y(315), 16, 16);
-    label(p, 474, Y(339), QStringLiteral("ウラン産出"));
+    label(p, 474, Y(339), say("ウラン産出", "Uranium Output"));
     figureWell(p, 480, Y(339), 16, 16);
-    label(p, 442, Y(363), QStringLiteral("原潜"));
+    label(p, 442, Y(363), say("原潜", "Submarines"));
     figureWell(p, 448, Y(363), 48, 16);
 
     // Market prices and costs.
-    groupBox(p, QRect(512, Y(298), 118, 88), QStringLiteral("相場・コスト"));
-    const char* prices[4] = {"物資", "核物資", "兵士", "核兵器"};
+    groupBox(p, QRect(512, Y(298), 118, 88), say("相場・コスト", "Prices & Costs"));
+    const QString prices[4] = {say("物資", "Goods"), say("核物資", "Nuc. Mat."),
+                               say("兵士", "Soldier"), say("核兵器", "Nuke")};
     for (int i = 0; i < 4; ++i) {
         const int y = Y(310 + 18 * i);
-        label(p, 576, y, QString::fromUtf8(prices[i]), 14);
+        label(p, 576, y, prices[i], 14, 576 - 516);
         figureWell(p, 581, y, 31, 14);
     }
     return img;
@@ -125,13 +137,13 @@ QImage battlePanel() {
     toolbarRecess(p, 531, 625);
 
     figureWell(p, 24, Y(256), 32, 16);
-    labelLeft(p, 58, Y(256), QStringLiteral("年"));
+    dateLabel(p, 58, Y(256), say("年", "Yr."));
     figureWell(p, 80, Y(256), 16, 16);
-    labelLeft(p, 98, Y(256), QStringLiteral("月"));
+    dateLabel(p, 98, Y(256), say("月", "Mo."));
     figureWell(p, 120, Y(256), 16, 16);
-    labelLeft(p, 138, Y(256), QStringLiteral("日"));
+    dateLabel(p, 138, Y(256), say("日", "Day"), 162 - 2 - 138);
     figureWell(p, 162, Y(256), 142, 16);
-    label(p, 382, Y(256), QStringLiteral("汚染度"));
+    label(p, 382, Y(256), say("汚染度", "Pollution"));
     figureWell(p, 386, Y(258), 125, 12);
 
     // The battle picture (226,289) 188 x 91, in a double frame.
@@ -140,18 +152,21 @@ QImage battlePanel() {
 
     const struct Side {
         int x, digitX, lossX;
-        const char* title;
+        QString title;
         QColor colour;
-    } sides[2] = {{72, 152, 144, "攻撃側", QColor(204, 0, 0)}, {487, 568, 560, "守備側", kNavy}};
+    } sides[2] = {{72, 152, 144, say("攻撃側", "Attacker"), QColor(204, 0, 0)},
+                  {487, 568, 560, say("守備側", "Defender"), kNavy}};
     for (const Side& s : sides) {
         groupBox(p, QRect(s.x - 8, Y(280), 140, 106), QString());
-        p.fillRect(s.x - 2, Y(274), 12 * 3 + 8, 13, kPanel);
-        text(p, QRect(s.x + 2, Y(273), 60, 14), QString::fromUtf8(s.title), s.colour, 12,
+        p.setFont(uiFont(12));
+        p.fillRect(s.x - 2, Y(274), p.fontMetrics().horizontalAdvance(s.title) + 8, 13, kPanel);
+        text(p, QRect(s.x + 2, Y(273), 60, 14), s.title, s.colour, 12,
              Qt::AlignLeft | Qt::AlignVCenter);
-        const char* rows[3] = {"兵力", "武装度", "損失率"};
+        const QString rows[3] = {say("兵力", "Troops"), say("武装度", "Armament"),
+                                 say("損失率", "Loss Rate")};
         for (int r = 0; r < 3; ++r) {
             const int y = Y(315 + 24 * r);
-            labelLeft(p, s.x + 4, y, QString::fromUtf8(rows[r]));
+            labelLeft(p, s.x + 4, y, rows[r], 16, (r < 2 ? s.digitX : s.lossX) - 4 - (s.x + 4));
             if (r < 2)
                 figureWell(p, s.digitX, y, 32, 16);
             else {
@@ -167,13 +182,13 @@ QImage openingPanel() {
     QImage img = panelBase();
     QPainter p(&img);
     // The world situation, string 320, in (52,304) 198 x 64.
-    groupBox(p, QRect(40, Y(286), 222, 98), QStringLiteral("世界情勢"));
+    groupBox(p, QRect(40, Y(286), 222, 98), say("世界情勢", "World Situation"));
     paperWell(p, QRect(48, Y(300), 206, 72));
 
     // The city under consideration: square, name, rating, picture and text.
-    groupBox(p, QRect(292, Y(257), 320, 127), QStringLiteral("独立候補"));
+    groupBox(p, QRect(292, Y(257), 320, 127), say("独立候補", "Candidate City"));
     figureWell(p, 308, Y(267), 142, 16);
-    label(p, 534, Y(267), QStringLiteral("評価"));
+    label(p, 534, Y(267), say("評価", "Rating"), 16, 534 - 454);
     figureWell(p, 538, Y(267), 48, 16);
     paperWell(p, QRect(304, Y(300), 70, 70));
     paperWell(p, QRect(388, Y(300), 206, 72));
@@ -186,9 +201,9 @@ QImage dateWindow() {
     bevel(p, QRect(0, 0, 176, 48), false);
     bevel(p, QRect(6, 6, 36, 36), true);
     figureWell(p, 64, 16, 32, 16);
-    labelLeft(p, 99, 16, QStringLiteral("年"));
+    dateLabel(p, 99, 16, say("年", "Yr."), 120 - 2 - 99);
     figureWell(p, 120, 16, 16, 16);
-    labelLeft(p, 139, 16, QStringLiteral("月"));
+    dateLabel(p, 139, 16, say("月", "Mo."), 176 - 4 - 139);
     return img;
 }
 
@@ -220,12 +235,18 @@ QImage marketChart() {
              Qt::AlignRight | Qt::AlignVCenter);
         p.fillRect(25, y, 3, 1, kBlack);
     }
-    // Legend: goods are drawn in blue, nuclear material in red.
-    p.fillRect(128, 3, 7, 7, QColor(0, 0, 255));
-    text(p, QRect(137, 0, 40, 13), QStringLiteral("物資"), kBlack, 11,
-         Qt::AlignLeft | Qt::AlignVCenter);
-    p.fillRect(168, 3, 7, 7, QColor(255, 0, 0));
-    text(p, QRect(177, 0, 50, 13), QStringLiteral("核物資"), kBlack, 11,
+    // Legend: goods are drawn in blue, nuclear material in red; it ends at
+    // the plot's right edge at the latest.
+    const QString goods = say("物資", "Goods"), nuclear = say("核物資", "Nuc. Mat.");
+    p.setFont(uiFont(11));
+    const int goodsWidth = p.fontMetrics().horizontalAdvance(goods);
+    const int nuclearWidth = p.fontMetrics().horizontalAdvance(nuclear);
+    const int x = std::min(128, plot.right() - (9 + goodsWidth + 9 + 9 + nuclearWidth));
+    const int red = x + 9 + goodsWidth + 9;
+    p.fillRect(x, 3, 7, 7, QColor(0, 0, 255));
+    text(p, QRect(x + 9, 0, goodsWidth, 13), goods, kBlack, 11, Qt::AlignLeft | Qt::AlignVCenter);
+    p.fillRect(red, 3, 7, 7, QColor(255, 0, 0));
+    text(p, QRect(red + 9, 0, nuclearWidth, 13), nuclear, kBlack, 11,
          Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(kBlack);
     p.drawLine(plot.left(), 0, plot.left(), 148);

@@ -4,6 +4,11 @@
 // heights the game draws text in. The game draws text from this file, so a
 // picture never depends on the fonts of the machine it runs on.
 //
+// A second file, en/glyphs.bin, holds the Latin characters again from
+// Liberation Sans, which English draws its Latin text in: crisper and
+// narrower at these sizes than IPAGothic's. Its glyphs sit on IPAGothic's
+// baseline in IPAGothic's cell, so that either face lines up in the same boxes.
+//
 // File layout (little-endian):
 //   "KVGL", version (1 byte), number of sizes (1 byte)
 //   per size: pixel height, ascent, cell height, 0 (4 bytes), glyph count (4 bytes)
@@ -16,6 +21,7 @@
 #include <iconv.h>
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -24,6 +30,7 @@
 #include <QString>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -36,8 +43,11 @@ namespace {
 const int kHeights[] = {9, 11, 12, 18};
 constexpr int kPad = 8;  // room around a glyph for overhangs while measuring its ink
 
-QFont screenFont(int pixelHeight) {
-    QFont font(QStringLiteral("IPAGothic"));
+const QString kJapaneseFace = QStringLiteral("IPAGothic");
+const QString kLatinFace = QStringLiteral("Liberation Sans");
+
+QFont screenFont(const QString& family, int pixelHeight) {
+    QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
@@ -74,17 +84,18 @@ struct Glyph {
     std::vector<bool> bits;
 };
 
-Glyph rasterize(const QFont& font, const QFontMetrics& metrics, char32_t code) {
+// The glyph of `code` with its baseline `ascent` rows below the top of the cell.
+Glyph rasterize(const QFont& font, const QFontMetrics& metrics, int ascent, char32_t code) {
     const QString text = QString::fromUcs4(&code, 1);
     Glyph g{code, metrics.horizontalAdvance(text), 0, 0, 0, 0, {}};
-    const int w = g.advance + 2 * kPad + 2, h = metrics.height() + 2 * kPad + 2;
+    const int w = g.advance + 2 * kPad + 2, h = std::max(metrics.height(), ascent) + 2 * kPad + 2;
     QImage mask(w, h, QImage::Format_Grayscale8);
     mask.fill(0);
     {
         QPainter painter(&mask);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(kPad, kPad + metrics.ascent(), text);
+        painter.drawText(kPad, kPad + ascent, text);
     }
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y)
@@ -109,34 +120,25 @@ void put32(std::string& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-glyphs OUTPUT-FOLDER\n");
-        return 2;
-    }
-    std::set<char32_t> codes = shiftJisRepertoire();
-    for (int id = 0; id < 2000; ++id) {
-        const QString s = QString::fromUtf8(loadString(static_cast<StringId>(id)));
-        for (char32_t c : s.toUcs4())
-            if (c >= 0x20) codes.insert(c);
-    }
-
+// Writes the glyph file of `codes` in `family` at every height, in the cells of
+// IPAGothic at that height.
+bool writeGlyphFile(const std::string& path, const std::set<char32_t>& codes,
+                    const QString& family) {
     std::string header = "KVGL", index, bits;
     header.push_back(1);
     header.push_back(char(std::size(kHeights)));
     for (int height : kHeights) {
-        const QFont font = screenFont(height);
-        const QFontMetrics metrics(font);
-        if (QFontInfo(font).family() != QStringLiteral("IPAGothic")) {
-            std::fprintf(stderr, "make-glyphs: the font IPAGothic is not installed\n");
-            return 1;
-        }
+        const QFont font = screenFont(family, height);
+        const QFontMetrics metrics(font), cell(screenFont(kJapaneseFace, height));
+        for (const QFont& f : {font, screenFont(kJapaneseFace, height)})
+            if (QFontInfo(f).family() != f.family()) {
+                std::fprintf(stderr, "make-glyphs: the font %s is not installed\n",
+                             qPrintable(f.family()));
+                return false;
+            }
         header.push_back(char(height));
-        header.push_back(char(metrics.ascent()));
-        header.push_back(char(metrics.height() + 2));
+        header.push_back(char(cell.ascent()));
+        header.push_back(char(cell.height() + 2));
         header.push_back(0);
         // A character the font lacks would come from whatever other font the
         // machine has: it is left out and drawn as a blank.
@@ -146,7 +148,7 @@ int main(int argc, char** argv) {
             if (raw.supportsCharacter(uint(code))) present.push_back(code);
         put32(header, uint32_t(present.size()), 4);
         for (char32_t code : present) {
-            const Glyph g = rasterize(font, metrics, code);
+            const Glyph g = rasterize(font, metrics, cell.ascent(), code);
             put32(index, code, 3);
             for (int v : {g.advance, g.left, g.top, g.width, g.height}) index.push_back(char(v));
             uint8_t byte = 0;
@@ -162,13 +164,45 @@ int main(int argc, char** argv) {
             if (n) bits.push_back(char(byte << (8 - n)));
         }
     }
-    const std::string path = std::string(argv[1]) + "/glyphs.bin";
     std::ofstream out(path, std::ios::binary);
     out << header << index << bits;
     if (!out) {
         std::fprintf(stderr, "make-glyphs: cannot write %s\n", path.c_str());
-        return 1;
+        return false;
     }
-    std::printf("%zu bytes\n", header.size() + index.size() + bits.size());
-    return 0;
+    std::printf("%s: %zu bytes\n", path.c_str(), header.size() + index.size() + bits.size());
+    return true;
+}
+
+// The characters English text is drawn in from the Latin face: ASCII,
+// Latin-1 and Latin Extended-A letters and the typographic punctuation.
+std::set<char32_t> latinRepertoire() {
+    std::set<char32_t> out;
+    for (char32_t c = 0x20; c < 0x7F; ++c) out.insert(c);
+    for (char32_t c = 0xA0; c < 0x180; ++c) out.insert(c);
+    for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026})
+        out.insert(c);
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-glyphs OUTPUT-FOLDER\n");
+        return 2;
+    }
+    std::set<char32_t> codes = shiftJisRepertoire();
+    for (int id = 0; id < 2000; ++id) {
+        const QString s = QString::fromUtf8(loadString(static_cast<StringId>(id)));
+        for (char32_t c : s.toUcs4())
+            if (c >= 0x20) codes.insert(c);
+    }
+    const std::string folder = argv[1];
+    std::filesystem::create_directories(folder + "/en");
+    return writeGlyphFile(folder + "/glyphs.bin", codes, kJapaneseFace) &&
+                   writeGlyphFile(folder + "/en/glyphs.bin", latinRepertoire(), kLatinFace)
+               ? 0
+               : 1;
 }

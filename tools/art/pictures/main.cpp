@@ -1,5 +1,6 @@
 // make-pictures OUT_DIR: draws every picture into OUT_DIR as
-// "<id>-<name>.bmp". The same input always gives the same bytes.
+// "<id>-<name>.bmp", and the English versions of those that carry text into
+// OUT_DIR/en. The same input always gives the same bytes.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -25,12 +26,19 @@ int main(int argc, char** argv) {
     const auto scenes = pictures::scenePictures();
     all.insert(all.end(), scenes.begin(), scenes.end());
     all.insert(all.end(), cities.begin(), cities.end());
-    for (const auto& p : all) {
-        const QString path = out.filePath(QString("%1-%2.bmp").arg(p.id).arg(p.name));
-        if (!art::writeBmp8(path, p.image)) {
-            std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
-            return 1;
-        }
+    const QDir english(out.filePath(QStringLiteral("en")));
+    if (!QDir().mkpath(english.path())) {
+        std::fprintf(stderr, "make-pictures: cannot create %s\n", qPrintable(english.path()));
+        return 1;
     }
+    for (const auto& [dir, pictures] :
+         {std::pair{out, all}, std::pair{english, pictures::englishPictures()}})
+        for (const auto& p : pictures) {
+            const QString path = dir.filePath(QString("%1-%2.bmp").arg(p.id).arg(p.name));
+            if (!art::writeBmp8(path, p.image)) {
+                std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+        }
     return 0;
 }

@@ -1,6 +1,7 @@
 // The pictures of the game that are drawn rather than laid out: the battle
 // picture, the nine report pictures, title, endings, about box and the 35
-// city pictures. Each is drawn in RGB and turned into the shared colour table.
+// city pictures (and the English title). Each is drawn in RGB and turned into the shared colour
+// table.
 #pragma once
 
 #include <QImage>
@@ -18,5 +19,7 @@ struct Picture {
 std::vector<Picture> reportPictures();
 std::vector<Picture> scenePictures();
 std::vector<Picture> cityPictures();
+// The English versions of the pictures that carry text.
+std::vector<Picture> englishPictures();
 
 }  // namespace pictures

@@ -1,9 +1,12 @@
 // The large pictures: the battle picture, the title, both endings and the
 // about box.
 #include <QFont>
+#include <QFontInfo>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "emblems.h"
 #include "paint.h"
@@ -142,7 +145,7 @@ QImage battle() {
     return s.result();
 }
 
-QImage title() {
+QImage title(bool english) {
     Supersampled s(400, 180, Qt::black);
     QPainter& p = s.painter();
     const QLinearGradient space =
@@ -172,13 +175,24 @@ QImage title() {
         p.drawRect(QRectF(36 + i * 58, 122, 54, 3));
     }
     QImage out = s.result();
-    // The subtitle, crisp at 1:1.
+    // The subtitle, crisp at 1:1, in the face of the language's panels.
     QPainter t(&out);
-    QFont font("IPAGothic");
+    QFont font(english ? "Liberation Sans" : "IPAGothic");
     font.setPixelSize(12);
     font.setStyleStrategy(QFont::NoAntialias);
+    if (english) {
+        // Whole pixels between letters, as the screen font sets them.
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setKerning(false);
+    }
+    if (QFontInfo(font).family() != font.family()) {
+        std::fprintf(stderr, "make-pictures: the font %s is not installed\n",
+                     qPrintable(font.family()));
+        std::exit(1);
+    }
     t.setFont(font);
-    const QString sub = QString::fromUtf8("世界統一核戦略シミュレーション");
+    const QString sub = english ? QStringLiteral("A Nuclear Strategy Game of World Conquest")
+                                : QString::fromUtf8("世界統一核戦略シミュレーション");
     const int w = t.fontMetrics().horizontalAdvance(sub);
     t.setPen(QColor(0, 0, 0));
     t.drawText(QPointF(180 - w / 2 + 1, 145), sub);
@@ -388,9 +402,13 @@ QImage about() {
 }  // namespace
 
 std::vector<Picture> scenePictures() {
-    return {finish(107, "battle", battle(), true), finish(122, "title", title(), true),
+    return {finish(107, "battle", battle(), true), finish(122, "title", title(false), true),
             finish(123, "unification", unification(), true),
             finish(124, "destruction", destruction(), true), finish(125, "about", about(), true)};
+}
+
+std::vector<Picture> englishPictures() {
+    return {finish(122, "title", title(true), true)};
 }
 
 }  // namespace pictures
