@@ -95,3 +95,14 @@ TEST_F(EnglishTest, ReportsFitTheReportWindow) {
 }
 
 }  // namespace
+
+// The city list's headings are centred on columns 30 pixels apart in the 9-pixel face: each
+// stays a pixel clear of its neighbours, and the first starts inside the table.
+TEST_F(EnglishTest, CityListHeadingsStayInTheirColumns) {
+    auto width = [](int k) { return textWidth(loadString(StringId::ColumnHeadings, k), 9); };
+    EXPECT_GE(18 - width(0) / 2, 0);
+    for (int k = 0; k + 1 < 13; ++k)
+        EXPECT_LE((width(k) + 1) / 2 + (width(k + 1) + 1) / 2 + 1, 30)
+            << loadString(StringId::ColumnHeadings, k) << " | "
+            << loadString(StringId::ColumnHeadings, k + 1);
+}

@@ -1,0 +1,158 @@
+// The screens in English as the player sees them, each a golden image: the title, the play
+// screen, the menu open at each category, the battle and opening panels, the small windows and
+// both endings. Set KORVANE_SCREENSHOTS to a folder to get each at twice the size as well.
+#include <cstdlib>
+#include <string>
+
+#include "core/text.h"
+#include "phases/paint.h"
+#include "resolution/endings.h"
+#include "resources/strings.h"
+#include "view/city_list.h"
+#include "view/market_chart.h"
+#include "view/menu_table.h"
+#include "view/panel_buttons.h"
+#include "view/raster.h"
+#include "view_support.h"
+
+namespace {
+
+class EnglishScreens : public ViewTest {
+  protected:
+    void SetUp() override {
+        setLanguage(Language::English);
+        ViewTest::SetUp();
+        game.actingCity = game.focusCity = 29;  // Tokyo
+        CityRecord& c = game.cities[29];
+        c.owner = kPlayerNation, c.mark = 2;
+        c.budget = 1500, c.goods = 830, c.economy = 120, c.population = 4500;
+        c.troops = 250, c.armament = 77, c.nuclearMaterial = 12, c.nuclearWeapons = 3;
+        c.nuclearTech = 640, c.ore = 15, c.uranium = 7, c.pollution = 60;
+        c.hasMissileSub = 1, c.missileSubLoad = 2, c.hasAttackSub = 1;
+        game.goodsPrice() = 84, game.nuclearMaterialPrice() = 231;
+        copyText(game.playerNationName(), loadString(StringId::DefaultNation), kNameSize);
+    }
+    void TearDown() override {
+        ViewTest::TearDown();
+        setLanguage(Language::Japanese);
+    }
+    // The golden image of part of a window, and its screenshot when asked for.
+    void expectShown(const std::string& name, const Surface& s, int x, int y, int w, int h) {
+        expectGolden("en-" + name, s, x, y, w, h);
+        if (const char* shots = std::getenv("KORVANE_SCREENSHOTS")) {
+            Surface part(w, h);
+            blit(part, 0, 0, s, x, y, w, h);
+            writeScreenshot(part, std::string(shots) + "/en-" + name + ".png", 2);
+        }
+    }
+    void expectWhole(const std::string& name) { expectShown(name, screen(), 0, 0, 640, 442); }
+    void playerTurn() {
+        game.phase = Phase::PlayerTurn;
+        game.phaseStep = 2;
+        game.inputMode = kInputIdle;
+        copyText(game.commandTitle, loadString(StringId::ChooseCommand), kTextSize);
+    }
+};
+
+}  // namespace
+
+TEST_F(EnglishScreens, Title) {
+    game.phase = Phase::Title;
+    paintWindow(WindowId::Main);
+    expectWhole("title");
+}
+
+TEST_F(EnglishScreens, PlayScreen) {
+    playerTurn();
+    paintWindow(WindowId::Main);
+    expectWhole("play");
+}
+
+// The command menu open at each category: the category highlighted, its column, and the first
+// entry that opens a further column highlighted with that column beside it.
+TEST_F(EnglishScreens, MenuOpenAtEachCategory) {
+    const char* names[] = {"economy", "military", "nuclear", "submarines", "diplomacy"};
+    for (int category = 11; category <= 15; ++category) {
+        playerTurn();
+        paintWindow(WindowId::Main);
+        drawMenuImage(screen(), category, 0, kMenuPressedShift);
+        const MenuEntry& m = menuTable[category];
+        bool opened = false;
+        for (int e = m.firstChild; e < m.firstChild + m.childCount; ++e) {
+            const bool opens = menuTable[e].childCount > 0 && !opened;
+            drawMenuImage(screen(), e, 0, opens ? kMenuPressedShift : 0);
+            if (!opens) continue;
+            opened = true;
+            const MenuEntry& sub = menuTable[e];
+            for (int s = sub.firstChild; s < sub.firstChild + sub.childCount; ++s)
+                drawMenuImage(screen(), s);
+        }
+        expectShown(std::string("menu-") + names[category - 11], screen(), 0, 240, 640, 202);
+    }
+}
+
+TEST_F(EnglishScreens, BattlePanel) {
+    playerTurn();
+    game.inputMode = kInputBattle;
+    game.actingCity = 26;  // Beijing attacks Tokyo
+    game.cities[26].armament = 40;
+    game.battleRound = 12;
+    game.attackingTroops = 75;
+    game.startAttackers = 100;
+    game.startDefenders = 300;
+    paintWindow(WindowId::Main);
+    expectShown("battle", screen(), 0, 240, 640, 202);
+}
+
+TEST_F(EnglishScreens, OpeningPanelAndIntroduction) {
+    game.phase = Phase::Opening;
+    game.phaseStep = 3;
+    game.inputMode = kInputOpening;
+    game.actingCity = game.focusCity = 9;  // Rio de Janeiro, the longest name
+    game.cities[29].owner = 3, game.cities[29].mark = 0;
+    paintWindow(WindowId::Main);
+    expectWhole("opening");
+    game.phaseStep = kOpeningIndependence;
+    paintWindow(WindowId::Main);
+    expectShown("opening-introduction", screen(), 0, 240, 640, 202);
+}
+
+TEST_F(EnglishScreens, SmallWindows) {
+    game.year = 2011, game.month = 7;
+    paintWindow(WindowId::Date);
+    expectShown("date-window", windowSurface(WindowId::Date), 0, 0, 176, 48);
+
+    game.reportPicture = 120;
+    copyText(game.reportText, loadString(StringId::Peace), kTextSize);
+    paintWindow(WindowId::Report);
+    expectShown("report-window", windowSurface(WindowId::Report), 0, 0, 320, 112);
+
+    for (auto& series : game.priceHistory)
+        for (PricePoint& p : series) p = {0, 0, 0, 0};
+    game.priceHistory[kGoodsSeries][12] = {9, 12, 8, 11};
+    game.priceHistory[kNuclearMaterialSeries][12] = {25, 30, 22, 28};
+    paintWindow(WindowId::Market);
+    expectShown("market", windowSurface(WindowId::Market), 0, 0, kMarketWidth, kMarketHeight);
+
+    refreshCityList();
+    drawCityList(windowSurface(WindowId::CityList));
+    expectShown("city-list-header", listPaneSurface(ListPane::Header), 0, 0, kListTableWidth, 18);
+    expectShown("city-list-names", listPaneSurface(ListPane::Names), 0, 0, 96, 5 * 12);
+}
+
+// Each line of the unification as it stands when the next one is due, and the destruction.
+TEST_F(EnglishScreens, Endings) {
+    for (CityRecord& c : game.cities) c.owner = kPlayerNation;
+    game.year = 2013, game.month = 7;
+    game.phase = Phase::Unification;
+    game.phaseStep = 0;
+    const char* lines[] = {"date", "unified", "peace", "this-war", "history", "the-end"};
+    for (const char* line : lines) {
+        unificationPhase();
+        expectWhole(std::string("unification-") + line);
+    }
+    game.phase = Phase::Destruction;
+    game.phaseStep = 0;
+    destructionPhase();
+    expectWhole("destruction");
+}
