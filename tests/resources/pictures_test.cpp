@@ -111,7 +111,8 @@ TEST(Pictures, GeneratorReproducesTheCommittedFiles) {
     QStringList files;
     for (const Expected& e : kPictures) files << e.file;
     for (int c = 0; c < 35; ++c) files << cityFile(c);
-    files << "en/122-title.bmp";
+    files << "en/122-title.bmp"
+          << "en/125-about.bmp";
     int made = 0;
     for (QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();
          it.next())

@@ -145,6 +145,25 @@ QImage battle() {
     return s.result();
 }
 
+// The crisp 12-pixel face of the captions on the pictures: the face the
+// language's panels are lettered in.
+QFont captionFont(bool english) {
+    QFont font(english ? "Liberation Sans" : "IPAGothic");
+    font.setPixelSize(12);
+    font.setStyleStrategy(QFont::NoAntialias);
+    if (english) {
+        // Whole pixels between letters, as the screen font sets them.
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setKerning(false);
+    }
+    if (QFontInfo(font).family() != font.family()) {
+        std::fprintf(stderr, "make-pictures: the font %s is not installed\n",
+                     qPrintable(font.family()));
+        std::exit(1);
+    }
+    return font;
+}
+
 QImage title(bool english) {
     Supersampled s(400, 180, Qt::black);
     QPainter& p = s.painter();
@@ -177,20 +196,7 @@ QImage title(bool english) {
     QImage out = s.result();
     // The subtitle, crisp at 1:1, in the face of the language's panels.
     QPainter t(&out);
-    QFont font(english ? "Liberation Sans" : "IPAGothic");
-    font.setPixelSize(12);
-    font.setStyleStrategy(QFont::NoAntialias);
-    if (english) {
-        // Whole pixels between letters, as the screen font sets them.
-        font.setHintingPreference(QFont::PreferFullHinting);
-        font.setKerning(false);
-    }
-    if (QFontInfo(font).family() != font.family()) {
-        std::fprintf(stderr, "make-pictures: the font %s is not installed\n",
-                     qPrintable(font.family()));
-        std::exit(1);
-    }
-    t.setFont(font);
+    t.setFont(captionFont(english));
     const QString sub = english ? QStringLiteral("A Nuclear Strategy Game of World Conquest")
                                 : QString::fromUtf8("世界統一核戦略シミュレーション");
     const int w = t.fontMetrics().horizontalAdvance(sub);
@@ -369,7 +375,7 @@ QImage destruction() {
     return s.result();
 }
 
-QImage about() {
+QImage about(bool english) {
     Supersampled s(288, 140, Qt::black);
     QPainter& p = s.painter();
     const QLinearGradient bg =
@@ -390,10 +396,7 @@ QImage about() {
     }
     QImage out = s.result();
     QPainter t(&out);
-    QFont font("IPAGothic");
-    font.setPixelSize(12);
-    font.setStyleStrategy(QFont::NoAntialias);
-    t.setFont(font);
+    t.setFont(captionFont(english));
     t.setPen(QColor(220, 225, 240));
     t.drawText(QPointF(20, 116), QString::fromUtf8("Copyright (C) ORVELLE"));
     return out;
@@ -404,11 +407,12 @@ QImage about() {
 std::vector<Picture> scenePictures() {
     return {finish(107, "battle", battle(), true), finish(122, "title", title(false), true),
             finish(123, "unification", unification(), true),
-            finish(124, "destruction", destruction(), true), finish(125, "about", about(), true)};
+            finish(124, "destruction", destruction(), true),
+            finish(125, "about", about(false), true)};
 }
 
 std::vector<Picture> englishPictures() {
-    return {finish(122, "title", title(true), true)};
+    return {finish(122, "title", title(true), true), finish(125, "about", about(true), true)};
 }
 
 }  // namespace pictures
