@@ -37,9 +37,12 @@ ScreenRect labelMapRect(int city) {
     const ScreenRect l = fromMapRect(c.labelRect), m = fromMapRect(c.markerRect);
     const int w = graphics.labelWidths[city];
     if (w == 0) return l;
-    const int left = l.left >= m.right   ? l.left
-                     : l.right <= m.left ? l.right - w
-                                         : (l.left + l.right - w) / 2;
+    // Beside the marker the label grows away from it; under or over it, it
+    // keeps the edge it shares with the marker, or its centre.
+    const bool beside = l.top < m.bottom && m.top < l.bottom;
+    const bool rightwards = beside ? l.left + l.right > m.left + m.right : l.left >= m.left;
+    const bool leftwards = beside ? l.left + l.right < m.left + m.right : l.right <= m.right;
+    const int left = rightwards ? l.left : leftwards ? l.right - w : (l.left + l.right - w) / 2;
     return {left, l.top, left + w, l.bottom};
 }
 

@@ -15,8 +15,8 @@ struct CityRects {
     ScreenRect marker, label;
 };
 // A city's label on the map: its label rectangle, or in English a label as
-// wide as its name, growing away from the marker (rightwards from a label on
-// the marker's right, leftwards from one on its left, both ways otherwise).
+// wide as its name, growing away from the marker beside it, or from the edge
+// it shares with the marker above it (both ways from a label centred there).
 ScreenRect labelMapRect(int city);
 // A city's marker and label as drawn in the view of `focus`.
 CityRects cityScreenRects(int focus, int city);

@@ -9,6 +9,8 @@
 #include "resolution/endings.h"
 #include "resources/strings.h"
 #include "view/city_list.h"
+#include "view/graphics.h"
+#include "view/map_geometry.h"
 #include "view/market_chart.h"
 #include "view/menu_table.h"
 #include "view/panel_buttons.h"
@@ -155,4 +157,46 @@ TEST_F(EnglishScreens, Endings) {
     game.phaseStep = 0;
     destructionPhase();
     expectWhole("destruction");
+}
+
+// An English label is as wide as its name's silhouette and grows away from its marker, or from
+// the edge it shares with the marker above it; on the map no label covers another, nor a marker
+// (its own no more than its Japanese label does).
+TEST_F(EnglishScreens, MapLabelsGrowAwayFromTheirMarkersAndOverlapNothing) {
+    auto fromMap = [](const MapRect& r) { return ScreenRect{r.left, r.top, r.right, r.bottom}; };
+    auto overlap = [](const ScreenRect& a, const ScreenRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    enum Grows { Rightwards, Leftwards, BothWays };
+    const struct {
+        int city;
+        Grows grows;
+    } cases[] = {
+        {25, Rightwards}, {2, Leftwards}, {16, BothWays}};  // Hong Kong, Anchorage, Cape Town
+    for (const auto& c : cases) {
+        SCOPED_TRACE(loadString(StringId::CityNames, c.city));
+        const ScreenRect japanese = fromMap(game.cities[c.city].labelRect);
+        const ScreenRect english = labelMapRect(c.city);
+        const int w = graphics.labelWidths[c.city];
+        const int left = c.grows == Rightwards  ? japanese.left
+                         : c.grows == Leftwards ? japanese.right - w
+                                                : (japanese.left + japanese.right - w) / 2;
+        EXPECT_EQ(english.left, left);
+        EXPECT_EQ(english.right, left + w);
+    }
+    for (int a = 0; a < kCityCount; ++a) {
+        const ScreenRect label = labelMapRect(a);
+        EXPECT_GT(graphics.labelWidths[a], 0);
+        const ScreenRect marker = fromMap(game.cities[a].markerRect);
+        EXPECT_TRUE(!overlap(label, marker) || overlap(fromMap(game.cities[a].labelRect), marker))
+            << loadString(StringId::CityNames, a) << " over its marker";
+        for (int b = 0; b < kCityCount; ++b) {
+            if (b == a) continue;
+            EXPECT_FALSE(overlap(label, fromMap(game.cities[b].markerRect)))
+                << loadString(StringId::CityNames, a) << " over " << b;
+            EXPECT_FALSE(overlap(label, labelMapRect(b)))
+                << loadString(StringId::CityNames, a) << " over "
+                << loadString(StringId::CityNames, b);
+        }
+    }
 }
