@@ -475,7 +475,24 @@ class Sim {
         }
         if (o_.screenshot) {
             paintWindow(WindowId::Main);
-            const Surface& s = windowSurface(WindowId::Main);
+            Surface s = windowSurface(WindowId::Main);
+            // The date and the report stand over the map where the game's
+            // window places them (client coordinates of the game area): a
+            // screenshot shows them when they are shown.
+            const struct {
+                WindowId id;
+                int x, y;
+            } over[] = {{WindowId::Date, 232, 30}, {WindowId::Report, 160, 24}};
+            for (const auto& o : over) {
+                const auto shown = host_.shown.find(o.id);
+                if (shown == host_.shown.end() || !shown->second) continue;
+                paintWindow(o.id);
+                const Surface& w = windowSurface(o.id);
+                for (int y = 0; y < w.height && o.y + y < s.height; ++y)
+                    for (int x = 0; x < w.width && o.x + x < s.width; ++x)
+                        s.pixels[size_t((o.y + y) * s.width + o.x + x)] =
+                            w.pixels[size_t(y * w.width + x)];
+            }
             if (!writeIndexedPng(*o_.screenshot, s.width, s.height, s.pixels.data(),
                                  gamePaletteColours())) {
                 err_ << "korvane-sim: cannot write " << *o_.screenshot << "\n";

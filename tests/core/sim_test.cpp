@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <QImage>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include "phases/engine_tick.h"
 #include "resources/strings.h"
 #include "test_support.h"
+#include "view/surface.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +85,35 @@ TEST_F(SimTest, ScreenshotsShowTheTitleOrTheLoadedGame) {
         EXPECT_EQ((png[20] << 24 | png[21] << 16 | png[22] << 8 | png[23]), 442);
     }
     EXPECT_NE(readFile(title), readFile(loaded));
+}
+
+TEST_F(SimTest, ScreenshotsShowTheReportWindowOverTheMapWhereTheGamePlacesIt) {
+    // New York sends ten soldiers against Reykjavik; the invasion's report
+    // is up when the script ends.
+    const fs::path script = dir / "attack.txt", shot = dir / "report.png";
+    std::ofstream(script) << "wait\npress 103 267\nmove 104 290\nrelease 104 290\nwait\n"
+                             "city 10\nwait\nchar 1\nchar 0\nkey Return\nwait\n"
+                             "click 598 412\nticks 3\n";
+    ASSERT_EQ(run({"--seed", "1", "--city", "7", "--script", script.string(), "--screenshot",
+                   shot.string()}),
+              0)
+        << err.str();
+    const QImage png(QString::fromStdString(shot.string()));
+    ASSERT_EQ(png.size(), QSize(640, 442));
+    const Surface& report = windowSurface(WindowId::Report);
+    const Surface& main = windowSurface(WindowId::Main);
+    ASSERT_EQ(report.width, 320);
+    const auto& rgb = gamePaletteColours();
+    auto colour = [&](const Surface& s, int x, int y) {
+        return rgb[s.pixels[size_t(y * s.width + x)]] & 0xffffffu;
+    };
+    for (int y = 0; y < report.height; ++y)
+        for (int x = 0; x < report.width; ++x)
+            ASSERT_EQ(png.pixel(160 + x, 24 + y) & 0xffffffu, colour(report, x, y))
+                << x << "," << y;
+    // Round it, the map as the main window shows it.
+    for (const QPoint p : {QPoint(159, 24), QPoint(480, 100), QPoint(300, 136), QPoint(10, 300)})
+        EXPECT_EQ(png.pixel(p) & 0xffffffu, colour(main, p.x(), p.y())) << p.x() << "," << p.y();
 }
 
 TEST_F(SimTest, NewGameRunsTheOpeningAndStopsAtTheFirstCommand) {
