@@ -626,7 +626,7 @@ std::vector<int> cheapestPath(const std::vector<uint8_t>& from, const std::vecto
 // rather than breaking into islands), a cut that would make a lake is opened
 // to the nearest sea by a strait, and the polar row is open sea from the
 // map's top down to a ragged ice edge.
-std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land) {
+std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land, std::vector<uint8_t>& mended) {
     const std::vector<uint8_t> original(land);
     const Components before = components(land);
     auto mass = [&](int i) { return before.label[i] >= 0 ? before.sizes[before.label[i]] : 0; };
@@ -650,7 +650,7 @@ std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land) {
             for (int x = int(c.x()) - 9; x <= int(c.x()) + 9; ++x) {
                 const double dx = std::abs(x + 0.5 - c.x()), dy = std::abs(y + 0.5 - c.y());
                 const double r = std::pow(std::pow(dx, 4) + std::pow(dy, 4), 0.25);
-                if (r <= 5.5 + 1.6 * fractal(x * 2.4 + 11, y * 2.4 + 5)) carve(x, y, true);
+                if (r <= 4.6 + 2.0 * fractal(x * 2.4 + 11, y * 2.4 + 5)) carve(x, y, true);
             }
     };
     for (int row = 0; row < kSeaRows; ++row)
@@ -810,6 +810,7 @@ std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land) {
     const Components after = components(land);
     for (int i = 0; i < W * H; ++i)
         if (land[i] && after.sizes[after.label[i]] < 6 && mass(i) >= 24) land[i] = 0;
+    mended = bridge;
     return land;
 }
 
@@ -879,7 +880,8 @@ QImage worldMap() {
             }
         if (best >= 0 && cover[best] > 0.01) land[best] = 1;
     }
-    land = carveSeaCells(land);
+    std::vector<uint8_t> mended;
+    land = carveSeaCells(land, mended);
 
     // Which water is a lake (not joined to the oceans).
     std::vector<uint8_t> water(W * H);
@@ -906,6 +908,13 @@ QImage worldMap() {
                 // Ridged texture: crests and valleys across the range.
                 const double ridge = 1 - std::abs(2 * fractal(x * 2.6 + 50, y * 2.6) - 1);
                 h = std::max(h, r.height * std::exp(-d * d * 1.5) * (0.55 + 0.6 * ridge));
+            }
+            // Land that mends an island round a cut carries the island's
+            // hills, so that it reads as the island and not as a causeway.
+            if (mended[y * W + x]) {
+                const double ridge = 1 - std::abs(2 * fractal(x * 2.6 + 50, y * 2.6) - 1);
+                h = std::max(h,
+                             (0.3 + 0.15 * std::min(inland[y * W + x], 2.0)) * (0.6 + 0.6 * ridge));
             }
             h += 0.06 * (fractal(x, y) - 0.5) + 0.08 * (fractal(x * 3.0, y * 3.0) - 0.5) * h;
             height[y * W + x] = std::clamp(h, 0.0, 1.0);
