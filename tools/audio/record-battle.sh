@@ -46,7 +46,12 @@ rm -f "$out"
         XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" \
         exec ./korvane "$work/battle.kvd" >"$work/korvane.log" 2>&1) &
 pids+=($!)
-window=$(xdotool search --sync --onlyvisible --name '^KORVANE$' | head -1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^KORVANE$' | head -1) || true
+if [ -z "$window" ]; then
+    echo "the game's window did not appear:" >&2
+    cat "$work/korvane.log" >&2
+    exit 1
+fi
 sleep 3
 
 # Client coordinates of the game's picture (below the menu bar), as in
