@@ -7,7 +7,8 @@
 #   ninja -C build-release korvane korvane-sim korvane_benchmarks view_benchmarks
 #   bash tools/measure.sh build-release
 #
-# CPU times, not wall times, wherever a busy machine would blur the figure.
+# CPU times, not wall times, wherever a busy machine would blur the figure;
+# the idle game's wake-ups a second do not depend on the load at all.
 set -euo pipefail
 
 build=${1:-build-release}
@@ -39,19 +40,34 @@ echo "median wall $(cut -d' ' -f1 "$work/sim" | median) s, median CPU $(cut -d' 
 { time "$sim" --seed 2 --city 12 --months 120 >"$work/out"; } 2>"$work/time"
 echo "seed 2 (plays all 120 months): $(cat "$work/out") in $(cut -d' ' -f1 "$work/time") s"
 
-echo "== the game under Xvfb (no sound device)"
+echo "== the game under Xvfb 1920x1080 with openbox, window scale 2 (no sound device)"
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do
   DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
   sleep 0.1
 done
+if command -v openbox >/dev/null; then
+  DISPLAY=$display openbox >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+fi
 export DISPLAY=$display HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-export SDL_AUDIODRIVER=none QT_QPA_PLATFORM=xcb
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 mkdir -p "$work/config/ORVELLE"
-printf '[General]\nVersion=258\nFullScreen=0\n' >"$work/config/ORVELLE/KORVANE.conf"
+printf '[General]\nVersion=258\nFullScreen=0\nWindowScale=2\n' >"$work/config/ORVELLE/KORVANE.conf"
 "$sim" --seed 1 --city 12 --out "$work/menu.kvd" >/dev/null
+
+# Voluntary context switches of all the process's threads: each is a
+# wake-up, a figure that does not depend on how busy the machine is.
+wakes() {
+  local sum=0 f
+  for f in /proc/"$1"/task/*/status; do
+    sum=$((sum + $(awk '/^voluntary_ctxt_switches/ {print $2}' "$f")))
+  done
+  echo "$sum"
+}
 
 cpuNs() {
   local sum=0 a
@@ -62,9 +78,10 @@ cpuNs() {
   echo "$sum"
 }
 
-# idle NAME [save file]: start to two windows shown, then CPU over 30 s.
+# idle NAME [save file]: start to two windows shown, then CPU and wake-ups
+# over 60 s.
 idle() {
-  local name=$1 start shown pid c0 c1 w0 w1
+  local name=$1 start shown pid c0 c1 w0 w1 v0 v1
   shift
   start=$(date +%s%N)
   "$game" "$@" >/dev/null 2>&1 &
@@ -80,11 +97,14 @@ idle() {
     return 1
   fi
   c0=$(cpuNs "$pid")
+  v0=$(wakes "$pid")
   w0=$(date +%s%N)
-  sleep 30
+  sleep 60
   c1=$(cpuNs "$pid")
+  v1=$(wakes "$pid")
   w1=$(date +%s%N)
-  echo "$name: shown after $shown ms; idle $(awk "BEGIN {printf \"%.3f\", 100 * ($c1 - $c0) / ($w1 - $w0)}") % of a core;" \
+  echo "$name: shown after $shown ms; idle $(awk "BEGIN {printf \"%.3f\", 100 * ($c1 - $c0) / ($w1 - $w0)}") % of a core," \
+    "$(awk "BEGIN {printf \"%.1f\", 1e9 * ($v1 - $v0) / ($w1 - $w0)}") wake-ups a second;" \
     "$(grep VmRSS /proc/"$pid"/status | tr -s ' \t' ' ')"
   kill "$pid"
   wait "$pid" 2>/dev/null || true

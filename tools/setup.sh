@@ -24,7 +24,7 @@ else
 fi
 if [[ "${1:-}" == "--dev" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             clang-format xvfb xauth xdotool x11-utils imagemagick
+             clang-format xvfb xauth xdotool x11-utils imagemagick openbox
              lintian desktop-file-utils appstream
              fonts-liberation)  # the Latin face the art generators draw English in
 fi

@@ -10,11 +10,16 @@ uint32_t HeadlessHost::createEngineTimer(uint32_t periodMs) {
     if (nextTimerId == 0) nextTimerId = 1;
     timerPeriod = periodMs;
     timerDue = now + periodMs;
+    engineResting = false;
+    restUntil.reset();
     return timerId;
 }
 
 void HeadlessHost::destroyEngineTimer(uint32_t id) {
-    if (id == timerId) timerId = 0;
+    if (id != timerId) return;
+    timerId = 0;
+    engineResting = false;
+    restUntil.reset();
 }
 
 MessageAnswer HeadlessHost::messageBox(const std::string& caption, const std::string& text,

@@ -24,6 +24,12 @@ class HeadlessHost : public Host {
     void sleep(uint32_t ms) override { now += ms; }
     uint32_t createEngineTimer(uint32_t periodMs) override;
     void destroyEngineTimer(uint32_t id) override;
+    // Noted, but the ticks keep coming at the timer's period, as scripts and
+    // replays count them.
+    void restEngineTimer(std::optional<uint32_t> until) override {
+        engineResting = true;
+        restUntil = until;
+    }
     bool serviceMusicNotification() override { return false; }
     void discardMessages(int, int) override {}
 
@@ -98,6 +104,10 @@ class HeadlessHost : public Host {
     uint32_t timerDue = 0;
     uint32_t timerPeriod = 0;
     uint32_t nextTimerId = 1;
+    // Since the running timer was made, the engine said it needs no tick
+    // before input or, if given, before restUntil.
+    bool engineResting = false;
+    std::optional<uint32_t> restUntil;
     bool toolWindowsEnabled = true;
     bool fullScreenMode = false;
     std::map<WindowId, bool> shown;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The windows of the game.
@@ -44,6 +45,11 @@ class Host {
     // The engine's periodic timer: returns its identifier (never 0).
     virtual uint32_t createEngineTimer(uint32_t periodMs) = 0;
     virtual void destroyEngineTimer(uint32_t id) = 0;
+    // Said after a tick: the engine has nothing to do before the player's
+    // next input or, if `until` is given, before the count reaches it. The
+    // host may hold the timer's ticks back till then; input (or a new timer)
+    // brings them back on the timer's beat.
+    virtual void restEngineTimer(std::optional<uint32_t> until) = 0;
 
     // Handles at most one pending "tune finished" notice; true if one was handled.
     virtual bool serviceMusicNotification() = 0;

@@ -65,6 +65,13 @@ constexpr std::array<PhaseHandler, kPhaseCount> handlerTable() {
     return table;
 }
 
+// The title dialog and the command menu wait for the player: their handlers
+// have nothing to do until input moves the game on.
+bool waitsForPlayer() {
+    return (game.phase == Phase::Title && game.phaseStep == kTitleWaiting) ||
+           (game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands);
+}
+
 }  // namespace
 
 std::array<PhaseHandler, kPhaseCount> phaseHandlers = handlerTable();
@@ -94,4 +101,6 @@ void engineTick(uint32_t timerId) {
     } while (game.phase == Phase::ComputerTurn ||
              (game.phase == Phase::Month && game.phaseStep == kMonthNextCity));
     startEngineTimer();
+    // An idle game sleeps: nothing needs a tick before input or the next blink.
+    if (waitsForPlayer()) host().restEngineTimer(nextBlink(host().tickCount()));
 }

@@ -441,22 +441,69 @@ void QtHost::sleep(uint32_t ms) {
 
 uint32_t QtHost::createEngineTimer(uint32_t periodMs) {
     // There is only ever one engine timer.
-    if (engineTimer_) killTimer(engineTimer_);
-    engineTimer_ = startTimer(std::chrono::milliseconds(periodMs), Qt::PreciseTimer);
-    return uint32_t(engineTimer_);
+    stopTickTimer();
+    enginePeriod_ = std::max(periodMs, 1u);
+    startBeat();
+    if (++lastEngineTimerId_ == 0) ++lastEngineTimerId_;
+    engineTimerId_ = lastEngineTimerId_;
+    return engineTimerId_;
 }
 
 void QtHost::destroyEngineTimer(uint32_t id) {
-    if (engineTimer_ && uint32_t(engineTimer_) == id) {
-        killTimer(engineTimer_);
-        engineTimer_ = 0;
-    }
+    if (engineTimerId_ == 0 || id != engineTimerId_) return;
+    stopTickTimer();
+    engineTimerId_ = 0;
+    engineResting_ = false;
+}
+
+void QtHost::restEngineTimer(std::optional<uint32_t> until) {
+    if (engineTimerId_ == 0) return;
+    // The process sleeps instead of waking twenty times a second for nothing.
+    stopTickTimer();
+    engineResting_ = true;
+    if (until) armTickOnBeat(*until);
+}
+
+void QtHost::wakeEngine() {
+    if (!engineResting_) return;
+    engineResting_ = false;
+    stopTickTimer();
+    armTickOnBeat(tickCount());
+}
+
+void QtHost::armTickOnBeat(uint32_t at) {
+    // The tick comes when it would have come had the timer run on.
+    const uint32_t now = tickCount();
+    const uint32_t from = int32_t(at - now) > 0 ? at : now;
+    const uint32_t sinceStart = int32_t(from - beatStart_) > 0 ? from - beatStart_ : 0;
+    const uint32_t beats = std::max((sinceStart + enginePeriod_ - 1) / enginePeriod_, 1u);
+    const uint32_t due = beatStart_ + beats * enginePeriod_;
+    tickTimer_ = startTimer(std::chrono::milliseconds(due - now), Qt::PreciseTimer);
+    wakeTick_ = true;
+}
+
+void QtHost::startBeat() {
+    tickTimer_ = startTimer(std::chrono::milliseconds(enginePeriod_), Qt::PreciseTimer);
+    wakeTick_ = false;
+    engineResting_ = false;
+    beatStart_ = tickCount();
+}
+
+void QtHost::stopTickTimer() {
+    if (tickTimer_) killTimer(tickTimer_);
+    tickTimer_ = 0;
+    wakeTick_ = false;
 }
 
 void QtHost::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != engineTimer_) return;
+    if (tickTimer_ == 0 || event->timerId() != tickTimer_) return;
+    if (wakeTick_) {
+        // The rest is over: the beat goes on from this tick.
+        stopTickTimer();
+        startBeat();
+    }
     inTick_ = true;
-    engineTick(uint32_t(event->timerId()));
+    engineTick(engineTimerId_);
     inTick_ = false;
     refreshWindows();
     runPendingClose();
@@ -482,6 +529,7 @@ void QtHost::swallowPendingInput() {
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
+    if (isInput(t)) wakeEngine();
     if (t == QEvent::Close) {
         // A tool window's close box switches its option off, as the menu does.
         static const std::pair<WindowId, int> switches[] = {{WindowId::CityList, kMenuCityList},

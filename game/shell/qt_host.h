@@ -84,6 +84,7 @@ class QtHost : public QObject, public Host {
     void sleep(uint32_t ms) override;
     uint32_t createEngineTimer(uint32_t periodMs) override;
     void destroyEngineTimer(uint32_t id) override;
+    void restEngineTimer(std::optional<uint32_t> until) override;
     bool serviceMusicNotification() override;
     void discardMessages(int first, int last) override;
     void showWindow(WindowId window, bool show) override;
@@ -144,6 +145,13 @@ class QtHost : public QObject, public Host {
     QPoint recordedMainClient();
     // The close box used while the engine or a command was busy: Exit now.
     void runPendingClose();
+    // The engine's ticks every period from now on.
+    void startBeat();
+    // Arms the engine's next tick on its beat, at `at` or the first beat after.
+    void armTickOnBeat(uint32_t at);
+    void stopTickTimer();
+    // Input came: a resting engine ticks again from its next beat.
+    void wakeEngine();
 
     QList<QRgb> palette_;
     MainWindow* main_ = nullptr;
@@ -151,7 +159,17 @@ class QtHost : public QObject, public Host {
     HelpWindow* help_ = nullptr;
     std::map<WindowId, QWidget*> windows_;  // top-level windows
     std::map<WindowId, SurfaceView*> views_;
-    int engineTimer_ = 0;
+    // The engine timer as the game knows it (0 = none), its period and when
+    // its beat started; the Qt timer that delivers its ticks (0 while the
+    // engine rests till input), and whether that one is the single tick that
+    // ends a rest.
+    uint32_t engineTimerId_ = 0;
+    uint32_t lastEngineTimerId_ = 0;
+    uint32_t enginePeriod_ = 0;
+    uint32_t beatStart_ = 0;
+    int tickTimer_ = 0;
+    bool wakeTick_ = false;
+    bool engineResting_ = false;
     bool inTick_ = false;
     bool inCommand_ = false;
     bool ownedWindowsSettled_ = false;

@@ -15,30 +15,52 @@ namespace {
 // again this often, so that it follows a change of focus or of the digits.
 constexpr uint32_t kSteadyRedrawMs = 250;
 
+// What blinks in the game's state now.
+struct Blinking {
+    bool subs = false, label = false, cursor = false;
+    bool any() const { return subs || label || cursor; }
+};
+
+Blinking blinking() {
+    Blinking b;
+    const int focus = game.focusCity;
+    if (focus < 0 || focus >= 3 * kCityCount) return b;
+    const int c = focus % kCityCount;
+    const CityRecord& city = game.cities[c];
+    const bool own = city.owner == kPlayerNation;
+    // The submarines blink while the command menu waits (the player's own,
+    // or a spied city's) and while a submarine takes an order.
+    b.subs = (game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands &&
+              ((game.infoMode == 0 && (own || city.spied)) || (game.infoMode == 3 && own))) ||
+             (game.phase >= Phase::MoveMissileSubmarine && game.phase <= Phase::SubmarineResupply);
+    b.label = (game.phase == Phase::Opening && game.phaseStep == kOpeningConfirmCity) ||
+              (inGamePhase(game.phase) && focus < kCityCount && game.infoMode != 3);
+    b.cursor = game.inputMode == kInputAmount || game.inputMode == kInputBattleAmount;
+    return b;
+}
+
+// A blink time beyond what a wrapping count can measure (the platform's
+// "never") means no blink at all.
+bool steadyBlink(uint32_t blinkTime) {
+    return blinkTime > uint32_t(INT32_MAX);
+}
+
+// The time between two blink steps.
+uint32_t blinkInterval(uint32_t blinkTime) {
+    return steadyBlink(blinkTime) ? kSteadyRedrawMs : blinkTime;
+}
+
 }  // namespace
 
 void blinkStep(Surface& dc) {
     const uint32_t now = host().tickCount();
     const int focus = game.focusCity;
-    // A blink time beyond what a wrapping count can measure (the platform's
-    // "never") means no blink at all.
     const uint32_t blinkTime = host().caretBlinkTime();
-    const bool steady = blinkTime > uint32_t(INT32_MAX);
-    const uint32_t interval = steady ? kSteadyRedrawMs : blinkTime;
+    const bool steady = steadyBlink(blinkTime);
+    const uint32_t interval = blinkInterval(blinkTime);
     if (tickBefore(now, game.blinkDue, interval) || focus < 0 || focus >= 3 * kCityCount) return;
     const int c = focus % kCityCount;
-    const CityRecord& city = game.cities[c];
-    const bool own = city.owner == kPlayerNation;
-
-    // The submarines blink while the command menu waits (the player's own,
-    // or a spied city's) and while a submarine takes an order.
-    const bool subs =
-        (game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands &&
-         ((game.infoMode == 0 && (own || city.spied)) || (game.infoMode == 3 && own))) ||
-        (game.phase >= Phase::MoveMissileSubmarine && game.phase <= Phase::SubmarineResupply);
-    const bool label = (game.phase == Phase::Opening && game.phaseStep == kOpeningConfirmCity) ||
-                       (inGamePhase(game.phase) && focus < kCityCount && game.infoMode != 3);
-    const bool cursor = game.inputMode == kInputAmount || game.inputMode == kInputBattleAmount;
+    const auto [subs, label, cursor] = blinking();
     const int cursorX = 534 + 8 * game.digitCount;
 
     if (steady) {
@@ -59,4 +81,10 @@ void blinkStep(Surface& dc) {
     }
     game.blinkDue = now + interval;
     if (subs || label || cursor) host().present(WindowId::Main);
+}
+
+std::optional<uint32_t> nextBlink(uint32_t now) {
+    if (!blinking().any()) return std::nullopt;
+    return tickBefore(now, game.blinkDue, blinkInterval(host().caretBlinkTime())) ? game.blinkDue
+                                                                                  : now;
 }

@@ -1,9 +1,12 @@
 // An idle game shows nothing new: at the title and while the command menu
 // waits, the engine's ticks draw and present nothing but what blinks, and
-// that only where it blinks.
+// that only where it blinks. It asks for no tick meanwhile but the blink's,
+// so that the real game can sleep until input comes.
 #include <algorithm>
 #include <map>
 
+#include "app/commands.h"
+#include "commands/menu_ids.h"
 #include "commands/turn_support.h"
 #include "phases/paint.h"
 #include "view/map_geometry.h"
@@ -43,9 +46,19 @@ TEST_F(IdleTest, TheTitleShowsNothingNewWhileItWaits) {
     for (int i = 0; i < kIdleTicks; ++i) {
         host.tick();
         ASSERT_FALSE(drawnSinceShown()) << "tick " << i;
+        // Nothing blinks: the engine needs no tick before input.
+        ASSERT_TRUE(host.engineResting) << "tick " << i;
+        ASSERT_FALSE(host.restUntil) << "tick " << i;
     }
     EXPECT_EQ(host.presents, presents);
     EXPECT_EQ(game.phase, Phase::Title);
+
+    // The player starts a game: the engine has work on every tick again.
+    onMenuCommand(kMenuNewGame);
+    EXPECT_FALSE(host.engineResting);
+    host.tick();
+    EXPECT_EQ(game.phase, Phase::Opening);
+    EXPECT_FALSE(host.engineResting);
 }
 
 TEST_F(IdleTest, TheCommandMenuShowsOnlyTheBlinkingLabelAndSubmarines) {
@@ -64,11 +77,20 @@ TEST_F(IdleTest, TheCommandMenuShowsOnlyTheBlinkingLabelAndSubmarines) {
         toScreenRect(kLondon, attackSubSquare(kLondon))};
 
     const int before = host.presents[WindowId::Main];
+    int wakes = 0;
     for (int i = 0; i < kIdleTicks; ++i) {
         const int presents = host.presents[WindowId::Main];
+        // The engine asked to be woken for the next blink and for nothing
+        // before it: a tick earlier than that changes nothing.
+        ASSERT_TRUE(host.engineResting) << "tick " << i;
+        ASSERT_TRUE(host.restUntil) << "tick " << i;
+        ASSERT_EQ(*host.restUntil, game.blinkDue) << "tick " << i;
+        const bool woken = int32_t(host.timerDue - *host.restUntil) >= 0;
+        wakes += woken;
         host.tick();
         // What blinks is shown at once; nothing else is drawn.
         ASSERT_FALSE(drawnSinceShown()) << "tick " << i;
+        ASSERT_TRUE(woken || host.presents[WindowId::Main] == presents) << "tick " << i;
         if (host.presents[WindowId::Main] == presents) continue;
         for (const ScreenRect& r : host.lastPresented[WindowId::Main]) {
             bool blinks = false;
@@ -77,8 +99,9 @@ TEST_F(IdleTest, TheCommandMenuShowsOnlyTheBlinkingLabelAndSubmarines) {
                                 << r.right << "," << r.bottom;
         }
     }
-    // Five seconds of a blink every 530 ms.
+    // Five seconds of a blink every 530 ms, and a wake for each.
     EXPECT_GE(host.presents[WindowId::Main] - before, 8);
+    EXPECT_EQ(wakes, host.presents[WindowId::Main] - before);
     EXPECT_EQ(game.phase, Phase::PlayerTurn);
     EXPECT_EQ(game.phaseStep, kPlayerTurnCommands);
 }

@@ -596,6 +596,20 @@ class ShellTest : public QObject {
         QCOMPARE(game.phase, Phase::Quit);
     }
 
+    // An idle game sleeps: while the title waits the engine gets no tick
+    // (each tick makes the engine timer anew), and input brings the ticks
+    // back at once.
+    void idleTitleSleepsUntilInput() {
+        host->showMainWindow();
+        QTRY_VERIFY(host->titleDialog().isVisible());
+        const uint32_t timer = game.engineTimer;
+        QTest::qWait(400);
+        QCOMPARE(game.engineTimer, timer);
+        QTest::mouseMove(&host->mainWindow().view(), QPoint(20, 20));
+        QTRY_VERIFY(game.engineTimer != timer);
+        QCOMPARE(game.phase, Phase::Title);
+    }
+
     void firstSaveProposesTheNationsName() {
         atCommandMenu();
         copyText(game.playerNationName(), "北/南国", kNameSize);
