@@ -11,6 +11,7 @@
 #include "view/city_list.h"
 #include "view/graphics.h"
 #include "view/map_geometry.h"
+#include "view/map_view.h"
 #include "view/market_chart.h"
 #include "view/menu_table.h"
 #include "view/panel_buttons.h"
@@ -187,6 +188,8 @@ TEST_F(EnglishScreens, MapLabelsGrowAwayFromTheirMarkersAndOverlapNothing) {
     for (int a = 0; a < kCityCount; ++a) {
         const ScreenRect label = labelMapRect(a);
         EXPECT_GT(graphics.labelWidths[a], 0);
+        EXPECT_TRUE(label.left >= 0 && label.right <= kMapWidth)
+            << loadString(StringId::CityNames, a);
         const ScreenRect marker = fromMap(game.cities[a].markerRect);
         EXPECT_TRUE(!overlap(label, marker) || overlap(fromMap(game.cities[a].labelRect), marker))
             << loadString(StringId::CityNames, a) << " over its marker";
@@ -198,5 +201,22 @@ TEST_F(EnglishScreens, MapLabelsGrowAwayFromTheirMarkersAndOverlapNothing) {
                 << loadString(StringId::CityNames, a) << " over "
                 << loadString(StringId::CityNames, b);
         }
+    }
+}
+
+// A label's blink takes it off again down to the map, over all of its English width.
+TEST_F(EnglishScreens, ALabelTakenOffLeavesTheMap) {
+    playerTurn();
+    paintWindow(WindowId::Main);
+    for (int city : {2, 16, 25}) {  // growing leftwards, both ways, rightwards
+        const ScreenRect l = cityScreenRects(game.focusCity, city).label;
+        const ScreenRect m = labelMapRect(city);
+        drawCity(screen(), city, 2);
+        EXPECT_FALSE(sameBlock(screen(), l.left, l.top, graphics.mapSurface, m.left, m.top,
+                               l.right - l.left, 12));
+        drawCity(screen(), city, 0);
+        EXPECT_TRUE(sameBlock(screen(), l.left, l.top, graphics.mapSurface, m.left, m.top,
+                              l.right - l.left, 12))
+            << loadString(StringId::CityNames, city);
     }
 }
