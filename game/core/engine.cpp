@@ -21,13 +21,7 @@ void armTickDelay(int n) {
 
 void waitTicks(int n) {
     if (n <= 0) return;
-    const uint32_t start = host().tickCount();
-    const uint32_t length = uint32_t(n) * kTickMs;
-    // Unsigned difference, so that a wrap of the tick count mid-wait is harmless.
-    while (host().tickCount() - start < length) {
-        host().serviceMusicNotification();
-        host().sleep(1);
-    }
+    host().waitSince(host().tickCount(), uint32_t(n) * kTickMs);
 }
 
 void discardMessages(int first, int last) {

@@ -21,7 +21,9 @@ class HeadlessHost : public Host {
     };
 
     uint32_t tickCount() override { return now; }
-    void sleep(uint32_t ms) override { now += ms; }
+    void waitSince(uint32_t start, uint32_t ms) override {
+        if (now - start < ms) now = start + ms;
+    }
     uint32_t createEngineTimer(uint32_t periodMs) override;
     void destroyEngineTimer(uint32_t id) override;
     // Noted, but the ticks keep coming at the timer's period, as scripts and

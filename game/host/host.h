@@ -38,9 +38,11 @@ class Host {
   public:
     virtual ~Host() = default;
 
-    // Time: a steady millisecond count that wraps at 2^32, and sleeping.
+    // Time: a steady millisecond count that wraps at 2^32, and waiting
+    // until `ms` have passed since the count `start`, the music kept alive
+    // meanwhile (a wrap of the count mid-wait is harmless).
     virtual uint32_t tickCount() = 0;
-    virtual void sleep(uint32_t ms) = 0;
+    virtual void waitSince(uint32_t start, uint32_t ms) = 0;
 
     // The engine's periodic timer: returns its identifier (never 0).
     virtual uint32_t createEngineTimer(uint32_t periodMs) = 0;

@@ -435,8 +435,11 @@ uint32_t QtHost::tickCount() {
     return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void QtHost::sleep(uint32_t ms) {
-    QThread::msleep(ms);
+void QtHost::waitSince(uint32_t start, uint32_t ms) {
+    while (tickCount() - start < ms) {
+        serviceMusicNotification();
+        QThread::msleep(1);
+    }
 }
 
 uint32_t QtHost::createEngineTimer(uint32_t periodMs) {

@@ -81,7 +81,7 @@ class QtHost : public QObject, public Host {
 
     // Host
     uint32_t tickCount() override;
-    void sleep(uint32_t ms) override;
+    void waitSince(uint32_t start, uint32_t ms) override;
     uint32_t createEngineTimer(uint32_t periodMs) override;
     void destroyEngineTimer(uint32_t id) override;
     void restEngineTimer(std::optional<uint32_t> until) override;

@@ -14,13 +14,6 @@ namespace {
 constexpr int kSlideStep = 16;
 constexpr uint32_t kSlideFrameMs = 13;
 
-void slideFrameWait(uint32_t start) {
-    while (host().tickCount() - start < kSlideFrameMs) {
-        host().serviceMusicNotification();
-        host().sleep(1);
-    }
-}
-
 }  // namespace
 
 void drawCity(Surface& dc, int city, int level) {
@@ -61,7 +54,7 @@ void showMap(Surface& dc, int newFocus) {
                 const uint32_t start = host().tickCount();
                 drawMapStrip(dc, b);
                 host().present(WindowId::Main);
-                slideFrameWait(start);
+                host().waitSince(start, kSlideFrameMs);
             }
         }
         drawMapStrip(dc, h);
