@@ -74,7 +74,9 @@ void blit(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int 
         blit(dst, dx, dy, copy, sx, sy, w, h, rop);
         return;
     }
-    if (rop == Rop::Copy)
+    // Wide rows go to the library's copy; narrow ones (cities, digits,
+    // icons) are cheaper copied in place than through a call per row.
+    if (rop == Rop::Copy && w >= 64)
         return rows(dst, dx, dy, src, sx, sy, w, h,
                     [](const uint8_t* s, uint8_t* d, int n) { std::copy_n(s, n, d); });
     combine(dst, dx, dy, src, sx, sy, w, h, rop, [](uint8_t s) { return s; });

@@ -37,6 +37,11 @@ WindowSurfaces& surfaces() {
 void Surface::markChanged(int x, int y, int w, int h) {
     ScreenRect r{std::max(x, 0), std::max(y, 0), std::min(x + w, width), std::min(y + h, height)};
     if (r.left >= r.right || r.top >= r.bottom) return;
+    // Most drawing lands where something was drawn already (a city over
+    // the map just drawn).
+    for (const ScreenRect& c : changed)
+        if (c.left <= r.left && c.top <= r.top && r.right <= c.right && r.bottom <= c.bottom)
+            return;
     // A rectangle that touches one already noted grows it, and may then
     // touch others.
     for (auto it = changed.begin(); it != changed.end();) {
