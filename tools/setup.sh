@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+  libpng-dev
   fonts-ipafont-gothic
   file  # CPack reads the programs' kind with it before asking dpkg-shlibdeps
 )

@@ -1,14 +1,26 @@
 #include "headless/png.h"
 
-#include <QImage>
-#include <QString>
+#include <png.h>
+
+#include <vector>
 
 bool writeIndexedPng(const std::string& path, int width, int height, const uint8_t* pixels,
                      const uint32_t (&palette)[256]) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) line[x] = 0xFF000000u | palette[pixels[y * width + x]];
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint8_t> rgb(std::size_t(width) * height * 3);
+    for (std::size_t i = 0, n = std::size_t(width) * height; i < n; ++i) {
+        const uint32_t c = palette[pixels[i]];
+        rgb[3 * i] = uint8_t(c >> 16);
+        rgb[3 * i + 1] = uint8_t(c >> 8);
+        rgb[3 * i + 2] = uint8_t(c);
     }
-    return image.save(QString::fromStdString(path), "PNG");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGB;
+    const bool written =
+        png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return written;
 }
