@@ -619,6 +619,65 @@ std::vector<int> cheapestPath(const std::vector<uint8_t>& from, const std::vecto
     return {};
 }
 
+// Coasts that the generic cut leaves reading as a mistake, drawn by hand
+// (in map pixels, round the sea cells that force them):
+// - Greenland's south tip tapers to a rounded Cape Farewell with a fjord or
+//   two, clear of the sea square east of it;
+// - its north-east coast, where the polar sea begins, runs ragged and
+//   fjorded towards the north-north-east with floes of pack ice off it;
+// - southern Iberia: a wide Gulf of Cadiz holds the sea square, Spain's
+//   south-east ends in a cape and the Maghreb rises to meet it across a
+//   narrow strait.
+void shapeCoasts(std::vector<uint8_t>& land, const std::vector<uint8_t>& original,
+                 const std::vector<uint8_t>& keepSea) {
+    auto set = [&](int x, int y, bool v) {
+        const int i = y * W + wrapX(x);
+        if (!keepSea[i]) land[i] = v;
+    };
+    // Greenland's south tip: the east shore falls back from the cut
+    // towards the cape, wandering a pixel, with a fjord cut into it.
+    for (int y = 18; y <= 29; ++y)
+        for (int x = 226; x <= 244; ++x) {
+            if (!land[y * W + x]) continue;
+            const double east =
+                242.6 - (y - 17) * 0.62 + 1.2 * (fractal(x * 3.0, y * 3.0 + 60) - 0.5);
+            const bool fjord = (y == 21 && x >= 238) || (y == 24 && x >= 236);
+            if (x + 0.5 > east || fjord) set(x, y, false);
+        }
+    // Greenland's north-east coast: from the cut at the polar sea back
+    // along a ragged line to the north-north-east, fjords reaching in, and
+    // pack ice off it.
+    for (int y = 0; y <= 13; ++y) {
+        const double coast = 262.5 + (13 - y) * 0.78 + 3.0 * (fractal(y * 4.0, 90) - 0.5);
+        const int fjord = (y == 3 || y == 9) ? 4 : (y == 6) ? 2 : 0;
+        for (int x = 258; x <= 276; ++x) {
+            if (!land[y * W + x]) continue;
+            if (x + 0.5 > coast - fjord) set(x, y, false);
+        }
+        for (int x = int(coast) + 2; x <= 274; ++x)
+            if (hashNoise(x, y + 500) < 0.16) set(x, y, true);
+    }
+    // Southern Iberia. Spain: its real land north of a round gulf that
+    // holds the square, down to Cape Palos beside it.
+    for (int y = 58; y <= 71; ++y)
+        for (int x = 300; x <= 322; ++x) {
+            const double dx = (x + 0.5 - 312.5) / 8.5, dy = (y + 0.5 - 73.0) / 8.0;
+            const double wobble = 0.12 * (fractal(x * 3.0 + 40, y * 3.0) - 0.5);
+            const bool gulf = dx * dx + dy * dy < 1 + wobble;
+            const bool margin = y >= 66 && x >= 306 && x <= 317;  // beside the square
+            const bool cape =
+                x >= 318 && x <= 321 && y >= 64 && y <= 69 - (x >= 320) - 2 * (x == 321);
+            set(x, y, cape || (original[y * W + x] && !gulf && !margin));
+        }
+    // The Maghreb: the coast of Oran rounded where the grid leaves land
+    // between the squares, a narrow strait north of it.
+    for (int y = 70; y <= 76; ++y)
+        for (int x = 317; x <= 322; ++x) {
+            const bool body = x >= 318 && x <= 321 && y >= 72 + (x == 318 || x == 321);
+            set(x, y, body);
+        }
+}
+
 // The land mask with the sea grid's cells carved out of it. Every sea cell's
 // marker square and a pixel round it become sea; on the continents the cut
 // is rounded into a bay with a ragged shore. A body of land that the cuts
@@ -805,6 +864,8 @@ std::vector<uint8_t> carveSeaCells(std::vector<uint8_t> land, std::vector<uint8_
                         land[(y + dy) * W + wrapX(x + dx)] = 0;
         }
     }
+
+    shapeCoasts(land, original, keepSea);
 
     // Crumbs of a continent left between cuts go under water.
     const Components after = components(land);
