@@ -31,26 +31,28 @@ void rows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int 
     dst.markChanged(dx, dy, w, h);
 }
 
-// Combines source values `v(s[x])` into the destination by `rop`.
+// Combines source values `v(s[x])` into the destination by `rop`; `src` is
+// not `dst`, so that each row is one loop without overlap checks.
 template <typename Value>
 void combine(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h,
              Rop rop, Value v) {
-    using Row = const uint8_t*;
+    using Row = const uint8_t* __restrict;
+    using Out = uint8_t* __restrict;
     switch (rop) {
         case Rop::Copy:
-            return rows(dst, dx, dy, src, sx, sy, w, h, [v](Row s, uint8_t* d, int n) {
+            return rows(dst, dx, dy, src, sx, sy, w, h, [v](Row s, Out d, int n) {
                 for (int x = 0; x < n; ++x) d[x] = v(s[x]);
             });
         case Rop::And:
-            return rows(dst, dx, dy, src, sx, sy, w, h, [v](Row s, uint8_t* d, int n) {
+            return rows(dst, dx, dy, src, sx, sy, w, h, [v](Row s, Out d, int n) {
                 for (int x = 0; x < n; ++x) d[x] &= v(s[x]);
             });
         case Rop::Paint:
-            return rows(dst, dx, dy, src, sx, sy, w, h, [v](Row s, uint8_t* d, int n) {
+            return rows(dst, dx, dy, src, sx, sy, w, h, [v](Row s, Out d, int n) {
                 for (int x = 0; x < n; ++x) d[x] |= v(s[x]);
             });
         case Rop::MergePaint:
-            return rows(dst, dx, dy, src, sx, sy, w, h, [v](Row s, uint8_t* d, int n) {
+            return rows(dst, dx, dy, src, sx, sy, w, h, [v](Row s, Out d, int n) {
                 for (int x = 0; x < n; ++x) d[x] |= uint8_t(~v(s[x]));
             });
     }
@@ -85,6 +87,11 @@ void blit(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int 
 void blitMask(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h,
               Rop rop, uint8_t textIndex, uint8_t backIndex) {
     if (!drawingOn || !clip(dst, dx, dy, src, sx, sy, w, h)) return;
+    if (&src == &dst) {
+        const Surface copy = src;
+        blitMask(dst, dx, dy, copy, sx, sy, w, h, rop, textIndex, backIndex);
+        return;
+    }
     combine(dst, dx, dy, src, sx, sy, w, h, rop,
             [textIndex, backIndex](uint8_t s) { return s ? backIndex : textIndex; });
 }
