@@ -3,6 +3,7 @@
 // that the generator reproduces the committed files.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -402,6 +403,27 @@ TEST(Bitmaps, GeneratorReproducesTheCommittedFiles) {
     for (const Expected& e : kBitmaps)
         EXPECT_TRUE(fileBytes(dir.filePath(e.file)) == fileBytes(kArt + e.file))
             << e.file << " differs";
+}
+
+// The contact sheets show the artwork as committed: drawn again from the
+// committed bitmaps they come out the same bytes.
+TEST(Bitmaps, ContactSheetsShowTheCommittedArtwork) {
+    const QString tool = QStringLiteral(KORVANE_BINARY_DIR "/tools/art/bitmaps/make-bitmaps");
+    if (!QFile::exists(tool)) GTEST_SKIP() << "make-bitmaps is not built";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& sub : {QString(), QStringLiteral("en/")}) {
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(sub)));
+        for (const QString& f : QDir(kArt + sub).entryList({QStringLiteral("*.bmp")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(kArt + sub + f, dir.filePath(sub + f))) << f.toStdString();
+    }
+    QProcess run;
+    run.start(tool, {QStringLiteral("--contact-sheet"), dir.path()});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    for (const char* sheet : {"contact-sheet.png", "contact-sheet-en.png"})
+        EXPECT_TRUE(fileBytes(dir.filePath(sheet)) == fileBytes(kArt + sheet))
+            << sheet << " differs: regenerate it";
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "draw.h"
 #include "palette.h"
 
-bool contactSheet(const QString& artDir) {
-    const QDir dir(artDir);
+namespace {
+
+// The sheet of every bitmap in `dir`, captioned with `prefix` and the file
+// name, written to `path`.
+bool writeSheet(const QDir& dir, const QString& prefix, const QString& path) {
     QStringList files = dir.entryList({QStringLiteral("*.bmp")}, QDir::Files);
     std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
         const int na = a.section('-', 0, 0).toInt(), nb = b.section('-', 0, 0).toInt();
@@ -50,7 +53,7 @@ bool contactSheet(const QString& artDir) {
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
         const Place& pl = places[i];
-        bitmaps::text(p, QRect(pl.x, pl.y, 400, 14), it.name, Qt::white, 12,
+        bitmaps::text(p, QRect(pl.x, pl.y, 400, 14), prefix + it.name, Qt::white, 12,
                       Qt::AlignLeft | Qt::AlignVCenter);
         p.drawImage(pl.x, pl.y + kCaption, it.image);
         p.drawImage(QRect(pl.x + it.image.width() + kGap / 2, pl.y + kCaption, it.image.width() * 2,
@@ -58,5 +61,16 @@ bool contactSheet(const QString& artDir) {
                     it.image);
     }
     p.end();
-    return sheet.save(dir.filePath(QStringLiteral("contact-sheet.png")), "PNG", 9);
+    return sheet.save(path, "PNG", 9);
+}
+
+}  // namespace
+
+bool contactSheet(const QString& artDir) {
+    const QDir dir(artDir);
+    if (!writeSheet(dir, QString(), dir.filePath(QStringLiteral("contact-sheet.png"))))
+        return false;
+    const QString english = QStringLiteral("en");
+    return !dir.exists(english) || writeSheet(QDir(dir.filePath(english)), english + '/',
+                                              dir.filePath(QStringLiteral("contact-sheet-en.png")));
 }

@@ -1,6 +1,7 @@
 // make-bitmaps OUTDIR: draws the interface and map bitmaps into OUTDIR, and
 // the English versions of those that carry text into OUTDIR/en.
-// make-bitmaps --contact-sheet ARTDIR: the contact sheet of every bitmap there.
+// make-bitmaps --contact-sheet ARTDIR: the contact sheets of every bitmap there
+// and of the English ones in ARTDIR/en.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
