@@ -110,6 +110,10 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         // The game pixels under r, each drawn as a whole square.
         const QRect shown = r & picture;
         if (shown.isEmpty()) continue;
+        // Clipped to one rectangle, a scaled image is drawn by Qt's plain
+        // scaling loop; under a clip of several rectangles (the blink's) it
+        // would go through the general transformed path, many times slower.
+        painter.setClipRect(shown);
         const int left = shown.left() / scale_, top = shown.top() / scale_;
         const int right = (shown.right() + scale_) / scale_;
         const int bottom = (shown.bottom() + scale_) / scale_;
@@ -119,6 +123,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
             frame_, source);
     }
     // Beyond the picture the view is black.
+    painter.setClipping(false);
     for (const QRect& r : event->region() - QRegion(picture)) painter.fillRect(r, Qt::black);
 }
 
