@@ -54,6 +54,7 @@ class HeadlessHost : public Host {
     // Counts the presents that show something: a window whose surface did
     // not change since it was last shown is not shown again.
     void present(WindowId window) override;
+    bool showsFrames() override { return watched; }
     void setGamePalette(const uint32_t (&rgb)[256]) override;
 
     PointerState pollPointer(WindowId) override;
@@ -125,6 +126,7 @@ class HeadlessHost : public Host {
     int tuneStops = 0;
     std::vector<int> effects;
     std::map<WindowId, int> presents;
+    bool watched = false;  // true: animations draw every frame, as on a screen
     std::map<WindowId, std::vector<ScreenRect>> lastPresented;  // the rectangles last shown
     uint32_t palette[256] = {};
     // The pointer as last polled. Once the queue is empty the button is up

@@ -86,6 +86,10 @@ class Host {
     // surface through the game palette now, invalidateWindow() asks for the
     // window to be painted anew later (the host then calls paintWindow()).
     virtual void present(WindowId window) = 0;
+    // False when nobody watches the windows change, only what they hold in
+    // the end (the headless host): an animation may then skip drawing the
+    // in-between frames its last frame covers, taking their time all the same.
+    virtual bool showsFrames() = 0;
     // The 256 colours (0xRRGGBB) through which surfaces are shown.
     virtual void setGamePalette(const uint32_t (&rgb)[256]) = 0;
 

@@ -68,7 +68,12 @@ void flyMissile(Point s, Point t) {
     Surface& dc = mainSurface();
     const int dx = t.x - s.x, dy = t.y - s.y;
     const int n = int(std::sqrt(double(dx * dx + dy * dy + 20000))) / 2;
+    const bool watched = host().showsFrames();
     for (int i = 0; i < n; ++i) {
+        if (!watched) {  // each frame puts back what it drew over
+            waitTicks(2);
+            continue;
+        }
         const int x = s.x + (i * dx) / n - 4;
         const int y = s.y + (i * dy) / n + (256 * i * i) / n / n - (256 * i) / n - 4;
         blit(graphics.mapSurface, kSaveX, kSaveY, dc, x, y, 16, 16);

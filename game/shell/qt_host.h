@@ -98,6 +98,7 @@ class QtHost : public QObject, public Host {
     WindowRecords measureWindowRecords() override;
     void applyWindowRecords(const WindowRecords& records, bool withMarket) override;
     bool fullScreen() override;
+    bool showsFrames() override { return true; }
     void present(WindowId window) override;
     void setGamePalette(const uint32_t (&rgb)[256]) override;
     PointerState pollPointer(WindowId window) override;

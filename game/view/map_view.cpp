@@ -50,10 +50,13 @@ void showMap(Surface& dc, int newFocus) {
         if (g != h) {
             // The shorter way round; half way round goes forward.
             const int step = (h - g + kMapWidth) % kMapWidth <= 256 ? kSlideStep : -kSlideStep;
+            const bool watched = host().showsFrames();
             for (int b = g; b != h; b = (b + step + kMapWidth) % kMapWidth) {
                 const uint32_t start = host().tickCount();
-                drawMapStrip(dc, b);
-                host().present(WindowId::Main);
+                if (watched) {  // the last strip covers every frame of the slide
+                    drawMapStrip(dc, b);
+                    host().present(WindowId::Main);
+                }
                 host().waitSince(start, kSlideFrameMs);
             }
         }

@@ -4,6 +4,8 @@
 
 #include "core/world.h"
 #include "resolution_support.h"
+#include "view/graphics.h"
+#include "view/surface.h"
 
 namespace {
 
@@ -69,7 +71,25 @@ TEST_F(StrikeTest, TheMissileFliesTheShortWayAcrossTheEdgeOfTheMap) {
     const int dx = 419 - 368, dy = 94 - 134;
     const int frames = int(std::sqrt(double(dx * dx + dy * dy + 20000))) / 2;
     EXPECT_EQ(frames, 77);
-    EXPECT_EQ(strike(), uint32_t(frames * 34 + 6 * 170));  // the flight and the explosion
+    // Watched frame by frame or not, the flight takes its time and leaves the
+    // same picture and the same figures.
+    loadGraphics();
+    const GameState before = game;
+    std::vector<uint8_t> pictures[2];
+    GameState after[2];
+    for (const bool watched : {false, true}) {
+        game = before;
+        host.watched = watched;
+        const int presents = host.presents[WindowId::Main];
+        EXPECT_EQ(strike(), uint32_t(frames * 34 + 6 * 170));  // the flight and the explosion
+        EXPECT_GE(host.presents[WindowId::Main] - presents, watched ? frames + 6 : 6);
+        pictures[watched] = windowSurface(WindowId::Main).pixels;
+        after[watched] = game;
+    }
+    releaseGraphics();
+    EXPECT_EQ(pictures[0], pictures[1]);
+    EXPECT_EQ(after[0].randomSeed, after[1].randomSeed);
+    EXPECT_EQ(after[0].cities[kTarget].population, after[1].cities[kTarget].population);
 }
 
 TEST_F(StrikeTest, AHitLeavesItsShareOfEachFigureInTheOrderOfTheDraws) {

@@ -74,18 +74,23 @@ TEST_F(MapTest, SlideTakesTheShorterWayFrameByFrame) {
     // 0 -> 34: offsets 384 -> 256, back by 8 frames; 12 -> 34: 0 -> 256 in
     // 16 frames forward (exactly half way goes forward); 34 -> 12 back.
     const Case cases[] = {{0, 34, 8, -16}, {12, 34, 16, 16}, {34, 12, 16, -16}, {12, 15, 0, 0}};
-    for (const Case& c : cases) {
-        game.focusCity = int16_t(c.from);
-        slideHost.frames.clear();
-        const uint32_t start = slideHost.now;
-        showMap(screen(), c.to);
-        ASSERT_EQ(int(slideHost.frames.size()), c.frames) << c.from << "->" << c.to;
-        for (int i = 0; i < c.frames; ++i)
-            EXPECT_EQ((slideHost.frames[i] - 1) * 16, (mapOffset(c.from) + i * c.step + 640) % 640);
-        EXPECT_GE(slideHost.now - start, uint32_t(13 * c.frames));
-        EXPECT_EQ(game.focusCity, c.to);
-        EXPECT_EQ((screen().at(0, 0) - 1) * 16, mapOffset(c.to));
-    }
+    // Unwatched (korvane-sim), the slide skips its frames but not their time.
+    for (const bool watched : {true, false})
+        for (const Case& c : cases) {
+            slideHost.watched = watched;
+            game.focusCity = int16_t(c.from);
+            slideHost.frames.clear();
+            const uint32_t start = slideHost.now;
+            showMap(screen(), c.to);
+            ASSERT_EQ(int(slideHost.frames.size()), watched ? c.frames : 0)
+                << c.from << "->" << c.to;
+            for (std::size_t i = 0; i < slideHost.frames.size(); ++i)
+                EXPECT_EQ((slideHost.frames[i] - 1) * 16,
+                          (mapOffset(c.from) + int(i) * c.step + 640) % 640);
+            EXPECT_GE(slideHost.now - start, uint32_t(13 * c.frames));
+            EXPECT_EQ(game.focusCity, c.to);
+            EXPECT_EQ((screen().at(0, 0) - 1) * 16, mapOffset(c.to));
+        }
 }
 
 TEST_F(MapTest, CitiesShowTheirThreeLooks) {
