@@ -93,7 +93,9 @@ TEST_F(ViewTest, DateWindowShowsTheSeason) {
         EXPECT_TRUE(sameBlock(s, 8, 8, graphics.partsBitmap, 304 + 32 * c.season, 296, 32, 32))
             << c.month;
         EXPECT_EQ(readNumber(s, 64, 16, 4), "2011");
-        EXPECT_EQ(readNumber(s, 120, 16, 2), (c.month < 10 ? " " : "") + std::to_string(c.month));
+        std::string month = c.month < 10 ? " " : "";  // right-aligned in two places
+        month += std::to_string(c.month);
+        EXPECT_EQ(readNumber(s, 120, 16, 2), month);
     }
     EXPECT_GE(host.presents[WindowId::Date], 8);
 }
