@@ -1,6 +1,8 @@
 // The sound device on SDL2_mixer, heard through the disk driver: what it
 // writes is the very sound a card would have played.
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -33,6 +35,31 @@ QString musicFolder() {
         .filePath(QStringLiteral("../../game/resources/music"));
 }
 
+// How much sound the device has written so far, in bytes.
+qint64 written(const QString& path) {
+    return QFileInfo(path).size();
+}
+
+// Four of the device's buffers: sound mixed after the moment the count
+// started, whatever the file's own buffering holds back.
+constexpr qint64 kSomeSound = 64 * 1024;
+
+// A load, a decode or the tune's synthesizer can take seconds on a busy
+// machine; the waits give up only far beyond that.
+constexpr int kPatience = 30000;
+
+// Counts the calls queued to the device's thread: the loader posts one when
+// a tune is ready and the mixer one when a tune has ended, and each runs the
+// device's service before the count is seen.
+class QueuedCalls : public QObject {
+  public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall) ++count;
+        return false;
+    }
+};
+
 }  // namespace
 
 class AudioTest : public QObject {
@@ -41,6 +68,7 @@ class AudioTest : public QObject {
     QTemporaryDir dir;
     QString output;
     std::vector<int> ended;
+    QueuedCalls queued;
 
     // A device that writes into `output`.
     std::unique_ptr<Audio> diskDevice(const QString& music = musicFolder()) {
@@ -48,31 +76,37 @@ class AudioTest : public QObject {
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
         auto audio = std::make_unique<Audio>(music);
         audio->onTuneFinished = [this](int tune) { ended.push_back(tune); };
+        audio->installEventFilter(&queued);
         return audio;
+    }
+
+    // Waits until the device has written `bytes` more than `from`.
+    bool soundWritten(qint64 from, qint64 bytes) {
+        return QTest::qWaitFor([&] { return written(output) >= from + bytes; }, kPatience);
     }
 
   private slots:
     void init() {
         output = dir.filePath(QStringLiteral("%1.raw").arg(QTest::currentTestFunction()));
         ended.clear();
+        queued.count = 0;
     }
 
     void theTitleTuneSounds() {
         auto audio = diskDevice();
         QVERIFY(audio->hasDevice());
         QCOMPARE(audio->playTune(1, true), Audio::TuneStart::Loading);
-        QTRY_COMPARE(audio->playingTune(), 1);
-        QTest::qWait(1500);
-        audio.reset();
-        QVERIFY(loudestSample(output) > 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(audio->playingTune(), 1, kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(loudestSample(output) > 2000, kPatience);
     }
 
     void aDeviceWithNothingToPlayIsSilent() {
         auto audio = diskDevice();
         QVERIFY(audio->hasDevice());
-        QTest::qWait(300);
+        QVERIFY(soundWritten(0, kSomeSound));
+        const qint64 before = written(output);
         audio->playEffect(999);  // no such sound: nothing
-        QTest::qWait(300);
+        QVERIFY(soundWritten(before, kSomeSound));
         audio.reset();
         QCOMPARE(loudestSample(output), 0);
     }
@@ -80,9 +114,7 @@ class AudioTest : public QObject {
     void anEffectSounds() {
         auto audio = diskDevice();
         audio->playEffect(162);
-        QTest::qWait(800);
-        audio.reset();
-        QVERIFY(loudestSample(output) > 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(loudestSample(output) > 2000, kPatience);
     }
 
     void theDummyDriverMeansNoDeviceAndNoMessage() {
@@ -96,11 +128,23 @@ class AudioTest : public QObject {
     }
 
     void aMissingFileIsToldAndPlaysNothing() {
-        auto audio = diskDevice(dir.path());
+        // Of the tunes only the first is there.
+        QTemporaryDir tunes;
+        QVERIFY(QFile::copy(QDir(musicFolder()).filePath(QStringLiteral("BGM1.MID")),
+                            tunes.filePath(QStringLiteral("BGM1.MID"))));
+        auto audio = diskDevice(tunes.path());
         QCOMPARE(audio->playTune(3, true), Audio::TuneStart::Missing);
         QVERIFY(audio->tunePath(3).endsWith(QStringLiteral("BGM3.MID")));
-        QVERIFY(audio->tunePath(3).startsWith(QDir::toNativeSeparators(dir.path())));
-        QTest::qWait(300);
+        QVERIFY(audio->tunePath(3).startsWith(QDir::toNativeSeparators(tunes.path())));
+        QCOMPARE(audio->playingTune(), 0);
+
+        // A missing tune stops the one that sounds, and one still loading.
+        QCOMPARE(audio->playTune(1, true), Audio::TuneStart::Loading);
+        QTRY_COMPARE_WITH_TIMEOUT(audio->playingTune(), 1, kPatience);
+        QCOMPARE(audio->playTune(1, true), Audio::TuneStart::Loading);
+        QCOMPARE(audio->playTune(3, true), Audio::TuneStart::Missing);
+        QCOMPARE(audio->playingTune(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(queued.count, 2, kPatience);  // both loads are over
         QCOMPARE(audio->playingTune(), 0);
     }
 
@@ -108,11 +152,11 @@ class AudioTest : public QObject {
         auto audio = diskDevice();
         audio->playTune(1, true);
         audio->playTune(2, true);
-        QTRY_COMPARE(audio->playingTune(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(audio->playingTune(), 2, kPatience);
         audio->playTune(3, true);
         audio->stopTune();
         QCOMPARE(audio->playingTune(), 0);
-        QTest::qWait(800);  // far longer than a load
+        QTRY_COMPARE_WITH_TIMEOUT(queued.count, 3, kPatience);  // all three loads are over
         QCOMPARE(audio->playingTune(), 0);
         QVERIFY(ended.empty());
     }
@@ -120,23 +164,26 @@ class AudioTest : public QObject {
     void onlyTheEndOfTheTuneInPlayIsReported() {
         auto audio = diskDevice();
         audio->playTune(4, true);
-        QTRY_COMPARE(audio->playingTune(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(audio->playingTune(), 4, kPatience);
         const uint64_t replaced = audio->playingGeneration();
         // The same tune again starts anew, as another tune.
         audio->playTune(4, true);
-        QTRY_VERIFY(audio->playingGeneration() != replaced && audio->playingTune() == 4);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            audio->playingGeneration() != replaced && audio->playingTune() == 4, kPatience);
+        const int calls = queued.count;
         audio->noticeFinished(replaced);
-        QTest::qWait(100);
+        QTRY_VERIFY(queued.count > calls);  // the notice has been handled
         QVERIFY(ended.empty());
         QCOMPARE(audio->playingTune(), 4);
 
-        // A stop calls the mixer's hook at once: it is no end.
+        // A stop calls the mixer's hook at once: it is no end. Whatever the
+        // hook queued is handled here and now.
         audio->stopTune();
-        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents(audio.get(), QEvent::MetaCall);
         QVERIFY(ended.empty());
 
         audio->playTune(7, false);
-        QTRY_COMPARE(audio->playingTune(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT(audio->playingTune(), 7, kPatience);
         audio->noticeFinished(0);  // what the mixer says when the lament is over
         QTRY_COMPARE(ended, std::vector<int>{7});
         QCOMPARE(audio->playingTune(), 0);

@@ -1,3 +1,4 @@
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -53,6 +54,21 @@ QAbstractButton* buttonWithText(QMessageBox& box, const QString& text) {
         if (b->text() == text) return b;
     return nullptr;
 }
+
+// Counts the button releases that reach one widget, seen before anything else
+// sees them (installed on the application after the host's own filter).
+class ReleaseCounter : public QObject {
+  public:
+    explicit ReleaseCounter(QObject* target) : target_(target) { qApp->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == target_ && event->type() == QEvent::MouseButtonRelease) ++count;
+        return false;
+    }
+
+  private:
+    QObject* target_;
+};
 
 }  // namespace
 
@@ -177,7 +193,7 @@ class ShellTest : public QObject {
                     QCOMPARE(scales.size(), 3);
                     for (int s = 0; s < 3; ++s) {
                         QCOMPARE(scales[s]->text(), QStringLiteral("×%1(&%1)").arg(s + 1));
-                        QCOMPARE(scales[s], item(40021 + s));
+                        QCOMPARE(scales[s], item(windowScaleMenuItem(s + 1)));
                     }
                 }
             }
@@ -524,26 +540,30 @@ class ShellTest : public QObject {
                 pad, new QMouseEvent(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons,
                                      Qt::NoModifier));
         };
-        // The button comes up a moment later, while the pad tracks it.
+        // The button comes up a moment later, while the pad tracks it; the
+        // click is over when the release has reached the pad and the press
+        // that tracked it has returned.
+        ReleaseCounter releases(pad);
         auto click = [&](QPoint at) {
+            const int before = releases.count;
             post(QEvent::MouseButtonPress, at, Qt::LeftButton);
             QTimer::singleShot(30, [&, at] { post(QEvent::MouseButtonRelease, at, Qt::NoButton); });
-            QTest::qWait(80);
+            return QTest::qWaitFor([&] { return releases.count == before + 1; });
         };
         game.inputMode = kInputIdle;
-        click(QPoint(10, 10));  // "7", but no amount is asked for
+        QVERIFY(click(QPoint(10, 10)));  // "7", but no amount is asked for
         QCOMPARE(game.enteredAmount, int16_t(0));
 
         beginAmountEntry(500);
-        click(QPoint(10, 10));                     // 7
-        click(QPoint(34, 80));                     // 00
+        QVERIFY(click(QPoint(10, 10)));            // 7
+        QVERIFY(click(QPoint(34, 80)));            // 00
         QCOMPARE(game.enteredAmount, int16_t(7));  // 700 is beyond the range
-        click(QPoint(57, 57));                     // 3
+        QVERIFY(click(QPoint(57, 57)));            // 3
         QCOMPARE(game.enteredAmount, int16_t(73));
         QTest::keyClick(host->window(WindowId::TenKey), Qt::Key_Backspace);
         QCOMPARE(game.enteredAmount, int16_t(7));
         const int16_t step = game.phaseStep;
-        click(QPoint(70, 80));  // enter
+        QVERIFY(click(QPoint(70, 80)));  // enter
         QCOMPARE(game.phaseStep, int16_t(step + 1));
         // Over a live pad the pointer is the program's own.
         QCoreApplication::postEvent(
@@ -596,15 +616,18 @@ class ShellTest : public QObject {
         QCOMPARE(game.phase, Phase::Quit);
     }
 
-    // An idle game sleeps: while the title waits the engine gets no tick
-    // (each tick makes the engine timer anew), and input brings the ticks
-    // back at once.
+    // An idle game sleeps: while the title waits the host holds no timer at
+    // all, so no tick can come before input (each tick makes the engine
+    // timer anew), and input brings the ticks back at once.
     void idleTitleSleepsUntilInput() {
         host->showMainWindow();
         QTRY_VERIFY(host->titleDialog().isVisible());
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        QTRY_VERIFY(dispatcher->registeredTimers(host.get()).isEmpty());
         const uint32_t timer = game.engineTimer;
-        QTest::qWait(400);
+        QCoreApplication::processEvents();
         QCOMPARE(game.engineTimer, timer);
+        QVERIFY(dispatcher->registeredTimers(host.get()).isEmpty());
         QTest::mouseMove(&host->mainWindow().view(), QPoint(20, 20));
         QTRY_VERIFY(game.engineTimer != timer);
         QCOMPARE(game.phase, Phase::Title);

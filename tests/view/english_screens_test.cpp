@@ -1,6 +1,7 @@
-// The screens in English as the player sees them, each a golden image: the title, the play
-// screen, the menu open at each category, the battle and opening panels, the small windows and
-// both endings. Set KORVANE_SCREENSHOTS to a folder to get each at twice the size as well.
+// The screens in English as the player sees them, a golden image of each panel and window: the
+// title, the play screen, the menu open at each category, the battle and opening panels, the
+// small windows and both endings. Set KORVANE_SCREENSHOTS to a folder to get each at twice the
+// size as well.
 #include <cstdlib>
 #include <string>
 
@@ -48,7 +49,11 @@ class EnglishScreens : public ViewTest {
             writeScreenshot(part, std::string(shots) + "/en-" + name + ".png", 2);
         }
     }
-    void expectWhole(const std::string& name) { expectShown(name, screen(), 0, 0, 640, 442); }
+    // The map above the panel, and the panel.
+    void expectMapAndPanel(const std::string& name) {
+        expectShown(name + "-map", screen(), 0, 0, kMapWidth, kMapHeight);
+        expectShown(name + "-panel", screen(), 0, kPanelTop, 640, 442 - kPanelTop);
+    }
     void playerTurn() {
         game.phase = Phase::PlayerTurn;
         game.phaseStep = 2;
@@ -62,13 +67,17 @@ class EnglishScreens : public ViewTest {
 TEST_F(EnglishScreens, Title) {
     game.phase = Phase::Title;
     paintWindow(WindowId::Main);
-    expectWhole("title");
+    // The title picture above the map, on black.
+    expectShown("title", screen(), 120, 0, 400, 180);
+    expectShown("title-map", screen(), 0, 180, kMapWidth, kMapHeight);
+    EXPECT_EQ(
+        litPixelsOutside(screen(), {{120, 0, 520, 180}, {0, 180, kMapWidth, 180 + kMapHeight}}), 0);
 }
 
 TEST_F(EnglishScreens, PlayScreen) {
     playerTurn();
     paintWindow(WindowId::Main);
-    expectWhole("play");
+    expectMapAndPanel("play");
 }
 
 // The command menu open at each category: the category highlighted, its column, and the first
@@ -114,7 +123,7 @@ TEST_F(EnglishScreens, OpeningPanelAndIntroduction) {
     game.actingCity = game.focusCity = 9;  // Rio de Janeiro, the longest name
     game.cities[29].owner = 3, game.cities[29].mark = 0;
     paintWindow(WindowId::Main);
-    expectWhole("opening");
+    expectMapAndPanel("opening");
     game.phaseStep = kOpeningIndependence;
     paintWindow(WindowId::Main);
     expectShown("opening-introduction", screen(), 0, 240, 640, 202);
@@ -143,8 +152,15 @@ TEST_F(EnglishScreens, SmallWindows) {
     expectShown("city-list-names", listPaneSurface(ListPane::Names), 0, 0, 96, 5 * 12);
 }
 
-// Each line of the unification as it stands when the next one is due, and the destruction.
+// Each line of the unification as it stands when the next one is due, and the destruction: the
+// text beside the ending's picture, on black.
 TEST_F(EnglishScreens, Endings) {
+    const ScreenRect picture = {20, 100, 244, 324}, text = {260, 100, 640, 424};
+    auto expectText = [&](const std::string& name) {
+        expectShown(name, screen(), text.left, text.top, text.right - text.left,
+                    text.bottom - text.top);
+        EXPECT_EQ(litPixelsOutside(screen(), {picture, text}), 0) << name;
+    };
     for (CityRecord& c : game.cities) c.owner = kPlayerNation;
     game.year = 2013, game.month = 7;
     game.phase = Phase::Unification;
@@ -152,12 +168,14 @@ TEST_F(EnglishScreens, Endings) {
     const char* lines[] = {"date", "unified", "peace", "this-war", "history", "the-end"};
     for (const char* line : lines) {
         unificationPhase();
-        expectWhole(std::string("unification-") + line);
+        expectText(std::string("unification-") + line);
     }
+    expectShown("unification-picture", screen(), picture.left, picture.top, 222, 224);
     game.phase = Phase::Destruction;
     game.phaseStep = 0;
     destructionPhase();
-    expectWhole("destruction");
+    expectText("destruction");
+    expectShown("destruction-picture", screen(), picture.left, picture.top, 224, 224);
 }
 
 // An English label is as wide as its name's silhouette and grows away from its marker, or from

@@ -32,33 +32,103 @@ bool writeScreenshot(const Surface& s, const std::string& path, int scale) {
     return image.save(QString::fromStdString(path));
 }
 
+bool updateGolden = [] {
+    const char* update = std::getenv("KORVANE_UPDATE_GOLDEN");
+    return update && *update == '1';
+}();
+
+namespace {
+
+// Where a golden comparison leaves its pictures: the build folder, never the sources.
+std::filesystem::path testOutput(const std::string& file) {
+    const std::filesystem::path folder = KORVANE_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(folder);
+    return folder / file;
+}
+
+// Palette indices as a picture through the game palette.
+QImage coloured(const QImage& indices) {
+    QImage image(indices.width(), indices.height(), QImage::Format_RGB32);
+    const auto& palette = gamePaletteColours();
+    for (int y = 0; y < indices.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < indices.width(); ++x)
+            line[x] = 0xff000000u | palette[indices.constScanLine(y)[x]];
+    }
+    return image;
+}
+
+// The actual picture dimmed, with every pixel that differs from the expected one in red.
+QImage difference(const QImage& expected, const QImage& actual) {
+    QImage diff = coloured(actual);
+    for (int y = 0; y < diff.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(diff.scanLine(y));
+        for (int x = 0; x < diff.width(); ++x)
+            line[x] = expected.constScanLine(y)[x] != actual.constScanLine(y)[x]
+                          ? 0xffff0000u
+                          : 0xff000000u | ((line[x] >> 2) & 0x3f3f3fu);
+    }
+    return diff;
+}
+
+}  // namespace
+
 void expectGolden(const std::string& name, const Surface& s, int x, int y, int w, int h) {
     Surface part(w, h);
     blit(part, 0, 0, s, x, y, w, h);
+    QImage actual(w, h, QImage::Format_Grayscale8);
+    for (int row = 0; row < h; ++row) std::copy_n(part.row(row), w, actual.scanLine(row));
     const std::string path =
         std::string(KORVANE_SOURCE_DIR) + "/tests/view/golden/" + name + ".png";
-    const char* update = std::getenv("KORVANE_UPDATE_GOLDEN");
-    if (update && *update == '1') {
-        QImage image(w, h, QImage::Format_Grayscale8);
-        for (int row = 0; row < h; ++row) std::copy_n(part.row(row), w, image.scanLine(row));
+    if (updateGolden) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        ASSERT_TRUE(image.save(QString::fromStdString(path)));
-        writeScreenshot(part, std::filesystem::temp_directory_path() / ("view-" + name + ".png"),
-                        2);
+        ASSERT_TRUE(actual.save(QString::fromStdString(path)));
+        const QImage shot = coloured(actual);
+        shot.scaled(w * 2, h * 2).save(QString::fromStdString(testOutput(name + ".png")));
         return;
     }
     QImage golden(QString::fromStdString(path));
     ASSERT_FALSE(golden.isNull()) << "no golden image " << path;
     golden = golden.convertToFormat(QImage::Format_Grayscale8);
-    ASSERT_EQ(golden.width(), w) << name;
-    ASSERT_EQ(golden.height(), h) << name;
     int differing = 0, firstX = -1, firstY = -1;
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col)
-            if (golden.constScanLine(row)[col] != part.at(col, row)) {
-                if (differing++ == 0) firstX = col, firstY = row;
-            }
-    EXPECT_EQ(differing, 0) << name << ": first difference at (" << firstX << "," << firstY << ")";
+    if (golden.size() == actual.size()) {
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col)
+                if (golden.constScanLine(row)[col] != actual.constScanLine(row)[col] &&
+                    differing++ == 0)
+                    firstX = col, firstY = row;
+        if (differing == 0) return;
+    }
+    const auto actualPath = testOutput(name + ".actual.png");
+    const auto expectedPath = testOutput(name + ".expected.png");
+    const auto diffPath = testOutput(name + ".diff.png");
+    coloured(actual).save(QString::fromStdString(actualPath));
+    coloured(golden).save(QString::fromStdString(expectedPath));
+    std::string pictures =
+        "\n  actual:   " + actualPath.string() + "\n  expected: " + expectedPath.string();
+    if (golden.size() == actual.size()) {
+        difference(golden, actual).save(QString::fromStdString(diffPath));
+        pictures += "\n  diff:     " + diffPath.string();
+    }
+    ADD_FAILURE() << name << ": "
+                  << (golden.size() == actual.size()
+                          ? std::to_string(differing) + " pixels differ, the first at (" +
+                                std::to_string(firstX) + "," + std::to_string(firstY) + ")"
+                          : "golden image is " + std::to_string(golden.width()) + " x " +
+                                std::to_string(golden.height()) + ", the part " +
+                                std::to_string(w) + " x " + std::to_string(h))
+                  << pictures << "\n  (view_tests --update-golden rewrites " << path << ")";
+}
+
+int litPixelsOutside(const Surface& s, std::initializer_list<ScreenRect> shown) {
+    int lit = 0;
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) {
+            bool inside = false;
+            for (const ScreenRect& r : shown) inside = inside || r.contains(x, y);
+            if (!inside && s.at(x, y) != kBlack) ++lit;
+        }
+    return lit;
 }
 
 bool sameBlock(const Surface& a, int ax, int ay, const Surface& b, int bx, int by, int w, int h) {
