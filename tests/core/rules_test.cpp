@@ -11,7 +11,7 @@ struct FormulaCase {
     int expected;
 };
 
-TEST(Rules, FormulasGiveTheDocumentedResults) {
+TEST(Rules, EachFormulaGivesItsFixedResult) {
     const FormulaCase cases[] = {
         {"clampValue(10000)", [] { return clampValue(10000); }, 9999},
         {"clampValue(-5)", [] { return clampValue(-5); }, -5},

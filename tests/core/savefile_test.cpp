@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "app/load_game.h"
+#include "commands/menu_ids.h"
 #include "core/scenario.h"
 #include "core/shift_jis.h"
 #include "core/text.h"
@@ -81,7 +82,7 @@ class SaveFileTest : public GameTest {
     fs::path dir;
 };
 
-TEST_F(SaveFileTest, WritesTheDocumentedBytes) {
+TEST_F(SaveFileTest, WritesEachFieldAtItsOffset) {
     const std::vector<uint8_t> b = encodeSaveFile(kRecords);
     ASSERT_EQ(b.size(), kSaveSize);
     EXPECT_EQ(get16(b, 0), 258);
@@ -154,10 +155,10 @@ TEST_F(SaveFileTest, SaveAndLoadGiveTheGameBack) {
     EXPECT_TRUE(host.shown[WindowId::CityList]);
     EXPECT_FALSE(host.shown[WindowId::Market]);
     EXPECT_FALSE(host.shown[WindowId::TenKey]);
-    EXPECT_FALSE(host.menuChecked[40006]);
-    EXPECT_TRUE(host.menuChecked[40007]);
-    EXPECT_TRUE(host.menuChecked[40010]);  // wait setting 2
-    EXPECT_FALSE(host.menuChecked[40011]);
+    EXPECT_FALSE(host.menuChecked[kMenuMusic]);
+    EXPECT_TRUE(host.menuChecked[kMenuSound]);
+    EXPECT_TRUE(host.menuChecked[waitMenuItem(2)]);
+    EXPECT_FALSE(host.menuChecked[waitMenuItem(3)]);
     EXPECT_EQ(host.applyCount, 1);
     EXPECT_TRUE(host.appliedWithMarket);
     EXPECT_EQ(host.appliedRecords.listWidthValue, 224);

@@ -167,21 +167,18 @@ TEST_F(BattleTest, ShownRoundShakesThenReportsTheLossesOfItsTwoDraws) {
     EXPECT_EQ(game.inputMode, kInputBattleYesNo);
     EXPECT_EQ(game.commandTitle, str(160));
 
-    game.randomSeed = 4242;
-    for (int i = 0; i < 32; ++i) nextRandom();  // the 16 shakes
-    const int r1 = nextRandom() % 300, r2 = nextRandom() % 300;
-    const int attackerLoss = std::min(60, r1 * (30 * 50 / 100) / 1000);
-    const int defenderLoss = std::min(50, r2 * (40 * 60 / 100) / 1000);
+    // From seed 4242 the 16 shakes take 32 draws; the round's two draws are
+    // then 178 and 280 (of 300). The attackers lose 178 x (30 x 50 / 100) /
+    // 1000 = 2 of 60, the defenders 280 x (40 x 60 / 100) / 1000 = 6 of 50.
     game.randomSeed = 4242;
     const uint32_t before = host.now;
     answer(true);
     step();
     EXPECT_EQ(host.now - before, 16u * 34u);
     EXPECT_EQ(game.commandTitle, str(152));
-    EXPECT_EQ(game.messageText,
-              str(256) + std::to_string(attackerLoss) + str(257) + std::to_string(defenderLoss));
-    EXPECT_EQ(game.attackingTroops, 60 - attackerLoss);
-    EXPECT_EQ(target().troops, 50 - defenderLoss);
+    EXPECT_EQ(game.messageText, str(256) + "2" + str(257) + "6");
+    EXPECT_EQ(game.attackingTroops, 58);
+    EXPECT_EQ(target().troops, 44);
     EXPECT_EQ(game.battleRound, 2);
     EXPECT_EQ(effectCount(161), 1);
 }

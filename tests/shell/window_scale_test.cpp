@@ -45,7 +45,7 @@ QSize baseSize(WindowId id, QSize listSize) {
     }
 }
 
-// Each window's client place as Part of the game's layout gives it: from
+// Each window's client place as the game's window layout gives it: from
 // the game area (owned pad and floating windows) or from the main window's
 // frame (city list, market), in game pixels.
 QPoint placeOf(WindowId id) {
