@@ -5,12 +5,15 @@
 #include <filesystem>
 
 #include "core/scenario.h"
+#include "view/city_list.h"
 #include "view/palette.h"
 #include "view/raster.h"
 
 void ViewTest::SetUp() {
     setHost(&host);
     resetGameState();
+    // The city list's selection is kept beside the game state, not in it.
+    selectedListRow = -1;
     loadGraphics();
     Surface& main = windowSurface(WindowId::Main);
     fillRect(main, 0, 0, main.width, main.height, kBlack);
