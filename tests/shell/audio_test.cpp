@@ -28,11 +28,10 @@ int loudestSample(const QString& path, double skipSeconds = 0) {
     return loudest;
 }
 
-// The tunes as the game ships them.
+// The tunes as the game ships them (the source path is given by the build:
+// a compiler cache may make the file's own name relative to the build folder).
 QString musicFolder() {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("../../game/resources/music"));
+    return QStringLiteral(KORVANE_SOURCE_DIR "/game/resources/music");
 }
 
 // How much sound the device has written so far, in bytes.
