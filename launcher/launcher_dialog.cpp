@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
+#include "help_viewer.h"
 #include "profile.h"
 #include "starter.h"
 
@@ -17,7 +19,7 @@ struct LauncherTexts {
     const char* title;
     const char* heading;
     const char* buttons[6];
-    const char* notFound;     // %1 the settings file, %2 the key
+    const char* notFound;     // %1 the settings file, %2 the key: a greyed button's tip
     const char* cannotStart;  // %1 the command line
     const char* cannotOpen;   // %1 the document
     const char* where;        // %1 the settings file, %2 the key
@@ -62,7 +64,7 @@ constexpr LauncherTexts japanese = {
     "お好きなメニューをお選びください",
     {"ゲーム開始", "ゲームインストール", "ヘルプ表示", "カタログ表示(ブラウザ必須)",
      "FAQ(ブラウザ必須)", "終  了"},
-    "%1 に %2 の設定が見つかりません。",
+    "%1 に %2 の設定がありません",
     "「%1」を起動できませんでした。",
     "「%1」を開けませんでした。",
     "\n(%1 の %2)",
@@ -71,7 +73,7 @@ constexpr LauncherTexts english = {
     "PLAZORA Launcher",
     "Please choose from the menu",
     {"Start Game", "Install Game", "Show Help", "Catalogue (browser)", "FAQ (browser)", "Quit"},
-    "%1 has no setting for %2.",
+    "%1 has no setting for %2",
     "\"%1\" could not be started.",
     "\"%1\" could not be opened.",
     "\n(%2 in %1)",
@@ -90,7 +92,10 @@ class DialogUnits {
     }
     int x(int units) const { return (units * baseX_ + 2) / 4; }
     int y(int units) const { return (units * baseY_ + 4) / 8; }
-    QRect rect(const Control& c) const { return QRect(x(c.x), y(c.y), x(c.width), y(c.height)); }
+    // A control's place, moved right by `indent` pixels.
+    QRect rect(const Control& c, int indent) const {
+        return QRect(indent + x(c.x), y(c.y), x(c.width), y(c.height));
+    }
 
   private:
     int baseX_ = 0, baseY_ = 0;
@@ -103,6 +108,17 @@ QString englishPage(const QString& document) {
     const QFileInfo page(document);
     const QString english = QDir(page.path()).filePath(QStringLiteral("en/") + page.fileName());
     return QFileInfo::exists(english) ? english : document;
+}
+
+// The width a window needs for the window manager to show its whole caption: the title in a
+// bold desktop face (window managers set captions bold, and larger than a 9-point dialog font),
+// with room for the icon and three title buttons at either end.
+int captionWidth(const QString& title) {
+    QFont caption(QStringLiteral("Sans Serif"));
+    caption.setPointSize(10);
+    caption.setBold(true);
+    const QFontMetrics metrics(caption);
+    return metrics.horizontalAdvance(title) + 4 * (metrics.height() + 8) + 16;
 }
 
 }  // namespace
@@ -130,16 +146,20 @@ LauncherDialog::LauncherDialog(Starter& starter, QWidget* parent, bool inEnglish
     setWindowTitle(QString::fromUtf8(texts_.title));
     setFont(menuFont());
     const DialogUnits units(font());
-    setFixedSize(units.x(dialogWidth), units.y(dialogHeight));
+    // The template's width, or more where the caption needs it; the controls stay centred.
+    const int templateWidth = units.x(dialogWidth);
+    const int width = std::max(templateWidth, captionWidth(windowTitle()));
+    const int indent = (width - templateWidth) / 2;
+    setFixedSize(width, units.y(dialogHeight));
 
     auto* label = new QLabel(QString::fromUtf8(texts_.heading), this);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(units.rect(heading));
+    label->setGeometry(units.rect(heading, indent));
 
     for (std::size_t i = 0; i < std::size(buttonControls); ++i) {
         const Control& control = buttonControls[i];
         auto* button = new QPushButton(QString::fromUtf8(texts_.buttons[i]), this);
-        button->setGeometry(units.rect(control));
+        button->setGeometry(units.rect(control, indent));
         buttons_->addButton(button, control.id);
     }
     connect(buttons_, &QButtonGroup::idClicked, this, &LauncherDialog::press);
@@ -150,13 +170,20 @@ LauncherDialog::LauncherDialog(Starter& starter, QWidget* parent, bool inEnglish
     for (const QString& file : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(file));
     if (!icon.isNull()) setWindowIcon(icon);
 
-    // Read once: the five values come from one and the same file.
+    // Read once: the five values come from one and the same file. A button with nothing to
+    // start is greyed, its tip naming the setting that would give it something.
     const std::optional<QByteArray> contents =
         readProfileFile(QDir::current().filePath(settingsFileName));
-    for (size_t i = 0; i < values_.size(); ++i)
-        values_[i] = contents ? profileValue(*contents, QStringLiteral("MAIN"),
-                                             QString::fromLatin1(settings[i].key), notFound)
-                              : notFound;
+    for (size_t i = 0; i < values_.size(); ++i) {
+        const QString key = QString::fromLatin1(settings[i].key);
+        values_[i] =
+            contents ? profileValue(*contents, QStringLiteral("MAIN"), key, notFound) : notFound;
+        if (values_[i] == notFound || values_[i].isEmpty()) {
+            QAbstractButton* greyed = button(settings[i].id);
+            greyed->setEnabled(false);
+            greyed->setToolTip(QString::fromUtf8(texts_.notFound).arg(settingsFileName, key));
+        }
+    }
 }
 
 QAbstractButton* LauncherDialog::button(int id) const {
@@ -172,17 +199,24 @@ void LauncherDialog::press(int id) {
         const Setting& setting = settings[i];
         if (setting.id != id) continue;
         const QString value = id == Help && english_ ? englishPage(values_[i]) : values_[i];
+        // The manual's pages are shown in the menu's own window, which needs no web browser.
+        if (id == Help) {
+            const QUrl url = documentUrl(value, QDir::current());
+            if (url.isLocalFile() && isLocalPage(url.toLocalFile())) {
+                if (!helpViewer_) helpViewer_ = new HelpViewer(english_, this);
+                helpViewer_->showPage(url.toLocalFile());
+                return;
+            }
+        }
         const bool started =
             setting.isProgram ? starter_.runCommandLine(value) : starter_.openDocument(value);
         if (started) return;
         // Name the value and where it came from, so the player knows what to put right.
         const QString key = QString::fromLatin1(setting.key);
         const QString text =
-            value == notFound
-                ? QString::fromUtf8(texts_.notFound).arg(settingsFileName, key)
-                : QString::fromUtf8(setting.isProgram ? texts_.cannotStart : texts_.cannotOpen)
-                          .arg(value) +
-                      QString::fromUtf8(texts_.where).arg(settingsFileName, key);
+            QString::fromUtf8(setting.isProgram ? texts_.cannotStart : texts_.cannotOpen)
+                .arg(value) +
+            QString::fromUtf8(texts_.where).arg(settingsFileName, key);
         QMessageBox::warning(this, windowTitle(), text);
         return;
     }

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class HelpViewer;
 class Starter;
 struct LauncherTexts;
 
@@ -17,11 +18,13 @@ class LauncherDialog : public QDialog {
     enum ButtonId { Game = 3, Install = 4, Help = 6, Catalogue = 5, Faq = 7, Quit = 2 };
 
     // Reads the settings from Zezeveva.ini in the current directory; they are kept as read for
-    // the dialog's lifetime. The menu speaks Japanese, or English; in English, Help opens the
-    // manual's English pages.
+    // the dialog's lifetime, and the buttons whose setting is missing or empty are greyed. The
+    // menu speaks Japanese, or English; in English, Help opens the manual's English pages.
     explicit LauncherDialog(Starter& starter, QWidget* parent = nullptr, bool inEnglish = false);
 
     QAbstractButton* button(int id) const;
+    // The window in which Help shows a manual of HTML pages on this machine; null until then.
+    HelpViewer* helpViewer() const { return helpViewer_; }
 
     // The 9-point Japanese dialog font the layout is measured in.
     static QFont menuFont();
@@ -34,4 +37,5 @@ class LauncherDialog : public QDialog {
     std::array<QString, 5> values_;
     const LauncherTexts& texts_;
     bool english_;
+    HelpViewer* helpViewer_ = nullptr;
 };

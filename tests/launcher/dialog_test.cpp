@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <sys/stat.h>
 
+#include "help_viewer.h"
 #include "launcher_dialog.h"
 #include "profile.h"
 #include "starter.h"
@@ -46,6 +48,7 @@ class DialogTest : public QObject {
         QVERIFY(QDir::setCurrent(directory_.path()));
         QFile::remove(directory_.filePath("Zezeveva.ini"));
         QDir().rmdir(directory_.filePath("Zezeveva.ini"));
+        QDir(directory_.filePath("help")).removeRecursively();
     }
     void cleanup() { QDir::setCurrent(originalDirectory_); }
 
@@ -105,6 +108,25 @@ class DialogTest : public QObject {
         }
     }
 
+    // The window manager sets the caption bold beside the icon and the title buttons: the
+    // dialog is wide enough for the whole of it, with the template's controls centred.
+    void captionIsShownWhole_data() { textsFitTheirControls_data(); }
+    void captionIsShownWhole() {
+        QFETCH(bool, inEnglish);
+        RecordingStarter starter;
+        LauncherDialog dialog(starter, nullptr, inEnglish);
+        QFont caption(QStringLiteral("Sans Serif"));
+        caption.setPointSize(10);
+        caption.setBold(true);
+        const QFontMetrics metrics(caption);
+        const int buttons = 4 * metrics.height();  // the icon, minimize, maximize and close
+        QVERIFY2(metrics.horizontalAdvance(dialog.windowTitle()) + buttons <= dialog.width(),
+                 qPrintable(QString::number(dialog.width())));
+        const QRect game = dialog.button(LauncherDialog::Game)->geometry();
+        // As centred as the template itself, whose margins differ by one dialog unit.
+        QVERIFY(std::abs(game.left() - (dialog.width() - 1 - game.right())) <= 3);
+    }
+
     void buttonsStartTheirSettings_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("call");
@@ -130,34 +152,70 @@ class DialogTest : public QObject {
         QCOMPARE(starter.calls, (QStringList{call, call}));
     }
 
-    // The English menu shows the manual's English pages, which stand in "en" beside the
-    // Japanese ones; without them it shows the Japanese manual.
-    void englishHelpOpensTheEnglishPages_data() {
+    // The manual's pages are shown in the menu's own window, which needs no web browser; the
+    // English menu shows the English pages, which stand in "en" beside the Japanese ones, and
+    // the Japanese manual when they are missing.
+    void helpShowsTheManualItself_data() {
         QTest::addColumn<bool>("inEnglish");
         QTest::addColumn<bool>("englishInstalled");
-        QTest::addColumn<QString>("call");
-        QTest::newRow("Japanese") << false << true << "open help/index.html";
-        QTest::newRow("English") << true << true << "open help/en/index.html";
-        QTest::newRow("English missing") << true << false << "open help/index.html";
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Japanese") << false << true << "help/index.html";
+        QTest::newRow("English") << true << true << "help/en/index.html";
+        QTest::newRow("English missing") << true << false << "help/index.html";
     }
-    void englishHelpOpensTheEnglishPages() {
+    void helpShowsTheManualItself() {
         QFETCH(bool, inEnglish);
         QFETCH(bool, englishInstalled);
-        QFETCH(QString, call);
+        QFETCH(QString, page);
         QDir(directory_.filePath("help")).removeRecursively();
         QVERIFY(QDir().mkpath(directory_.filePath("help/en")));
         writeSettings("[MAIN]\nHELP=help/index.html\n");
         QStringList pages{"help/index.html"};
         if (englishInstalled) pages << "help/en/index.html";
-        for (const QString& page : pages) {
-            QFile f(directory_.filePath(page));
+        for (const QString& name : pages) {
+            QFile f(directory_.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<html><head><title>" + name.toUtf8() +
+                    "</title></head><body><a href=\"next.html\">next</a></body></html>");
         }
         RecordingStarter starter;
         LauncherDialog dialog(starter, nullptr, inEnglish);
         dialog.show();
         QTest::mouseClick(dialog.button(LauncherDialog::Help), Qt::LeftButton);
-        QCOMPARE(starter.calls, QStringList{call});
+        QVERIFY(starter.calls.isEmpty());
+        HelpViewer* viewer = dialog.helpViewer();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->browser()->source(),
+                 QUrl::fromLocalFile(QDir(directory_.path()).absoluteFilePath(page)));
+        QCOMPARE(viewer->windowTitle(), page);
+        QVERIFY(viewer->browser()->toPlainText().contains("next"));
+        // Pressing again shows the same window, not a second one.
+        viewer->close();
+        QTest::mouseClick(dialog.button(LauncherDialog::Help), Qt::LeftButton);
+        QCOMPARE(dialog.helpViewer(), viewer);
+        QVERIFY(viewer->isVisible());
+    }
+
+    // A help address, or a document that is not an HTML page here, goes to the desktop.
+    void helpThatIsNoLocalPageIsOpenedByTheDesktop_data() {
+        QTest::addColumn<QByteArray>("help");
+        QTest::newRow("address") << QByteArray("https://www.example.com/help.html");
+        QTest::newRow("other document") << QByteArray("manual.pdf");
+        QTest::newRow("missing page") << QByteArray("help/missing.html");
+    }
+    void helpThatIsNoLocalPageIsOpenedByTheDesktop() {
+        QFETCH(QByteArray, help);
+        QFile pdf(directory_.filePath("manual.pdf"));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.close();
+        writeSettings("[MAIN]\nHELP=" + help + "\n");
+        RecordingStarter starter;
+        LauncherDialog dialog(starter);
+        dialog.show();
+        QTest::mouseClick(dialog.button(LauncherDialog::Help), Qt::LeftButton);
+        QCOMPARE(starter.calls, QStringList{"open " + QString::fromUtf8(help)});
+        QVERIFY(!dialog.helpViewer());
     }
 
     void settingsAreReadWhenTheDialogOpens() {
@@ -170,14 +228,14 @@ class DialogTest : public QObject {
         QCOMPARE(starter.calls, QStringList{"run \"/opt/My Games/korvane\" \"セーブ 1.kvd\""});
     }
 
-    void withoutSettingsFileEveryValueIsNotFound_data() {
+    void withoutSettingsFileEveryButtonIsGreyed_data() {
         // What stands under the settings file's name; none of it is read, and
         // none keeps the menu from showing.
         QTest::addColumn<QString>("kind");
         for (const char* kind : {"missing", "folder", "pipe", "device", "too long"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
-    void withoutSettingsFileEveryValueIsNotFound() {
+    void withoutSettingsFileEveryButtonIsGreyed() {
         QFETCH(QString, kind);
         const QString path = directory_.filePath("Zezeveva.ini");
         if (kind == "folder") QVERIFY(QDir().mkdir(path));
@@ -188,9 +246,52 @@ class DialogTest : public QObject {
         RecordingStarter starter;
         LauncherDialog dialog(starter);
         dialog.show();
-        for (int id : {3, 4, 6, 5, 7}) QTest::mouseClick(dialog.button(id), Qt::LeftButton);
-        QCOMPARE(starter.calls, (QStringList{"run not found", "run not found", "open not found",
-                                             "open not found", "open not found"}));
+        for (int id : {3, 4, 6, 5, 7}) {
+            QVERIFY2(!dialog.button(id)->isEnabled(), qPrintable(QString::number(id)));
+            QTest::mouseClick(dialog.button(id), Qt::LeftButton);
+        }
+        QVERIFY(starter.calls.isEmpty());
+        QVERIFY(dialog.button(LauncherDialog::Quit)->isEnabled());
+    }
+
+    // The buttons whose setting is missing or empty are greyed, with a tip naming the setting;
+    // the others work. The first row is the settings file the package installs.
+    void greysTheButtonsWithoutSetting_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QList<int>>("greyed");
+        QTest::newRow("installed")
+            << QByteArray(
+                   "; comment\n[MAIN]\nGAME=/usr/games/korvane\nHELP=help/index.html\n"
+                   ";INST=./setup\n;CAT=https://www.example.com/korvane/catalog.html\n")
+            << QList<int>{4, 5, 7};
+        QTest::newRow("empty values")
+            << QByteArray("[MAIN]\nGAME=\nINST=./setup\nHELP=  \nCAT=c.html\nFAQ=f.html\n")
+            << QList<int>{3, 6};
+        QTest::newRow("other section")
+            << QByteArray("[OTHER]\nGAME=./korvane\n[MAIN]\nFAQ=f\n") << QList<int>{3, 4, 6, 5};
+        QTest::newRow("all there") << fullSettings << QList<int>{};
+    }
+    void greysTheButtonsWithoutSetting() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QList<int>, greyed);
+        writeSettings(settings);
+        const QMap<int, QString> keys{
+            {3, "GAME"}, {4, "INST"}, {6, "HELP"}, {5, "CAT"}, {7, "FAQ"}};
+        for (bool inEnglish : {false, true}) {
+            RecordingStarter starter;
+            LauncherDialog dialog(starter, nullptr, inEnglish);
+            dialog.show();
+            for (int id : {3, 4, 6, 5, 7}) {
+                QAbstractButton* button = dialog.button(id);
+                const bool isGreyed = greyed.contains(id);
+                QCOMPARE(button->isEnabled(), !isGreyed);
+                QCOMPARE(button->toolTip().contains(keys[id]), isGreyed);
+                if (isGreyed) QVERIFY(button->toolTip().contains("Zezeveva.ini"));
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            // Only the working buttons asked for anything.
+            QCOMPARE(starter.calls.size(), 5 - greyed.size());
+        }
     }
 
     void failureIsReported_data() {
@@ -201,8 +302,6 @@ class DialogTest : public QObject {
                                  << QStringList{"/opt/My Games/korvane", "GAME", "起動できません"};
         QTest::newRow("document") << fullSettings << 6
                                   << QStringList{"ヘルプ/説明書.html", "HELP", "開けません"};
-        QTest::newRow("missing setting")
-            << QByteArray("[MAIN]\nGAME=./korvane\n") << 7 << QStringList{"Zezeveva.ini", "FAQ"};
     }
 
     void failureIsReported() {
@@ -230,7 +329,7 @@ class DialogTest : public QObject {
 
     // In English the same menu, and a failure said in English.
     void speaksEnglish() {
-        writeSettings("[MAIN]\nGAME=\n");
+        writeSettings("[MAIN]\nGAME=./missing-game\n");
         RecordingStarter starter;
         starter.succeeds = false;
         LauncherDialog dialog(starter, nullptr, true);
@@ -247,8 +346,9 @@ class DialogTest : public QObject {
                 box->accept();
             }
         });
-        QTest::mouseClick(dialog.button(LauncherDialog::Help), Qt::LeftButton);
-        QCOMPARE(shown, QStringLiteral("Zezeveva.ini has no setting for HELP."));
+        QTest::mouseClick(dialog.button(LauncherDialog::Game), Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("\"./missing-game\" could not be started.\n"
+                                       "(GAME in Zezeveva.ini)"));
     }
 
     void closes_data() {

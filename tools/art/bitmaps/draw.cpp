@@ -15,9 +15,10 @@ QImage canvas(int w, int h, const QColor& fill) {
     return img;
 }
 
-QFont uiFont(int pixelSize, bool bold) {
+QFont uiFont(int pixelSize, bool bold, bool narrow) {
     const QString family = currentLanguage() == Language::English
-                               ? QStringLiteral("Liberation Sans")
+                               ? (narrow ? QStringLiteral("Liberation Sans Narrow")
+                                         : QStringLiteral("Liberation Sans"))
                                : QStringLiteral("IPAGothic");
     QFont f(family);
     f.setPixelSize(pixelSize);
@@ -76,8 +77,8 @@ void buttonTile(QPainter& p, const QRect& r, Face face) {
 }
 
 void text(QPainter& p, const QRect& r, const QString& s, const QColor& colour, int pixelSize,
-          int flags, bool bold) {
-    p.setFont(uiFont(pixelSize, bold));
+          int flags, bool bold, bool narrow) {
+    p.setFont(uiFont(pixelSize, bold, narrow));
     if (p.fontMetrics().horizontalAdvance(s) > r.width()) {
         std::fprintf(stderr, "\"%s\" is wider than its %d pixels\n", qPrintable(s), r.width());
         std::exit(1);
@@ -86,20 +87,21 @@ void text(QPainter& p, const QRect& r, const QString& s, const QColor& colour, i
     p.drawText(r, flags, s);
 }
 
-void caption(QPainter& p, const QRect& r, const QString& s, Face face, int pixelSize) {
+void caption(QPainter& p, const QRect& r, const QString& s, Face face, int pixelSize, bool narrow) {
+    const int flags = Qt::AlignCenter;
     switch (face) {
         case Face::Normal:
-            text(p, r, s, kBlack, pixelSize);
+            text(p, r, s, kBlack, pixelSize, flags, false, narrow);
             break;
         case Face::Pressed:
-            text(p, r.translated(1, 1), s, kBlack, pixelSize);
+            text(p, r.translated(1, 1), s, kBlack, pixelSize, flags, false, narrow);
             break;
         case Face::Highlight:
-            text(p, r, s, kWhite, pixelSize);
+            text(p, r, s, kWhite, pixelSize, flags, false, narrow);
             break;
         case Face::Dimmed:
-            text(p, r.translated(1, 1), s, kWhite, pixelSize);
-            text(p, r, s, kShadow, pixelSize);
+            text(p, r.translated(1, 1), s, kWhite, pixelSize, flags, false, narrow);
+            text(p, r, s, kShadow, pixelSize, flags, false, narrow);
             break;
     }
 }

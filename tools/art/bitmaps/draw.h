@@ -26,8 +26,9 @@ inline const QColor kNavy(0, 0, 128);
 QImage canvas(int w, int h, const QColor& fill = kPanel);
 
 // The face of the language's captions at a pixel size, without
-// anti-aliasing: IPAGothic for Japanese, Liberation Sans for English.
-QFont uiFont(int pixelSize, bool bold = false);
+// anti-aliasing: IPAGothic for Japanese, Liberation Sans for English (its narrow cut for
+// captions that need the room).
+QFont uiFont(int pixelSize, bool bold = false, bool narrow = false);
 
 // The caption in the language being drawn: `japanese` or `english` (UTF-8).
 QString say(const char* japanese, const char* english);
@@ -42,8 +43,9 @@ void buttonTile(QPainter& p, const QRect& r, Face face);
 
 // Text centred in r; a dimmed caption is engraved (white under grey).
 // Text wider than r stops the program: a caption never leaves its field.
-void caption(QPainter& p, const QRect& r, const QString& text, Face face, int pixelSize = 12);
+void caption(QPainter& p, const QRect& r, const QString& text, Face face, int pixelSize = 12,
+             bool narrow = false);
 void text(QPainter& p, const QRect& r, const QString& text, const QColor& colour, int pixelSize,
-          int flags = Qt::AlignCenter, bool bold = false);
+          int flags = Qt::AlignCenter, bool bold = false, bool narrow = false);
 
 }  // namespace bitmaps

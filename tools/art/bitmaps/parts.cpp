@@ -180,15 +180,15 @@ void pictureTile(QPainter& p, const QRect& r, int entry, Face face) {
 // An English pair whose captions would touch the bevel at 12 pixels is drawn
 // at 11.
 void actionFace(QPainter& p, int x, int y, const QString& left, const QString& right, Face face) {
-    int size = 12;
-    p.setFont(uiFont(size));
-    if (currentLanguage() == Language::English && !right.isEmpty() &&
-        std::max(p.fontMetrics().horizontalAdvance(left),
-                 p.fontMetrics().horizontalAdvance(right)) > 48 - 6 - 2 * 2)
-        size = 11;
+    // An English pair whose longer word would not keep clear of its 48-pixel button's bevels
+    // (two pixels each side, and as much again of air) is set in the narrow cut.
+    p.setFont(uiFont(12));
+    const bool narrow = currentLanguage() == Language::English && !right.isEmpty() &&
+                        std::max(p.fontMetrics().horizontalAdvance(left),
+                                 p.fontMetrics().horizontalAdvance(right)) > 48 - 2 - 2 * 4;
     auto one = [&](const QRect& r, const QString& s) {
         buttonTile(p, r, face == Face::Dimmed ? Face::Normal : face);
-        caption(p, r, s, face, size);
+        caption(p, r, s, face, narrow ? 13 : 12, narrow);
     };
     if (right.isEmpty()) {
         one(QRect(x, y + 4, 104, 24), left);

@@ -150,17 +150,29 @@ QImage battlePanel() {
     bevel(p, QRect(220, Y(283), 200, 103), false);
     bevel(p, QRect(224, Y(287), 192, 95), true);
 
+    // Each side's frame: its heading cut into the top line, clear of the window switches'
+    // recess above the defender (it ends at screen x 528, y 281) and of the names the game
+    // writes from y 288. Both frames are as wide as the wider heading needs and end where they
+    // always did: the attacker's before the picture, the defender's at the panel's edge.
     const struct Side {
         int x, digitX, lossX;
         QString title;
         QColor colour;
     } sides[2] = {{72, 152, 144, say("攻撃側", "Attacker"), QColor(204, 0, 0)},
                   {487, 568, 560, say("守備側", "Defender"), kNavy}};
+    constexpr int frameTop = 283, recessLeft = 528, attackerRight = 204, defenderRight = 619;
+    p.setFont(uiFont(12));
+    int titleRoom = 0;
+    for (const Side& s : sides)
+        titleRoom = std::max(titleRoom, p.fontMetrics().horizontalAdvance(s.title) + 8);
+    const int frameWidth = std::max(140, defenderRight - (recessLeft - 3 - titleRoom - 8));
     for (const Side& s : sides) {
-        groupBox(p, QRect(s.x - 8, Y(280), 140, 106), QString());
+        const int left = (s.x < 320 ? attackerRight : defenderRight) - frameWidth;
+        groupBox(p, QRect(left, Y(frameTop), frameWidth, Y(386) - Y(frameTop)), QString());
         p.setFont(uiFont(12));
-        p.fillRect(s.x - 2, Y(274), p.fontMetrics().horizontalAdvance(s.title) + 8, 13, kPanel);
-        text(p, QRect(s.x + 2, Y(273), 60, 14), s.title, s.colour, 12,
+        const int w = p.fontMetrics().horizontalAdvance(s.title) + 8;
+        p.fillRect(left + 8, Y(frameTop) - 8, w, 12, kPanel);
+        text(p, QRect(left + 12, Y(frameTop) - 9, w - 4, 14), s.title, s.colour, 12,
              Qt::AlignLeft | Qt::AlignVCenter);
         const QString rows[3] = {say("兵力", "Troops"), say("武装度", "Armament"),
                                  say("損失率", "Loss Rate")};

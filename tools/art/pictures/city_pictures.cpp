@@ -177,22 +177,6 @@ void dome(QPainter& p, QPointF centre, double r, QColor c) {
     p.drawChord(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 0, 180 * 16);
 }
 
-// An onion dome on a drum.
-void onion(QPainter& p, double x, double base, double drumH, double r, QColor drum, QColor bulb) {
-    block(p, x - r * 0.7, base, r * 1.4, drumH, drum, QColor(), 0.5);
-    QPainterPath path;
-    const double y = base - drumH;
-    path.moveTo(x - r * 0.75, y);
-    path.cubicTo(x - r * 1.35, y - r * 0.9, x - r * 0.2, y - r * 1.4, x, y - r * 2.3);
-    path.cubicTo(x + r * 0.2, y - r * 1.4, x + r * 1.35, y - r * 0.9, x + r * 0.75, y);
-    path.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(radialRamp(
-        QPointF(x - r * 0.4, y - r), r * 1.6,
-        {{0, mix(bulb, QColor(255, 255, 255), 0.4)}, {1, mix(bulb, QColor(0, 0, 0), 0.3)}}));
-    p.drawPath(path);
-}
-
 // A slim needle tower with a pod (TV towers and the like).
 void needle(QPainter& p, double x, double base, double h, double podY, double podR, QColor c,
             QColor pod) {
@@ -294,6 +278,62 @@ void stars(QPainter& p, double bottom, uint32_t seed, int count) {
         const double x = noise(i * 4.7, 1, seed) * kSize, y = noise(i * 3.3, 9, seed) * bottom;
         p.setBrush(QColor(255, 255, 230, 120 + int(135 * noise(i, 4, seed))));
         p.drawRect(QRectF(x, y, 0.5, 0.5));
+    }
+}
+
+// An onion dome on a short drum, its bulb striped or plain: `stripes` bands of `band` over
+// `bulb`, twisting like St Basil's when `twist` is not 0.
+void stripedOnion(QPainter& p, double x, double base, double drumH, double r, QColor drum,
+                  QColor bulb, QColor band = QColor(), int stripes = 0, double twist = 0) {
+    block(p, x - r * 0.62, base, r * 1.24, drumH, drum, QColor(), 0.4);
+    p.fillRect(QRectF(x - r * 0.62, base - drumH, r * 1.24, 0.5), QColor(240, 232, 214));
+    const double y = base - drumH;
+    QPainterPath path;
+    path.moveTo(x - r * 0.7, y);
+    path.cubicTo(x - r * 1.45, y - r * 0.8, x - r * 0.25, y - r * 1.5, x, y - r * 2.2);
+    path.cubicTo(x + r * 0.25, y - r * 1.5, x + r * 1.45, y - r * 0.8, x + r * 0.7, y);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(bulb);
+    p.drawPath(path);
+    if (stripes > 0) {
+        p.save();
+        p.setClipPath(path);
+        p.setBrush(band);
+        for (int i = -stripes; i <= stripes; i += 2) {
+            const double bx = x + i * r * 1.3 / stripes;
+            p.drawPolygon(QPolygonF({QPointF(bx - r * 0.16, y), QPointF(bx + r * 0.16, y),
+                                     QPointF(bx + r * 0.16 + twist, y - r * 2.3),
+                                     QPointF(bx - r * 0.16 + twist, y - r * 2.3)}));
+        }
+        p.restore();
+    }
+    // Light from the upper left, shade on the right.
+    p.setBrush(radialRamp(QPointF(x - r * 0.45, y - r * 1.0), r * 1.7,
+                          {{0, QColor(255, 255, 255, 120)},
+                           {0.45, QColor(255, 255, 255, 0)},
+                           {1, QColor(0, 0, 0, 110)}}));
+    p.drawPath(path);
+    p.setPen(QPen(QColor(240, 200, 90), 0.45));
+    p.drawLine(QPointF(x, y - r * 2.2), QPointF(x, y - r * 2.2 - 1.6));
+    p.drawLine(QPointF(x - 0.6, y - r * 2.2 - 1.0), QPointF(x + 0.6, y - r * 2.2 - 1.0));
+    p.setPen(Qt::NoPen);
+}
+
+// A two-storey colonial front: pale wall, a row of windows, and dark wooden balconies.
+void colonialFront(QPainter& p, double x, double base, double w, double h, QColor wall) {
+    block(p, x, base, w, h, wall, QColor(), 0.5);
+    p.fillRect(QRectF(x - 0.3, base - h - 0.6, w + 0.8, 0.7),
+               mix(wall, QColor(255, 255, 255), 0.5));
+    for (double wx = x + 1; wx + 1.5 < x + w; wx += 3.2) {
+        p.fillRect(QRectF(wx, base - h + 1.5, 1.4, 2.2), QColor(60, 40, 30));
+        p.fillRect(QRectF(wx, base - 3.6, 1.4, 3.6), QColor(70, 50, 35));
+    }
+    // The closed wooden balconies of old Lima.
+    for (double bx = x + 0.6; bx + 4 < x + w; bx += 6.4) {
+        p.fillRect(QRectF(bx, base - h + 1, 4.2, 3.4), QColor(96, 56, 30));
+        p.fillRect(QRectF(bx + 0.4, base - h + 1.5, 3.4, 1.6), QColor(150, 96, 52));
+        p.fillRect(QRectF(bx - 0.2, base - h + 4.4, 4.6, 0.5), QColor(60, 36, 20));
     }
 }
 
@@ -424,26 +464,52 @@ void panama(QPainter& p) {
 }
 
 void lima(QPainter& p) {
-    sky(p, QColor(170, 176, 184), QColor(216, 214, 206), 34);
-    water(p, 34, QColor(130, 150, 160), QColor(100, 120, 130), -1, QColor(), 11);
-    // Cliffs of the Costa Verde, the old town above them.
-    hills(p, 50, 36, 2, QColor(170, 150, 120), QColor(120, 100, 80), 61);
-    p.fillRect(QRectF(0, 50, kSize, 20),
-               ramp({0, 50}, {0, 70}, {{0, QColor(200, 180, 120)}, {1, QColor(160, 140, 90)}}));
-    // The cathedral: two towers and a nave.
-    const QColor stone(230, 210, 160);
-    block(p, 24, 56, 22, 10, stone, QColor(), 1);
-    block(p, 20, 56, 6, 22, stone, QColor(), 1);
-    block(p, 44, 56, 6, 22, stone, QColor(), 1);
-    for (double x : {23.0, 47.0}) {
-        dome(p, {x, 34}, 2.6, QColor(180, 170, 140));
-        p.fillRect(QRectF(x - 0.3, 29.5, 0.6, 2), QColor(80, 70, 60));
+    // The Plaza de Armas under the grey garua: the cathedral's twin towers, yellow colonial
+    // fronts with their wooden balconies, palms, the fountain, and the dry hills behind.
+    sky(p, QColor(176, 182, 190), QColor(222, 220, 212), 40);
+    hills(p, 40, 22, 1.6, QColor(184, 166, 140), QColor(160, 140, 112), 61);
+    hills(p, 42, 32, 2.2, QColor(170, 150, 120), QColor(150, 132, 104), 62);
+    skyline(p, 0, 70, 44, 3, 7, QColor(200, 190, 170), QColor(), 63);
+    // The cathedral: a pale front with a portal, two towers with belfries and domed caps.
+    const QColor stone(255, 214, 160), shade(204, 160, 110);
+    block(p, 23, 52, 24, 16, stone, QColor(), 0.8);
+    p.setBrush(stone);
+    p.drawPolygon(QPolygonF({QPointF(28, 36.2), QPointF(35, 31), QPointF(42, 36.2)}));
+    for (double x : {17.0, 46.0}) {
+        block(p, x, 52, 7, 28, stone, QColor(), 0.8);
+        p.fillRect(QRectF(x + 1.6, 27.5, 1.4, 3.4), QColor(70, 50, 40));
+        p.fillRect(QRectF(x + 4.0, 27.5, 1.4, 3.4), QColor(70, 50, 40));
+        p.fillRect(QRectF(x - 0.4, 31.6, 7.8, 0.8), shade);
+        p.fillRect(QRectF(x - 0.4, 24, 7.8, 0.8), shade);
+        dome(p, {x + 3.5, 24}, 3.0, QColor(210, 200, 170));
+        p.fillRect(QRectF(x + 3.2, 17.6, 0.6, 3.4), QColor(90, 80, 70));
+        p.fillRect(QRectF(x + 2.4, 18.6, 2.2, 0.5), QColor(90, 80, 70));
     }
     p.setBrush(QColor(90, 60, 40));
-    p.drawRect(QRectF(33, 50, 4, 6));
-    skyline(p, 0, 19, 60, 4, 9, QColor(220, 190, 120), QColor(), 63);
-    skyline(p, 52, 70, 60, 4, 9, QColor(120, 160, 200), QColor(), 64);
-    ground(p, 60, QColor(150, 140, 120), QColor(120, 110, 100));
+    p.drawRect(QRectF(32.5, 45, 5, 7));
+    p.setBrush(QColor(120, 86, 56));
+    p.drawChord(QRectF(32.5, 42.6, 5, 5), 0, 180 * 16);
+    for (double x : {26.0, 41.0}) p.fillRect(QRectF(x, 40, 1.6, 3.2), QColor(90, 70, 60));
+    // The colonial fronts on either side of the square.
+    colonialFront(p, 0, 56, 16, 14, QColor(255, 204, 51));
+    colonialFront(p, 54, 56, 16, 14, QColor(255, 204, 51));
+    // The square: paving, lawns, palms and the bronze fountain.
+    ground(p, 52, QColor(196, 186, 160), QColor(160, 150, 128));
+    p.fillRect(QRectF(0, 56, 70, 14),
+               ramp({0, 56}, {0, 70}, {{0, QColor(206, 196, 170)}, {1, QColor(176, 164, 140)}}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(96, 150, 70));
+    p.drawEllipse(QPointF(14, 63), 10, 3);
+    p.drawEllipse(QPointF(56, 63), 10, 3);
+    p.setBrush(QColor(120, 100, 60));
+    p.drawEllipse(QPointF(35, 63.5), 5, 1.6);
+    p.setBrush(QColor(150, 190, 210));
+    p.drawEllipse(QPointF(35, 63), 3.6, 1.0);
+    p.fillRect(QRectF(34.3, 57, 1.4, 6), QColor(100, 80, 50));
+    p.setBrush(QColor(110, 90, 56));
+    p.drawEllipse(QPointF(35, 57.6), 2.2, 0.8);
+    for (double x : {7.0, 24.0, 46.0, 63.0})
+        palm(p, x, 66, 15, (x < 35 ? -1.5 : 1.5), QColor(102, 70, 40), QColor(30, 110, 40));
 }
 
 void newYork(QPainter& p) {
@@ -526,41 +592,74 @@ void rioDeJaneiro(QPainter& p) {
 }
 
 void reykjavik(QPainter& p) {
-    sky(p, QColor(10, 20, 50), QColor(40, 70, 100), 42);
-    stars(p, 40, 101, 16);
-    // Northern lights.
-    for (int band = 0; band < 3; ++band) {
-        QPainterPath a;
-        a.moveTo(-1, 20 + band * 4);
-        for (double x = -1; x <= 71; x += 2)
-            a.lineTo(x,
-                     16 + band * 4 + 5 * std::sin(x * 0.09 + band) + 3 * noise(x * 0.2, band, 5));
-        p.setPen(QPen(QColor(90, 250, 150, 90 - band * 20), 5 - band));
-        p.drawPath(a);
+    // A winter night on the bay: the aurora over Esja, Hallgrimskirkja's basalt-column tower
+    // above the painted roofs, and Harpa's glass on the harbour.
+    sky(p, QColor(8, 16, 44), QColor(34, 60, 94), 40);
+    stars(p, 38, 101, 22);
+    // The aurora: curtains of light hanging from a wavering hem.
+    for (double x = -1; x <= 71; x += 0.5) {
+        const double hem = 8 + 6 * std::sin(x * 0.08) + 3 * noise(x * 0.15, 1, 5);
+        const double len = 6 + 8 * noise(x * 0.3, 2, 7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ramp({0, hem}, {0, hem + len},
+                        {{0, QColor(80, 240, 150, 0)},
+                         {0.7, QColor(100, 250, 160, 130)},
+                         {1, QColor(170, 255, 190, 190)}}));
+        p.drawRect(QRectF(x, hem, 0.55, len));
     }
     p.setPen(Qt::NoPen);
-    mountain(p, 50, 42, 12, 26, QColor(70, 80, 100), 0.5, QColor(200, 210, 230));
-    water(p, 42, QColor(30, 50, 80), QColor(20, 30, 60), 30, QColor(120, 240, 170), 19);
-    ground(p, 54, QColor(210, 220, 235), QColor(170, 180, 200));
-    // The church: stepped wings rising to a slim tower.
-    const QColor c(150, 156, 176);
-    for (int i = 0; i < 4; ++i) {
-        block(p, 24 + i * 1.6, 56, 1.7, 6 + i * 3.5, c, QColor(), 0.3);
-        block(p, 42 - i * 1.6 - 1.7, 56, 1.7, 6 + i * 3.5, c, QColor(), 0.3);
+    // Esja across the bay, flat-topped and snowy.
+    hills(p, 40, 30, 1.4, QColor(90, 100, 126), QColor(60, 70, 96), 103);
+    p.setBrush(QColor(200, 212, 232));
+    p.drawPolygon(QPolygonF({QPointF(40, 33), QPointF(46, 31), QPointF(60, 31.5), QPointF(70, 33),
+                             QPointF(64, 34.5), QPointF(52, 33.4), QPointF(44, 34.6)}));
+    water(p, 40, QColor(24, 44, 76), QColor(14, 24, 52), 54, QColor(120, 240, 170), 19);
+    // Harpa: a block of glass cells on the harbour.
+    block(p, 46, 47, 20, 6, QColor(40, 70, 100), QColor(), 0.6);
+    for (double x = 46.6; x < 66; x += 1.6)
+        for (double y = 41.6; y < 46.5; y += 1.4)
+            p.fillRect(QRectF(x, y, 1.0, 0.8),
+                       (int(x * 3 + y * 5) % 3) ? QColor(120, 200, 230) : QColor(250, 220, 120));
+    // The hill of the town, snowy, with rows of painted houses.
+    ground(p, 47, QColor(212, 222, 236), QColor(170, 180, 202));
+    const QColor walls[5] = {QColor(240, 236, 226), QColor(220, 90, 70), QColor(240, 210, 90),
+                             QColor(120, 170, 210), QColor(236, 236, 236)};
+    const QColor roofs[5] = {QColor(200, 50, 40), QColor(40, 90, 160), QColor(60, 140, 80),
+                             QColor(200, 50, 40), QColor(230, 190, 60)};
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 7; ++i) {
+            const double x = 1 + i * 10 + row * 5 - (i > 2 && row == 0 ? 0 : 0);
+            if (row == 0 && x > 22 && x < 46) continue;
+            const double base = 55 + row * 9, w = 6;
+            block(p, x, base, w, 4.5, walls[(i + row * 2) % 5], kNightWindows, 0.5);
+            p.setBrush(roofs[(i + row) % 5]);
+            p.drawPolygon(QPolygonF({QPointF(x - 0.5, base - 4.5), QPointF(x + w / 2, base - 7.2),
+                                     QPointF(x + w + 0.5, base - 4.5)}));
+        }
+    // Hallgrimskirkja: the columns step up on both sides to the tower like organ pipes, each
+    // edged with its shadow.
+    const QColor c(212, 216, 224), shade(140, 146, 164), edge(96, 100, 120);
+    block(p, 26, 57, 18, 5, shade, QColor(), 0.4);
+    for (int i = 0; i < 6; ++i) {
+        const double h = 7 + i * 4.6;
+        for (int side = 0; side < 2; ++side) {
+            const double x = side == 0 ? 23 + i * 1.7 : 45.3 - i * 1.7 - 1.7;
+            p.fillRect(QRectF(x, 57 - h, 1.7, h), side == 0 ? c : mix(c, shade, 0.55));
+            p.fillRect(QRectF(side == 0 ? x : x + 1.35, 57 - h, 0.35, h), edge);
+        }
     }
-    block(p, 30.4, 56, 5.2, 24, c, kNightWindows, 0.6);
+    p.fillRect(QRectF(32.6, 15, 5.0, 42), c);
+    p.fillRect(QRectF(36.2, 15, 1.4, 42), shade);
+    p.fillRect(QRectF(32.6, 15, 0.35, 42), edge);
+    p.fillRect(QRectF(33.6, 18, 1.4, 2.4), QColor(250, 220, 120));
+    p.fillRect(QRectF(36.4, 18, 0.8, 2.4), QColor(250, 220, 120));
     p.setBrush(c);
-    p.drawPolygon(QPolygonF({QPointF(30.4, 32), QPointF(33, 24), QPointF(35.6, 32)}));
-    // Painted houses.
-    const QColor roofs[4] = {QColor(200, 50, 40), QColor(40, 90, 160), QColor(230, 190, 60),
-                             QColor(60, 140, 80)};
-    for (int i = 0; i < 4; ++i) {
-        const double x = 2 + i * 5 + (i > 1 ? 44 : 0);
-        block(p, x, 64, 4, 4, QColor(240, 236, 226), kNightWindows, 0.5);
-        p.setBrush(roofs[i]);
-        p.drawPolygon(
-            QPolygonF({QPointF(x - 0.5, 60), QPointF(x + 2, 57.5), QPointF(x + 4.5, 60)}));
-    }
+    p.drawPolygon(QPolygonF({QPointF(32.4, 15.1), QPointF(35.1, 7), QPointF(37.8, 15.1)}));
+    p.setBrush(shade);
+    p.drawPolygon(QPolygonF({QPointF(35.1, 7), QPointF(37.8, 15.1), QPointF(35.6, 15.1)}));
+    p.fillRect(QRectF(34.9, 4.2, 0.4, 3), c);
+    p.fillRect(QRectF(34.3, 5.0, 1.6, 0.4), c);
+    p.fillRect(QRectF(34.1, 51, 2, 6), QColor(80, 60, 60));
 }
 
 void dakar(QPainter& p) {
@@ -750,32 +849,60 @@ void cairo(QPainter& p) {
 }
 
 void moscow(QPainter& p) {
-    sky(p, QColor(30, 50, 110), QColor(170, 160, 190), 52);
-    stars(p, 24, 181, 10);
-    // St Basil's: onion domes on towers of many colours.
-    const QColor wall(190, 70, 50);
-    block(p, 10, 54, 40, 12, wall, kNightWindows);
-    const struct {
-        double x, drum, r;
-        QColor bulb;
-    } domes[] = {{14, 18, 3.2, QColor(60, 150, 80)},
-                 {22, 24, 3.6, QColor(220, 180, 40)},
-                 {30, 34, 3.0, QColor(210, 80, 60)},
-                 {38, 24, 3.6, QColor(60, 110, 200)},
-                 {46, 18, 3.2, QColor(200, 60, 60)}};
-    for (const auto& d : domes) onion(p, d.x, 50, d.drum, d.r, QColor(220, 200, 170), d.bulb);
-    p.setBrush(QColor(220, 200, 170));
-    p.drawPolygon(QPolygonF({QPointF(28, 16), QPointF(30, 4), QPointF(32, 16)}));
-    // The Kremlin wall and a tower with its star.
-    block(p, 50, 56, 20, 8, wall);
-    block(p, 58, 56, 6, 20, wall);
-    p.setBrush(QColor(60, 100, 70));
-    p.drawPolygon(QPolygonF({QPointF(57.5, 36), QPointF(61, 28), QPointF(64.5, 36)}));
-    p.setBrush(QColor(255, 60, 40));
-    p.drawPolygon(star({61, 26.5}, 1.6, 0.7));
-    ground(p, 56, QColor(230, 232, 244), QColor(190, 196, 220));
+    // A winter dusk over Red Square: St Basil's domes before the Kremlin wall and its tower.
+    sky(p, QColor(36, 52, 112), QColor(236, 176, 160), 50);
+    stars(p, 20, 181, 10);
+    sun(p, {8, 46}, 2.2, QColor(255, 220, 190), QColor(255, 160, 120, 120));
+    skyline(p, 0, 70, 51, 3, 7, QColor(120, 110, 140), kNightWindows, 183);
+    ground(p, 50, QColor(226, 228, 242), QColor(188, 194, 220));
+    // The Kremlin wall with its swallowtail merlons, and the Spasskaya tower with its star.
+    const QColor brick(170, 52, 40), trim(236, 226, 206);
+    block(p, 0, 58, 70, 8, brick, QColor(), 0.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(brick);
+    for (double x = 0.4; x < 70; x += 2.6)
+        p.drawPolygon(QPolygonF({QPointF(x, 50), QPointF(x, 48.4), QPointF(x + 0.6, 49.2),
+                                 QPointF(x + 1.2, 48.4), QPointF(x + 1.2, 50)}));
+    block(p, 55, 58, 9, 20, brick, QColor(), 0.8);
+    p.fillRect(QRectF(57.5, 43, 4, 4), trim);
+    p.setPen(QPen(QColor(40, 30, 30), 0.4));
+    p.setBrush(QColor(250, 246, 236));
+    p.drawEllipse(QPointF(59.5, 45), 1.5, 1.5);
+    p.setPen(Qt::NoPen);
+    block(p, 56.5, 38, 6, 7, brick, QColor(), 0.6);
+    block(p, 57.6, 31, 3.8, 3, trim, QColor(), 0.4);
+    p.setBrush(QColor(40, 110, 70));
+    p.drawPolygon(QPolygonF({QPointF(56.8, 31.2), QPointF(59.5, 20), QPointF(62.2, 31.2)}));
+    p.setBrush(QColor(255, 50, 40));
+    p.drawPolygon(star({59.5, 18.6}, 2.0, 0.85));
+    glow(p, {59.5, 18.6}, 4, QColor(255, 80, 60, 90));
+    // St Basil's: a red and white body, the tall tent in the middle, striped onions around it.
+    block(p, 8, 60, 40, 10, brick, QColor(), 0.8);
+    for (double x = 9.5; x < 47; x += 4) p.fillRect(QRectF(x, 53, 1.6, 3), QColor(250, 220, 140));
+    p.fillRect(QRectF(8, 50, 40, 0.8), trim);
+    block(p, 24.5, 50, 7, 10, QColor(200, 80, 56), QColor(), 0.6);
+    p.setBrush(QColor(220, 200, 90));
+    p.drawPolygon(QPolygonF({QPointF(24.3, 40.2), QPointF(28, 17), QPointF(31.7, 40.2)}));
+    p.setBrush(QColor(60, 140, 80));
+    for (double y = 22; y < 40; y += 4)
+        p.drawPolygon(QPolygonF({QPointF(28 - (y - 17) * 0.16, y), QPointF(28, y - 1.2),
+                                 QPointF(28 + (y - 17) * 0.16, y)}));
+    stripedOnion(p, 28, 17.5, 0.5, 1.6, QColor(200, 80, 56), QColor(230, 180, 50));
+    stripedOnion(p, 12, 50, 5, 3.8, QColor(196, 70, 50), QColor(50, 140, 80), QColor(240, 230, 200),
+                 4, 1.6);
+    stripedOnion(p, 44, 50, 5, 3.8, QColor(196, 70, 50), QColor(200, 50, 50), QColor(60, 150, 90),
+                 4, -1.4);
+    stripedOnion(p, 19.5, 50, 8, 4.4, QColor(220, 200, 170), QColor(230, 180, 40),
+                 QColor(60, 140, 80), 4, -1.6);
+    stripedOnion(p, 36.5, 50, 8, 4.4, QColor(220, 200, 170), QColor(40, 100, 190),
+                 QColor(240, 240, 240), 5, 1.8);
+    // Snow on Red Square, with the tracks of the day.
+    ground(p, 60, QColor(226, 228, 242), QColor(188, 194, 220));
+    for (int i = 0; i < 6; ++i)
+        p.fillRect(QRectF(1 + i * 12, 63 + (i % 2) * 3, 7, 0.5), QColor(160, 170, 200));
     for (int i = 0; i < 5; ++i)
-        p.fillRect(QRectF(2 + i * 14, 62 + (i % 2) * 3, 6, 0.5), QColor(160, 170, 200));
+        p.fillRect(QRectF(6 + i * 13 + (i % 2) * 3, 61.5 + (i % 3) * 2.5, 0.7, 1.6),
+                   QColor(40, 40, 60));
 }
 
 void nairobi(QPainter& p) {
@@ -841,30 +968,58 @@ void antananarivo(QPainter& p) {
 }
 
 void tehran(QPainter& p) {
-    sky(p, QColor(60, 120, 200), QColor(210, 220, 230), 40);
-    // The Alborz with Damavand's cone.
-    hills(p, 42, 20, 2.5, QColor(140, 130, 130), QColor(110, 100, 100), 211);
-    mountain(p, 56, 36, 26, 16, QColor(130, 120, 120), 0.45);
-    p.setBrush(QColor(245, 246, 250, 200));
-    p.drawPolygon(QPolygonF({QPointF(4, 26), QPointF(10, 22), QPointF(16, 25), QPointF(12, 27)}));
-    skyline(p, 0, 70, 48, 3, 8, QColor(220, 200, 170), kDayWindows, 213);
-    needle(p, 60, 48, 36, 24, 3.4, QColor(190, 190, 196), QColor(150, 160, 180));
-    // The freedom tower: an arch splitting into four legs.
+    // Azadi Tower before the city, the Milad tower and the snowy Alborz with Damavand behind.
+    sky(p, QColor(70, 130, 210), QColor(220, 226, 232), 38);
+    mountain(p, 16, 38, 24, 22, QColor(140, 126, 128), 0.42);
+    hills(p, 40, 22, 2.5, QColor(150, 136, 134), QColor(120, 108, 106), 211);
+    skyline(p, 0, 70, 48, 4, 11, QColor(216, 198, 172), kDayWindows, 213);
+    needle(p, 60, 48, 42, 30, 3.6, QColor(200, 200, 206), QColor(120, 140, 170));
+    // A turquoise dome between two minarets.
+    block(p, 4, 49, 12, 6, QColor(226, 214, 190), QColor(), 0.5);
+    dome(p, {10, 43}, 4.4, QColor(40, 170, 190));
+    for (double x : {3.0, 17.0}) {
+        block(p, x - 0.7, 49, 1.4, 14, QColor(232, 222, 200), QColor(), 0.3);
+        p.fillRect(QRectF(x - 1.0, 38, 2.0, 0.8), QColor(40, 150, 180));
+        p.setBrush(QColor(40, 150, 180));
+        p.drawPolygon(QPolygonF({QPointF(x - 0.7, 35), QPointF(x, 32.6), QPointF(x + 0.7, 35)}));
+    }
+    // Azadi: a broad white arch whose legs flare out from a slim waist, a tall pointed arch
+    // through the middle, the top a low block with a turquoise panel.
+    ground(p, 49, QColor(200, 190, 170), QColor(170, 160, 140));
     QPainterPath tower;
-    tower.moveTo(14, 56);
-    tower.cubicTo(16, 44, 22, 30, 25, 22);
-    tower.lineTo(29, 22);
-    tower.cubicTo(32, 30, 38, 44, 40, 56);
-    tower.lineTo(34, 56);
-    tower.cubicTo(32, 48, 29.5, 44, 27, 43);
-    tower.cubicTo(24.5, 44, 22, 48, 20, 56);
+    tower.moveTo(12, 60);
+    tower.cubicTo(22, 54, 28, 44, 29.5, 29);
+    tower.lineTo(29, 25.5);
+    tower.cubicTo(33, 23.8, 37, 23.8, 41, 25.5);
+    tower.lineTo(40.5, 29);
+    tower.cubicTo(42, 44, 48, 54, 58, 60);
+    tower.lineTo(46.5, 60);
+    tower.cubicTo(44.5, 52, 39, 44, 35, 38);
+    tower.cubicTo(31, 44, 25.5, 52, 23.5, 60);
     tower.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(ramp({14, 0}, {40, 0}, {{0, QColor(246, 240, 230)}, {1, QColor(170, 165, 160)}}));
+    p.setBrush(ramp(
+        {12, 0}, {58, 0},
+        {{0, QColor(252, 250, 244)}, {0.5, QColor(232, 228, 220)}, {1, QColor(166, 162, 158)}}));
     p.drawPath(tower);
-    p.setBrush(QColor(60, 140, 180));
-    p.drawRect(QRectF(25.5, 26, 3, 2));
-    ground(p, 56, QColor(190, 180, 160), QColor(150, 140, 120));
+    // The lattice ribs that climb from the feet to the top.
+    p.setPen(QPen(QColor(186, 182, 176), 0.4));
+    p.drawLine(QPointF(17.5, 60), QPointF(31, 28));
+    p.drawLine(QPointF(52.5, 60), QPointF(39, 28));
+    p.drawLine(QPointF(31.5, 40), QPointF(35, 33));
+    p.drawLine(QPointF(38.5, 40), QPointF(35, 33));
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(29.4, 28.6, 11.2, 0.8), QColor(200, 196, 188));
+    p.fillRect(QRectF(32.2, 26, 5.6, 2.2), QColor(40, 160, 190));
+    // The square: lawn, fountains and the avenue.
+    ground(p, 59, QColor(120, 160, 90), QColor(80, 120, 70));
+    p.fillRect(QRectF(0, 62, 70, 3), QColor(170, 164, 150));
+    p.setBrush(QColor(150, 200, 230));
+    for (double x : {12.0, 58.0}) p.drawEllipse(QPointF(x, 60), 4.0, 1.2);
+    for (double x : {4.0, 66.0}) tree(p, x, 62, 7, QColor(70, 130, 60));
+    for (int i = 0; i < 5; ++i)
+        p.fillRect(QRectF(3 + i * 14 + (i % 2) * 4, 62.8, 2.8, 1.3),
+                   i % 2 ? QColor(240, 200, 40) : QColor(200, 60, 50));
 }
 
 void newDelhi(QPainter& p) {
@@ -1021,24 +1176,62 @@ void perth(QPainter& p) {
 }
 
 void yakutsk(QPainter& p) {
-    sky(p, QColor(190, 170, 190), QColor(250, 210, 190), 46);
-    sun(p, {50, 42}, 3.5, QColor(255, 220, 180), QColor(255, 170, 150, 140));
-    ground(p, 46, QColor(240, 236, 240), QColor(210, 210, 226));
-    // Wooden houses on piles, each with its column of smoke.
-    for (int i = 0; i < 4; ++i) {
-        const double x = 3 + i * 17, y = 56 + (i % 2) * 4, w = 11;
+    // A frozen evening: low sun in the ice fog, the wooden fort's tower, log houses and blocks
+    // on piles, the frozen Lena and the larches.
+    sky(p, QColor(120, 110, 170), QColor(252, 196, 160), 40);
+    sun(p, {52, 36}, 3.2, QColor(255, 226, 190), QColor(255, 160, 130, 170));
+    hills(p, 40, 34, 1.2, QColor(120, 112, 150), QColor(140, 130, 160), 283);
+    // The frozen river.
+    p.fillRect(QRectF(0, 40, 70, 6),
+               ramp({0, 40}, {0, 46}, {{0, QColor(196, 196, 220)}, {1, QColor(170, 178, 206)}}));
+    // Panel blocks in pastel colours on their piles, across the river.
+    const QColor panels[3] = {QColor(120, 160, 210), QColor(230, 190, 110), QColor(210, 120, 100)};
+    for (int i = 0; i < 5; ++i) {
+        const double x = 24 + i * 9, h = 10 + (i % 3) * 3;
+        block(p, x, 45, 7, h, panels[i % 3], kNightWindows, 0.6);
+        p.fillRect(QRectF(x, 45, 7, 1.2), QColor(70, 60, 80));
+    }
+    for (int i = 0; i < 3; ++i)
+        billow(p, {29.0 + i * 18, 24}, 2.0, 6, 1.4, QColor(250, 244, 246, 170),
+               QColor(210, 196, 206, 170), 291 + i, 10);
+    ground(p, 46, QColor(236, 232, 242), QColor(204, 204, 224));
+    // The tower of the old wooden fort: log walls, an overhanging gallery, a tent roof.
+    const QColor logs(120, 80, 52), logShade(86, 56, 36);
+    block(p, 6, 58, 10, 14, logs, QColor(), 0.8);
+    p.setPen(QPen(logShade, 0.35));
+    for (double y = 45.5; y < 58; y += 1.3) p.drawLine(QPointF(6, y), QPointF(16, y));
+    p.setPen(Qt::NoPen);
+    block(p, 4.6, 44, 12.8, 4, logs, QColor(), 0.8);
+    p.fillRect(QRectF(7, 41.5, 1.2, 1.2), QColor(40, 30, 20));
+    p.fillRect(QRectF(13.6, 41.5, 1.2, 1.2), QColor(40, 30, 20));
+    p.setBrush(QColor(100, 66, 44));
+    p.drawPolygon(QPolygonF({QPointF(4, 40.2), QPointF(11, 29), QPointF(18, 40.2)}));
+    p.setBrush(QColor(240, 240, 248));
+    p.drawPolygon(QPolygonF({QPointF(5.6, 39.5), QPointF(11, 30.5), QPointF(9, 39.5)}));
+    block(p, 3, 62, 16, 4, logShade, QColor(), 0.4);
+    // Log houses on piles, each with its column of smoke.
+    for (int i = 0; i < 3; ++i) {
+        const double x = 22 + i * 15, y = 60 + (i % 2) * 3, w = 11;
         p.setPen(QPen(QColor(70, 50, 40), 0.6));
         for (double s = 1; s < w; s += 3.2) p.drawLine(QPointF(x + s, y), QPointF(x + s, y + 3));
         p.setPen(Qt::NoPen);
-        block(p, x, y, w, 6, QColor(130, 90, 60), kNightWindows, 0.8);
-        p.setBrush(QColor(236, 236, 244));
-        p.drawPolygon(QPolygonF(
-            {QPointF(x - 1, y - 6), QPointF(x + w / 2, y - 9.5), QPointF(x + w + 1, y - 6)}));
+        block(p, x, y, w, 6, QColor(136, 92, 60), kNightWindows, 0.8);
+        p.setBrush(QColor(90, 60, 44));
+        p.drawPolygon(QPolygonF({QPointF(x - 1.4, y - 5.6), QPointF(x + w / 2, y - 10),
+                                 QPointF(x + w + 1.4, y - 5.6)}));
+        p.setBrush(QColor(246, 246, 252));
+        p.drawPolygon(QPolygonF({QPointF(x - 0.6, y - 6.4), QPointF(x + w / 2, y - 10),
+                                 QPointF(x + w + 0.6, y - 6.4), QPointF(x + w / 2, y - 8.6)}));
         p.fillRect(QRectF(x + w - 3, y - 11, 1.4, 4), QColor(90, 70, 60));
-        billow(p, {x + w - 2.3, y - 20}, 2.5, 9, 1.6, QColor(250, 246, 248, 220),
-               QColor(200, 190, 200, 220), 281 + i, 10);
+        billow(p, {x + w - 2.3, y - 17}, 1.8, 6, 1.3, QColor(250, 246, 248, 200),
+               QColor(200, 190, 200, 200), 281 + i, 10);
     }
-    for (double x : {60.0, 66.0}) pine(p, x, 48, 10, QColor(60, 60, 60), QColor(230, 230, 240));
+    for (double x : {1.5, 19.5, 67.5})
+        pine(p, x, 69, 14, QColor(40, 56, 44), QColor(232, 232, 242));
+    // A car's headlights on the frozen road.
+    p.fillRect(QRectF(0, 66.5, 70, 1.0), QColor(190, 190, 210));
+    p.fillRect(QRectF(52, 65, 4, 1.6), QColor(70, 70, 90));
+    glow(p, {56.5, 66}, 2.5, QColor(255, 240, 180, 160));
 }
 
 void tokyo(QPainter& p) {

@@ -12,6 +12,7 @@ namespace pictures {
 namespace {
 
 constexpr int kSize = 96;
+constexpr double kPi = 3.14159265358979323846;
 
 void sky(QPainter& p, QColor top, QColor bottom, double horizon = kSize) {
     const QLinearGradient g = ramp({0, 0}, {0, horizon}, {{0, top}, {1, bottom}});
@@ -332,36 +333,56 @@ QImage soldiersWithFlag() {
 QImage explosionFlash() {
     Supersampled s(kSize, kSize, Qt::black);
     QPainter& p = s.painter();
-    const QRadialGradient bg =
-        radialRamp(QPointF(48, 50), 70, {{0, QColor(120, 40, 20)}, {1, QColor(10, 4, 8)}});
-    p.fillRect(QRectF(0, 0, 96, 96), bg);
-    // Rays.
+    // A city at night struck by a blinding flash beyond its roofs: the sky blown white round
+    // the fireball, a star of light, the shock ring running over the ground, and the buildings
+    // black against it with their lit edges.
+    const QPointF centre(50, 52);
+    p.fillRect(QRectF(0, 0, 96, 96), radialRamp(centre, 64,
+                                                {{0, QColor(255, 255, 230)},
+                                                 {0.25, QColor(255, 220, 120)},
+                                                 {0.55, QColor(200, 90, 40)},
+                                                 {1, QColor(40, 16, 30)}}));
+    // The star of the flash: long thin spikes and shorter rays between them.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 22; ++i) {
-        const double a = i * 0.2856 + noise(i, 0, 4) * 0.2;
-        const double len = 34 + 24 * noise(i, 1, 4);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * kPi / 8 + 0.2;
+        const double len = i % 4 == 0 ? 60 : (i % 2 ? 26 : 38);
+        const double w = i % 4 == 0 ? 0.05 : 0.09;
         QPolygonF ray;
-        ray << QPointF(48 + std::cos(a - 0.08) * 6, 50 + std::sin(a - 0.08) * 6)
-            << QPointF(48 + std::cos(a) * len, 50 + std::sin(a) * len)
-            << QPointF(48 + std::cos(a + 0.08) * 6, 50 + std::sin(a + 0.08) * 6);
-        p.setBrush(QColor(255, 210, 110, 170));
+        ray << centre + QPointF(std::cos(a - w) * 5, std::sin(a - w) * 5)
+            << centre + QPointF(std::cos(a) * len, std::sin(a) * len)
+            << centre + QPointF(std::cos(a + w) * 5, std::sin(a + w) * 5);
+        p.setBrush(QColor(255, 255, 200, 230));
         p.drawPolygon(ray);
     }
-    // Fireball with a white-hot core.
-    billow(p, {48, 50}, 20, 18, 7, QColor(255, 210, 90), QColor(190, 50, 20), 22, 40);
-    glow(p, {48, 50}, 26, QColor(255, 250, 200, 255));
-    glow(p, {48, 50}, 12, QColor(255, 255, 255, 255));
-    // Debris flung outwards.
-    for (int i = 0; i < 14; ++i) {
-        const double a = i * 0.449 + noise(i, 5, 6);
-        const double r0 = 24 + 14 * noise(i, 6, 6);
-        const QPointF a0(48 + std::cos(a) * r0, 50 + std::sin(a) * r0);
-        p.setPen(QPen(QColor(255, 180, 60), 1.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(a0, a0 + QPointF(std::cos(a) * 6, std::sin(a) * 6));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(50, 30, 20));
-        p.drawEllipse(a0 + QPointF(std::cos(a) * 7, std::sin(a) * 7), 1.3, 1.1);
+    glow(p, centre, 30, QColor(255, 255, 240, 255));
+    glow(p, centre, 14, QColor(255, 255, 255, 255));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(centre, 7, 7);
+    // The ground, and the shock ring racing over it.
+    p.fillRect(QRectF(0, 72, 96, 24),
+               ramp({0, 72}, {0, 96}, {{0, QColor(150, 80, 40)}, {1, QColor(30, 14, 16)}}));
+    // The skyline before the flash: black blocks with their edges lit towards it.
+    uint32_t k = 7;
+    double x = -2;
+    while (x < 96) {
+        k = k * 1103515245u + 12345u;
+        const double w = 5 + (k >> 16) % 6;
+        const double h = 5 + (k >> 8) % 12;
+        p.setBrush(QColor(16, 10, 18));
+        p.drawRect(QRectF(x, 74 - h, w, h));
+        const bool left = x + w / 2 < centre.x();
+        p.setBrush(QColor(255, 200, 120, 200));
+        p.drawRect(QRectF(left ? x + w - 0.9 : x, 74 - h, 0.9, h));
+        p.drawRect(QRectF(x, 74 - h, w, 0.6));
+        x += w + 0.6;
     }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 230, 170, 230), 1.6));
+    p.drawEllipse(QPointF(50, 80), 42, 6);
+    p.setPen(QPen(QColor(255, 170, 80, 120), 3.5));
+    p.drawEllipse(QPointF(50, 80), 46, 7.5);
+    p.setPen(Qt::NoPen);
     return framed(s);
 }
 
@@ -561,9 +582,9 @@ QImage conference() {
 QImage handshake() {
     Supersampled s(kSize, kSize, Qt::black);
     QPainter& p = s.painter();
-    // On the stage before the press: a dark curtain, the five nations'
-    // flags, a spotlight on the two leaders' hands and the flashes of the
-    // cameras.
+    // On the stage before the press: a dark curtain, the five nations' flags, and in the
+    // spotlight two hands meeting from either side, each sleeve level, the thumbs lying over
+    // each other on top and the fingers of one hand wrapped round the other.
     p.fillRect(
         QRectF(0, 0, 96, 96),
         ramp({0, 0}, {96, 0},
@@ -578,7 +599,7 @@ QImage handshake() {
     for (int i = 0; i < 5; ++i) {
         const double x = 10 + i * 18;
         p.setPen(QPen(QColor(220, 190, 90), 0.8));
-        p.drawLine(QPointF(x, 4), QPointF(x, 40));
+        p.drawLine(QPointF(x, 4), QPointF(x, 34));
         p.setPen(Qt::NoPen);
         QPainterPath cloth;
         cloth.moveTo(x + 0.5, 6);
@@ -592,68 +613,55 @@ QImage handshake() {
                          {1, mix(flags[i], QColor(0, 0, 0), 0.35)}}));
         p.drawPath(cloth);
     }
-    glow(p, {48, 52}, 40, QColor(255, 230, 170, 170));
-    for (QPointF flash : {QPointF(8, 70), QPointF(88, 64), QPointF(20, 30), QPointF(78, 34)}) {
-        glow(p, flash, 9, QColor(255, 255, 255, 200));
-        sunburst(p, flash, 4, 7, 0.08, QColor(255, 255, 255, 180));
+    glow(p, {48, 58}, 42, QColor(255, 230, 170, 170));
+    for (QPointF flash : {QPointF(8, 84), QPointF(88, 82), QPointF(14, 36), QPointF(82, 38)}) {
+        glow(p, flash, 8, QColor(255, 255, 255, 200));
+        sunburst(p, flash, 4, 6, 0.08, QColor(255, 255, 255, 180));
     }
-    const QColor skin(228, 180, 140), skinDark(170, 120, 90);
+    const QPen ink(QColor(40, 24, 24), 0.7);
+    // The sleeves: a navy suit from the left, a grey one from the right, level at the wrist.
     auto sleeve = [&](bool left) {
-        p.save();
-        if (!left) {
-            p.translate(96, 0);
-            p.scale(-1, 1);
-        }
-        QPainterPath arm;
-        arm.moveTo(-4, 70);
-        arm.lineTo(26, 46);
-        arm.lineTo(36, 60);
-        arm.lineTo(0, 92);
-        arm.closeSubpath();
-        QLinearGradient g(0, 40, 20, 90);
-        const QColor suit = left ? QColor(40, 50, 100) : QColor(80, 80, 86);
-        g.setColorAt(0, suit.lighter(150));
-        g.setColorAt(1, suit.darker(160));
-        p.setPen(QPen(QColor(20, 20, 30), 0.6));
-        p.setBrush(g);
-        p.drawPath(arm);
-        // Shirt cuff.
-        QPolygonF cuff;
-        cuff << QPointF(25, 45) << QPointF(30, 42) << QPointF(40, 56) << QPointF(35.5, 60);
-        p.setBrush(QColor(245, 245, 250));
-        p.drawPolygon(cuff);
+        const QColor suit = left ? QColor(40, 50, 110) : QColor(96, 96, 104);
+        const double dir = left ? 1 : -1, wrist = left ? 28 : 68;
+        QPolygonF arm;
+        arm << QPointF(wrist - dir * 34, 50) << QPointF(wrist, 51) << QPointF(wrist, 67)
+            << QPointF(wrist - dir * 34, 72);
+        p.setPen(ink);
+        p.setBrush(ramp({0, 50}, {0, 72}, {{0, suit.lighter(150)}, {1, suit.darker(170)}}));
+        p.drawPolygon(arm);
+        p.setBrush(QColor(246, 246, 250));
+        p.drawRect(QRectF(left ? wrist - 4 : wrist, 52, 4, 14));
         p.setBrush(QColor(220, 190, 80));
-        p.drawEllipse(QPointF(33, 53), 1.1, 1.1);
-        p.restore();
+        p.drawEllipse(QPointF(left ? wrist - 2 : wrist + 2, 59), 0.9, 0.9);
     };
     sleeve(true);
     sleeve(false);
-    // The clasped hands: the back of the right hand, its fingers wrapped
-    // round the left palm, and the left thumb lying across it.
-    const QPen outline(QColor(110, 64, 44), 0.6);
-    auto finger = [&](QPointF from, QPointF to, double width, QColor colour) {
-        p.setPen(QPen(QColor(110, 64, 44), width + 1.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(from, to);
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(from, to);
+    const QColor skinA(236, 190, 150), skinB(214, 160, 120);
+    auto shaded = [&](QColor c, double y0, double y1) {
+        return ramp({0, y0}, {0, y1}, {{0, c.lighter(112)}, {1, c.darker(120)}});
     };
-    p.setPen(outline);
-    p.setBrush(skinDark);
-    p.drawRoundedRect(QRectF(31, 44, 20, 19), 6, 6);
-    const QLinearGradient back =
-        ramp({50, 40}, {58, 62}, {{0, skin.lighter(112)}, {1, skin.darker(115)}});
-    p.setBrush(back);
-    p.setPen(outline);
-    p.drawPath(curve(
-        {{64, 43}, {52, 40.5}, {44.5, 42.5}, {43, 50}, {44.5, 58.5}, {52, 61.5}, {64, 60}}, true));
+    // The right-hand person's hand: its palm reaches left under the other, its four fingers
+    // curl round the other's palm and show as knuckles on the left.
+    p.setPen(ink);
+    p.setBrush(shaded(skinB, 52, 66));
+    p.drawPath(curve({{68, 53}, {56, 54}, {44, 57}, {36, 60}, {40, 66}, {56, 66}, {68, 66}}, true));
+    // The left-hand person's hand: the back of it, reaching right over the other.
+    p.setBrush(shaded(skinA, 51, 64));
+    p.drawPath(curve({{28, 52}, {40, 51}, {54, 52}, {60, 56}, {56, 62}, {42, 63}, {28, 65}}, true));
+    // Its fingers wrapped under the other hand, tips showing below it.
     for (int i = 0; i < 4; ++i) {
-        const double y = 44.5 + i * 4.6;
-        finger({45.5, y}, {35.5 + i * 0.6, y + 2.2}, 3.6, mix(skin, skinDark, 0.15 * i));
+        p.setBrush(shaded(skinA, 60, 66));
+        p.drawRoundedRect(QRectF(46 + i * 3.4, 60.5 + (i % 2) * 0.4, 3.4, 5.2), 1.6, 1.6);
     }
-    finger({36, 45.5}, {53, 40.5}, 3.6, skin.lighter(106));
-    p.setPen(QPen(QColor(170, 110, 80), 0.6));
+    // The other's thumb lies across the back of this hand, and this hand's thumb on top of
+    // the other's, pointing right: the two thumbs tell a handshake from a fist.
+    p.setBrush(shaded(skinB, 47, 53));
+    p.drawPath(curve({{62, 54}, {54, 50.5}, {44, 49.6}, {42, 51.8}, {52, 54}, {60, 56.5}}, true));
+    p.setBrush(shaded(skinA, 45, 51));
+    p.drawPath(curve({{34, 53}, {42, 48}, {52, 46.6}, {54, 48.6}, {44, 51.6}, {36, 55}}, true));
+    p.setPen(QPen(QColor(150, 96, 70), 0.5));
     for (int i = 0; i < 3; ++i)
-        p.drawLine(QPointF(49 + i * 4, 47 + i * 0.8), QPointF(55 + i * 3, 50 + i * 1.6));
+        p.drawLine(QPointF(32 + i * 4, 56 + i * 0.6), QPointF(36 + i * 4, 58 + i * 0.6));
     return framed(s);
 }
 

@@ -208,10 +208,17 @@ QImage title(bool english) {
 }
 
 // One branch of a laurel wreath, climbing from the bottom of the circle.
-void laurel(QPainter& p, QPointF centre, double radius, bool left) {
+// Leaves lit from `light` to `dark` on a stem of `stemColour`; a withered wreath has lost the
+// leaves at the places whose bit is set in `lost`.
+struct Wreath {
+    QColor light = QColor(255, 240, 150), dark = QColor(170, 120, 20);
+    QColor stemColour = QColor(150, 110, 20), vein = QColor(110, 80, 10);
+    unsigned lost = 0;
+};
+
+void laurel(QPainter& p, QPointF centre, double radius, bool left, const Wreath& w = {}) {
     const double dir = left ? -1 : 1;
-    const QLinearGradient g =
-        ramp({-4, -4}, {4, 4}, {{0, QColor(255, 240, 150)}, {1, QColor(170, 120, 20)}});
+    const QLinearGradient g = ramp({-4, -4}, {4, 4}, {{0, w.light}, {1, w.dark}});
     QPainterPath stem;
     for (int i = 0; i <= 24; ++i) {
         const double a = (14 + i * 5.4) * 3.14159265 / 180;
@@ -222,10 +229,11 @@ void laurel(QPainter& p, QPointF centre, double radius, bool left) {
         else
             stem.lineTo(at);
     }
-    p.setPen(QPen(QColor(150, 110, 20), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(w.stemColour, 1.4, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(stem);
     for (int i = 0; i < 12; ++i) {
+        if (w.lost & (1u << i)) continue;
         const double deg = 18 + i * 10.5;  // from just beside the bottom upwards
         const double a = deg * 3.14159265 / 180;
         const QPointF at(centre.x() + dir * std::sin(a) * radius,
@@ -234,7 +242,7 @@ void laurel(QPainter& p, QPointF centre, double radius, bool left) {
         p.translate(at);
         // Along the circle, pointing upwards.
         p.rotate(dir * (180 - deg));
-        p.setPen(QPen(QColor(110, 80, 10), 0.6));
+        p.setPen(QPen(w.vein, 0.6));
         p.setBrush(g);
         for (int side = -1; side <= 1; side += 2) {
             p.save();
@@ -299,77 +307,123 @@ QImage unification() {
 }
 
 QImage destruction() {
+    // The unification's emblem burnt: the world under smoke with its fires and cracks, the
+    // wreath withered and broken, the star cracked and fallen dark, the ribbon torn, and a
+    // mushroom cloud rising behind it all in a sky of embers.
     Supersampled s(224, 224, Qt::black);
     QPainter& p = s.painter();
-    const QLinearGradient skyG =
-        ramp({0, 0}, {0, 170},
-             {{0, QColor(16, 8, 10)}, {0.6, QColor(90, 30, 20)}, {1, QColor(170, 70, 30)}});
-    p.fillRect(QRectF(0, 0, 224, 224), skyG);
-    // A distant mushroom cloud, dim through the smoke.
+    p.fillRect(
+        QRectF(0, 0, 224, 224),
+        radialRamp(QPointF(112, 104), 150,
+                   {{0, QColor(150, 50, 20)}, {0.5, QColor(60, 14, 10)}, {1, QColor(0, 0, 0)}}));
+    // Smoke in rays, the dark counterpart of the dawn.
+    sunburst(p, {112, 104}, 24, 160, 0.06, QColor(20, 8, 8, 90));
+    // The mushroom cloud behind the world.
     p.setPen(Qt::NoPen);
-    const QLinearGradient stem =
+    p.setBrush(
         ramp({100, 0}, {124, 0},
-             {{0, QColor(80, 40, 30)}, {0.5, QColor(170, 90, 50)}, {1, QColor(70, 30, 24)}});
-    p.setBrush(stem);
+             {{0, QColor(90, 40, 26)}, {0.5, QColor(200, 110, 50)}, {1, QColor(80, 30, 20)}}));
     QPainterPath column;
-    column.moveTo(102, 150);
-    column.cubicTo(107, 110, 104, 90, 106, 70);
-    column.lineTo(118, 70);
-    column.cubicTo(120, 90, 117, 110, 122, 150);
+    column.moveTo(100, 80);
+    column.cubicTo(106, 60, 104, 46, 106, 36);
+    column.lineTo(118, 36);
+    column.cubicTo(120, 46, 118, 60, 124, 80);
     column.closeSubpath();
     p.drawPath(column);
-    billow(p, {112, 58}, 44, 20, 11, QColor(190, 110, 70), QColor(60, 26, 22), 81, 60);
-    billow(p, {112, 44}, 28, 12, 9, QColor(150, 90, 64), QColor(50, 22, 20), 82, 30);
-    glow(p, {112, 150}, 60, QColor(255, 140, 60, 150));
-    // Drifting smoke.
-    billow(p, {40, 110}, 50, 14, 10, QColor(70, 50, 46), QColor(30, 20, 20), 83, 30);
-    billow(p, {190, 120}, 44, 12, 10, QColor(70, 50, 46), QColor(30, 20, 20), 84, 26);
-    // The ruined city.
-    const QColor ruin(14, 10, 12);
-    p.setBrush(ruin);
-    for (int i = 0; i < 14; ++i) {
-        const double x = i * 17 - 6 + noise(i, 1, 85) * 6;
-        const double w = 10 + noise(i, 2, 85) * 12, h = 22 + noise(i, 3, 85) * 50;
-        QPolygonF b;
-        const double top = 176 - h, bite = noise(i, 4, 85);
-        b << QPointF(x, 200) << QPointF(x, top + bite * 8) << QPointF(x + w * 0.3, top + bite * 14)
-          << QPointF(x + w * 0.5, top) << QPointF(x + w * 0.75, top + 10 + bite * 10)
-          << QPointF(x + w, top + 6) << QPointF(x + w, 200);
-        p.drawPolygon(b);
-        // A few windows still burning.
-        for (int k = 0; k < 4; ++k) {
-            if (noise(i * 4 + k, 5, 85) < 0.55) continue;
-            p.setBrush(QColor(255, 140, 40, 200));
-            p.drawRect(QRectF(x + 2 + noise(i * 4 + k, 6, 85) * (w - 5), top + 16 + k * 9, 2, 2.5));
-            p.setBrush(ruin);
-        }
+    billow(p, {112, 30}, 46, 18, 10, QColor(210, 120, 70), QColor(70, 26, 20), 81, 60);
+    billow(p, {112, 18}, 28, 10, 8, QColor(170, 96, 64), QColor(60, 22, 20), 82, 30);
+    glow(p, {112, 104}, 96, QColor(255, 110, 40, 110));
+    // The world, dark and burning.
+    QImage& big = s.suspend();
+    drawGlobe(big, QPointF(112 * F, 104 * F), 72 * F,
+              {135, 20, QColor(22, 26, 40), QColor(96, 40, 30), false});
+    s.resume();
+    // Fires on the land and the glow of the cities burning.
+    for (int i = 0; i < 22; ++i) {
+        const double a = noise(i, 1, 87) * 6.283, r = 66 * std::sqrt(noise(i, 2, 87));
+        const QPointF at(112 + std::cos(a) * r, 104 + std::sin(a) * r * 0.95);
+        glow(p, at, 4 + 5 * noise(i, 3, 87), QColor(255, 140, 40, 200));
+        p.setBrush(QColor(255, 230, 150));
+        p.drawEllipse(at, 0.8, 0.8);
     }
-    // Rubble in front, with a broken flagpole and a torn purple flag.
-    QPainterPath rubble;
-    rubble.moveTo(0, 224);
-    rubble.lineTo(0, 184);
-    for (int i = 0; i <= 28; ++i) rubble.lineTo(i * 8, 178 + noise(i, 7, 85) * 12);
-    rubble.lineTo(224, 224);
-    rubble.closeSubpath();
-    p.setBrush(QColor(28, 20, 18));
-    p.drawPath(rubble);
-    p.setPen(QPen(QColor(110, 96, 84), 2.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(150, 188), QPointF(176, 128));
-    QPainterPath flag;
-    flag.moveTo(175, 130);
-    flag.cubicTo(186, 136, 192, 134, 204, 142);
-    flag.lineTo(198, 148);
-    flag.lineTo(202, 152);
-    flag.cubicTo(190, 152, 182, 150, 170, 146);
-    flag.closeSubpath();
-    p.setPen(QPen(QColor(40, 0, 50), 0.6));
-    p.setBrush(QColor(110, 20, 140));
-    p.drawPath(flag);
-    // Ash falling.
+    // Cracks across the globe, glowing from within.
+    const std::vector<std::vector<QPointF>> cracks = {
+        {{70, 60}, {86, 78}, {82, 92}, {100, 108}, {96, 122}, {112, 140}},
+        {{150, 70}, {140, 88}, {148, 100}, {132, 116}, {138, 132}},
+        {{100, 108}, {120, 104}, {132, 116}}};
+    for (const auto& crack : cracks) {
+        QPainterPath path;
+        path.moveTo(crack.front());
+        for (std::size_t i = 1; i < crack.size(); ++i) path.lineTo(crack[i]);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 120, 30, 150), 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(path);
+        p.setPen(QPen(QColor(20, 6, 6), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(path);
+    }
+    // Smoke drifting over the world's face, and rising from under the cloud's foot.
+    billow(p, {112, 42}, 34, 9, 8, QColor(90, 56, 46), QColor(30, 18, 18), 88, 30);
+    billow(p, {70, 130}, 40, 12, 9, QColor(70, 50, 46, 200), QColor(26, 18, 18, 200), 83, 26);
+    billow(p, {160, 80}, 30, 10, 8, QColor(70, 50, 46, 200), QColor(26, 18, 18, 200), 84, 20);
+    // The wreath, withered to ash-grey, leaves lost here and there.
+    Wreath withered;
+    withered.light = QColor(140, 120, 100);
+    withered.dark = QColor(50, 36, 30);
+    withered.stemColour = QColor(60, 40, 30);
+    withered.vein = QColor(30, 20, 16);
+    withered.lost = 0x8A4;
+    laurel(p, {112, 108}, 86, true, withered);
+    withered.lost = 0x251;
+    laurel(p, {112, 108}, 86, false, withered);
+    // The ribbon across the foot, black and torn in two.
+    for (int side = -1; side <= 1; side += 2) {
+        p.save();
+        p.setClipRect(side < 0 ? QRectF(0, 0, 106, 224) : QRectF(118, 0, 106, 224));
+        p.translate(0, side < 0 ? 3 : 0);
+        p.rotate(side < 0 ? 1.5 : -1.0);
+        QPainterPath ribbon;
+        ribbon.moveTo(50, 186);
+        ribbon.cubicTo(80, 178, 144, 178, 174, 186);
+        ribbon.lineTo(170, 200);
+        ribbon.cubicTo(142, 192, 82, 192, 54, 200);
+        ribbon.closeSubpath();
+        p.setPen(QPen(QColor(10, 0, 0), 0.8));
+        p.setBrush(ramp({0, 180}, {0, 200}, {{0, QColor(90, 60, 60)}, {1, QColor(20, 10, 12)}}));
+        p.drawPath(ribbon);
+        QPolygonF tail;
+        const double x = 112 + side * 62;
+        tail << QPointF(x, 187) << QPointF(x + side * 14, 190) << QPointF(x + side * 8, 196)
+             << QPointF(x + side * 14, 203) << QPointF(x - side * 2, 200);
+        p.setBrush(QColor(40, 20, 22));
+        p.drawPolygon(tail);
+        p.restore();
+    }
+    // The frayed ends of the tear.
+    p.setPen(QPen(QColor(70, 46, 46), 0.8));
+    for (int i = 0; i < 5; ++i) {
+        p.drawLine(QPointF(106, 182 + i * 3.4), QPointF(108 + (i % 2) * 2, 183.5 + i * 3.4));
+        p.drawLine(QPointF(118, 181 + i * 3.4), QPointF(115 - (i % 2) * 2, 182.5 + i * 3.4));
+    }
+    // The star, dark iron now, cracked through and fallen at the foot of the wreath.
+    p.save();
+    p.translate(112, 214);
+    p.rotate(24);
+    const QLinearGradient sg =
+        ramp({-11, -11}, {11, 11}, {{0, QColor(150, 130, 110)}, {1, QColor(50, 40, 34)}});
+    p.setPen(QPen(QColor(20, 14, 10), 0.7));
+    p.setBrush(sg);
+    p.drawPolygon(star({0, 0}, 9, 3.8));
+    p.setPen(QPen(QColor(10, 6, 6), 0.9));
+    p.drawPolyline(QPolygonF({QPointF(-1, -9), QPointF(1, -3), QPointF(-1.5, 1), QPointF(1.5, 6)}));
+    p.restore();
+    // Embers and ash in the air.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 60; ++i) {
-        p.setBrush(QColor(200, 180, 170, int(60 + 100 * noise(i, 9, 86))));
-        p.drawEllipse(QPointF(noise(i, 10, 86) * 224, noise(i, 11, 86) * 224), 0.5, 0.5);
+    for (int i = 0; i < 90; ++i) {
+        const bool ember = i % 3 == 0;
+        p.setBrush(ember ? QColor(255, 150, 50, int(120 + 120 * noise(i, 9, 86)))
+                         : QColor(200, 180, 170, int(60 + 100 * noise(i, 9, 86))));
+        p.drawEllipse(QPointF(noise(i, 10, 86) * 224, noise(i, 11, 86) * 224), ember ? 0.7 : 0.5,
+                      ember ? 0.7 : 0.5);
     }
     vignette(p, QRectF(0, 0, 224, 224), 14, true);
     return s.result();
