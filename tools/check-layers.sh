@@ -5,6 +5,20 @@
 # one: shell/a.cpp including shell/b.h and shell/b.cpp including shell/a.h is
 # a circle).
 # (The build enforces the first rule too; this names every offence at once.)
+#
+# It also fails when code sets a hook of another folder: a hook is a function
+# pointer or std::function variable at namespace scope, found as an unindented
+# line declaring "(*name)(" or "std::function<...> name" followed by = ; or {.
+# The hook belongs to the folder that defines it (the line without extern);
+# a line "name = ..." in any other folder of game/ is a call from the folder
+# that holds the hook up into the one that sets it, past the layer table. Tests
+# may set hooks (files_testing::stepHook is one): tests/ is not searched. Not
+# seen: hooks kept in a struct, set through a function, or named by a type
+# alias (using Fn = void (*)(); Fn hook;); review catches those. A hook's name
+# is searched as a plain word, so hooks need names no other variable has.
+# tools/check-layers.allow lists known offences still to be removed, one
+# "file name" a line; each is reported without failing, and a line that no
+# longer matches an offence fails, so the list shrinks to nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,4 +54,44 @@ pairs=$(grep -rnoE '^#\s*include\s*"[a-z_]+/[a-z_0-9]+\.h"' game --include='*.h'
 if ! loops=$(tsort <<<"$pairs" 2>&1 >/dev/null) || [[ -n "$loops" ]]; then
   echo "check-layers: files that include each other in a circle:"; echo "$loops"; status=1
 fi
+
+# Hooks as "folder name" pairs, the folder being the one that defines the hook.
+hooks=$(grep -rnE '^[^ (#/][^(]*\([ \t]*\*[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*\)[ \t]*\(|^[^ (#/][^(]*std::function<.*>[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[=;{]' \
+          game --include='*.h' --include='*.cpp' | grep -v ':typedef ' |
+  awk '{
+    split($0, at, ":"); layer = at[1]; sub(/^game\//, "", layer); sub(/\/.*/, "", layer)
+    text = $0; sub(/^[^:]*:[0-9]+:/, "", text)
+    if (match(text, /\([ \t]*\*[ \t]*[A-Za-z_][A-Za-z0-9_]*/)) {
+      name = substr(text, RSTART, RLENGTH); sub(/^\([ \t]*\*[ \t]*/, "", name)
+    } else {
+      match(text, />[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[=;{]/)
+      name = substr(text, RSTART + 1, RLENGTH - 2); gsub(/[ \t]/, "", name)
+    }
+    if (text !~ /^extern / || !(name in owner)) owner[name] = layer
+  } END { for (name in owner) print owner[name], name }' | sort)
+allow=tools/check-layers.allow
+declare -A listed=()
+if [[ -f $allow ]]; then
+  while read -r file name; do
+    [[ -z "$file" || "$file" == \#* ]] || listed["$file $name"]=1
+  done <"$allow"
+fi
+while read -r owner name; do
+  [[ -z "$name" ]] && continue
+  while IFS=: read -r file line _; do
+    if [[ -n "${listed["$file $name"]:-}" ]]; then
+      echo "check-layers: $file:$line: sets $name of game/$owner (allowed for now by $allow)"
+      listed["$file $name"]=seen
+    else
+      echo "check-layers: $file:$line: sets $name of game/$owner, which then calls upwards"
+      status=1
+    fi
+  done < <(grep -rnE "(^|[^A-Za-z0-9_])$name[ \t]*=([^=]|\$)" game --include='*.h' --include='*.cpp' |
+           grep -v "^game/$owner/" || true)
+done <<<"$hooks"
+for entry in "${!listed[@]}"; do
+  if [[ "${listed[$entry]}" != seen ]]; then
+    echo "check-layers: $allow: \"$entry\" is no offence any more; remove the line"; status=1
+  fi
+done
 exit $status
