@@ -4,10 +4,10 @@
 
 #include "app/language.h"
 #include "app/load_game.h"
+#include "app/save_game.h"
 #include "app/save_name.h"
 #include "commands/main_menu.h"
 #include "commands/menu_ids.h"
-#include "core/savefile.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "phases/engine_tick.h"

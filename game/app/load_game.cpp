@@ -1,8 +1,11 @@
 #include "app/load_game.h"
 
+#include <optional>
+
 #include "commands/main_menu.h"
 #include "commands/menu_ids.h"
 #include "core/phase.h"
+#include "core/savefile.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
@@ -20,11 +23,16 @@ void messageBox(StringId caption, StringId text, MessageIcon icon) {
 }  // namespace
 
 LoadResult loadGame(const char* path) {
-    SaveImage s;
-    const LoadResult result = readSaveFile(path, s);
-    if (result == LoadResult::Damaged)
+    // Nothing longer than the largest valid file is ever read.
+    const ReadResult read = host().readWholeFile(path, kSaveSize);
+    if (read.status == ReadStatus::Unreadable) return LoadResult::Unreadable;
+    const std::optional<SaveImage> file =
+        read.status == ReadStatus::Ok ? decodeSaveFile(read.bytes) : std::nullopt;
+    if (!file) {
         messageBox(StringId::ErrorCaption, StringId::Damaged, MessageIcon::Warning);
-    if (result != LoadResult::Loaded) return result;
+        return LoadResult::Damaged;
+    }
+    const SaveImage& s = *file;
     applySaveImage(s);
 
     if (s.version < kSaveVersion)

@@ -6,12 +6,9 @@
 #include <type_traits>
 
 #include "core/city_layout.h"
-#include "core/engine.h"
-#include "core/files.h"
 #include "core/scenario.h"
 #include "core/shift_jis.h"
 #include "core/text.h"
-#include "resources/strings.h"
 
 namespace {
 
@@ -363,12 +360,6 @@ void takeImage(SaveImage s) {
     copyText(game.playerNationName(), s.playerNationName.c_str(), kNameSize);
 }
 
-void messageBox(StringId caption, StringId text, MessageIcon icon) {
-    host().enableToolWindows(false);
-    host().messageBox(loadString(caption), loadString(text), icon, MessageButtons::Ok);
-    host().enableToolWindows(true);
-}
-
 }  // namespace
 
 bool gameWithinSaveRanges() {
@@ -415,38 +406,16 @@ std::optional<SaveImage> decodeSaveFile(std::span<const uint8_t> bytes) {
     return s;
 }
 
-bool saveGame(const char* path) {
-    const std::vector<uint8_t> bytes = encodeSaveFile(host().measureWindowRecords());
-    if (!writeFileSafely(path, bytes)) {
-        messageBox(StringId::ErrorCaption, StringId::SaveFailed, MessageIcon::Warning);
-        return false;
-    }
-    copyText(game.currentFilePath, path, kPathSize);
-    game.dirty = 0;
-    return true;
-}
-
-bool writeAutosave(const char* path) {
+std::vector<uint8_t> encodeAutosaveFile(const WindowRecords& windows) {
     // Taken between two cities' turns, where the order flags of the last
     // turn mean nothing: a game resumed from here starts its city's turn
     // with none, as every turn of the player's starts.
     const uint8_t missile = game.missileSubOrdered, attack = game.attackSubOrdered;
     game.missileSubOrdered = game.attackSubOrdered = 0;
-    const std::vector<uint8_t> bytes = encodeSaveFile(host().measureWindowRecords());
+    std::vector<uint8_t> bytes = encodeSaveFile(windows);
     game.missileSubOrdered = missile;
     game.attackSubOrdered = attack;
-    return writeFileSafely(path, bytes);
-}
-
-LoadResult readSaveFile(const char* path, SaveImage& image) {
-    // Nothing longer than the largest valid file is ever read.
-    const ReadResult read = readSmallFile(path, kSaveSize);
-    if (read.status == ReadStatus::Unreadable) return LoadResult::Unreadable;
-    std::optional<SaveImage> file =
-        read.status == ReadStatus::Ok ? decodeSaveFile(read.bytes) : std::nullopt;
-    if (!file) return LoadResult::Damaged;
-    image = std::move(*file);
-    return LoadResult::Loaded;
+    return bytes;
 }
 
 void applySaveImage(const SaveImage& image) {

@@ -1,6 +1,7 @@
 // Save files (".kvd"): a flat big-endian image of the game state, the places
 // of the tool windows and a one-byte checksum. Version 258 is written;
-// versions 256 to 258 are read.
+// versions 256 to 258 are read. Only bytes and the game here: the files
+// themselves are the host's, the messages about them the caller's.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "host/host.h"
+#include "layout/window_records.h"
 
 constexpr int16_t kSaveVersion = 258;
 constexpr std::size_t kSaveSize = 3240;     // versions 257 and 258
@@ -49,22 +50,9 @@ std::optional<SaveImage> decodeSaveFile(std::span<const uint8_t> bytes);
 // can produce, and all that a loaded file may contain.
 bool gameWithinSaveRanges();
 
-// Writes the current game to `path` without ever destroying the previous
-// file: a temporary file beside it is written, flushed and renamed over it.
-// On failure the player is told, and nothing in the game changes.
-bool saveGame(const char* path);
-
-// Writes the current game to the autosave file `path`, as safely as
-// saveGame, but leaving `dirty` and the game's own file alone and telling
-// the player nothing: the next month tries again.
-bool writeAutosave(const char* path);
-
-enum class LoadResult { Loaded, Unreadable, Damaged };
-
-// Reads and checks the save file `path` into `image`; nothing in the game
-// changes. Unreadable: not a regular file that can be read; Damaged: too
-// long, a wrong checksum or length, or a figure out of range.
-LoadResult readSaveFile(const char* path, SaveImage& image);
+// The autosave's bytes: the current game as encodeSaveFile gives it, taken
+// between two cities' turns.
+std::vector<uint8_t> encodeAutosaveFile(const WindowRecords& windows);
 
 // Replaces the saved parts of the game with the file's.
 void applySaveImage(const SaveImage& image);

@@ -8,15 +8,16 @@
 
 #include "app/commands.h"
 #include "app/input.h"
+#include "app/save_game.h"
 #include "app/startup.h"
 #include "commands/click_router.h"
 #include "core/engine.h"
 #include "core/rules.h"
-#include "core/savefile.h"
 #include "core/state.h"
-#include "headless/headless_host.h"
+#include "headless/null_host.h"
 #include "headless/png.h"
 #include "headless/sim_script.h"
+#include "layout/window_places.h"
 #include "phases/engine_tick.h"
 #include "phases/paint.h"
 #include "resources/strings.h"
@@ -479,15 +480,14 @@ class Sim {
             // The date and the report stand over the map where the game's
             // window places them (client coordinates of the game area): a
             // screenshot shows them when they are shown.
-            const struct {
-                WindowId id;
-                int x, y;
-            } over[] = {{WindowId::Date, 232, 30}, {WindowId::Report, 160, 24}};
-            for (const auto& o : over) {
-                const auto shown = host_.shown.find(o.id);
+            static_assert(windowPlace(WindowId::Date).origin == PlaceOrigin::GameArea &&
+                          windowPlace(WindowId::Report).origin == PlaceOrigin::GameArea);
+            for (WindowId id : {WindowId::Date, WindowId::Report}) {
+                const auto shown = host_.shown.find(id);
                 if (shown == host_.shown.end() || !shown->second) continue;
-                paintWindow(o.id);
-                const Surface& w = windowSurface(o.id);
+                const WindowPlace o = windowPlace(id);
+                paintWindow(id);
+                const Surface& w = windowSurface(id);
                 for (int y = 0; y < w.height && o.y + y < s.height; ++y)
                     for (int x = 0; x < w.width && o.x + x < s.width; ++x)
                         s.pixels[size_t((o.y + y) * s.width + o.x + x)] =
@@ -512,7 +512,7 @@ class Sim {
     bool routing_ = false;  // a press is being routed: its loops may read the script
     std::ostream& out_;
     std::ostream& err_;
-    HeadlessHost host_;
+    NullHost host_;
     int monthsDone_ = 0;
     std::string reason_;
     std::function<void(int)> afterMonth_;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/files.h"
 #include "core/state.h"
+#include "posix/files.h"
 
 namespace {
 

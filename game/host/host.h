@@ -2,12 +2,15 @@
 // host implement it; the game reaches the one in use through host().
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
-// The windows of the game.
-enum class WindowId { Main, CityList, Market, TenKey, Date, Report, TitleDialog };
+#include "host/whole_file.h"
+#include "layout/window_id.h"
+#include "layout/window_records.h"
 
 enum class MessageIcon { Information, Warning, Error, Question };
 enum class CursorShape { Arrow, Game };  // Game: the program's own pointer (cursor 155)
@@ -21,18 +24,6 @@ struct PointerState {
 };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
-
-// Where the tool windows stand, as a save file records them: the screen
-// position of each window's client area (top, left), the city list's top
-// moved down by 19 and its size in the file's encoding.
-struct WindowRecords {
-    int16_t mainTop = 0, mainLeft = 0;
-    int16_t tenKeyTop = 0, tenKeyLeft = 0;
-    int16_t listTop = 0, listLeft = 0;
-    int16_t listHeightValue = 0, listWidthValue = 0;
-    int16_t marketTop = 0, marketLeft = 0;
-    friend bool operator==(const WindowRecords&, const WindowRecords&) = default;
-};
 
 class Host {
   public:
@@ -120,6 +111,17 @@ class Host {
     // Where the game keeps its copy of the game at every month's start, or
     // an empty text when it keeps none.
     virtual std::string autosavePath() = 0;
+
+    // Files, read and written whole. Reading takes a regular file of at
+    // most `limit` bytes (anything else is Unreadable or TooLong), never
+    // blocks on a pipe or a device and never reads more than `limit` + 1
+    // bytes. Writing leaves the file with either its old contents or all of
+    // the new ones, whenever the program is killed, and the new ones are
+    // kept for good when it returns true; a symbolic link is followed, an
+    // existing file keeps its mode, and anything but a plain file under the
+    // name is never replaced.
+    virtual ReadResult readWholeFile(const std::string& path, std::size_t limit) = 0;
+    virtual bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes) = 0;
 
     // Ends the program once the current command has returned (after Exit).
     virtual void quitProgram() = 0;

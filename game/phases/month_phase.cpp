@@ -32,7 +32,9 @@ void shuffle() {
     // The month's order of turns is drawn: a game resumed from here plays
     // this month as it would have gone on.
     const std::string autosave = host().autosavePath();
-    if (!autosave.empty()) writeAutosave(autosave.c_str());
+    // One that cannot be written is tried again next month.
+    if (!autosave.empty())
+        host().writeWholeFile(autosave, encodeAutosaveFile(host().measureWindowRecords()));
 }
 
 void nextCity() {

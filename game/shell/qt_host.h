@@ -1,6 +1,11 @@
 // The game's platform on Qt: the main window with its menu, the tool
 // windows, the engine timer, presentation through the game palette,
-// tracking-loop input, dialogs and help.
+// tracking-loop input, dialogs and help. One class, its parts in files by
+// concern: qt_host.cpp (the windows, menu commands, presentation, sound),
+// qt_host_timer.cpp (the engine's timer), qt_host_layout.cpp (window places,
+// scale and the records a save file keeps), qt_host_input.cpp (keys, mouse
+// and tracking loops), qt_host_dialogs.cpp (modal dialogs and help),
+// qt_host_files.cpp (folders and whole files).
 #pragma once
 
 #include <QCursor>
@@ -15,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "app/window_records.h"
 #include "host/host.h"
@@ -114,6 +120,8 @@ class QtHost : public QObject, public Host {
     std::string programDirectory() override;
     std::string saveDirectory() override;
     std::string autosavePath() override;
+    ReadResult readWholeFile(const std::string& path, std::size_t limit) override;
+    bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes) override;
     void quitProgram() override;
     void playTune(int tune, bool loop) override;
     void stopTune() override;

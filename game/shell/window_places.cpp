@@ -2,35 +2,22 @@
 
 #include <algorithm>
 
+#include "layout/window_places.h"
 #include "shell/stage.h"
 
 namespace {
 
-// The title dialog's middle stands this far below the main window's.
-constexpr int kTitleDialogDrop = 110;
-
 // The place as the game's layout gives it.
 QPoint layoutPlace(WindowId window, QRect mainFrame, QRect area, QMargins frame, QSize size) {
     const int s = scaleOf(area);
-    const QPoint border(frame.left(), frame.top());
-    switch (window) {
-        case WindowId::CityList:
-            return mainFrame.topLeft() + QPoint(6, 26) * s - border;
-        case WindowId::Market:
-            return mainFrame.topLeft() + QPoint(26, 46) * s - border;
-        case WindowId::TenKey:
-            return area.topLeft() + QPoint(541, 4) * s - border;
-        case WindowId::Date:
-            return area.topLeft() + QPoint(232, 30) * s - border;
-        case WindowId::Report:
-            return area.topLeft() + QPoint(160, 24) * s - border;
-        case WindowId::TitleDialog:
-            return {mainFrame.center().x() - size.width() / 2,
-                    mainFrame.center().y() + kTitleDialogDrop * s - size.height() / 2};
-        case WindowId::Main:
-            break;
-    }
-    return mainFrame.topLeft();
+    if (window == WindowId::TitleDialog)
+        return {mainFrame.center().x() - size.width() / 2,
+                mainFrame.center().y() + kTitleDialogDrop * s - size.height() / 2};
+    if (window == WindowId::Main) return mainFrame.topLeft();
+    const WindowPlace place = windowPlace(window);
+    const QPoint origin =
+        place.origin == PlaceOrigin::GameArea ? area.topLeft() : mainFrame.topLeft();
+    return origin + QPoint(place.x, place.y) * s - QPoint(frame.left(), frame.top());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/save_game.h"
 #include "app/save_name.h"
 #include "commands/main_menu.h"
 #include "commands/menu_ids.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "headless/headless_host.h"
+#include "headless/null_host.h"
 #include "headless/sim.h"
 #include "phases/engine_tick.h"
 #include "resolution/computer_world.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // Ticks the engine until the month after this one begins.
-void playMonth(HeadlessHost& host) {
+void playMonth(NullHost& host) {
     const int month = game.month;
     while (!(game.month != month && game.phase == Phase::Month && game.phaseStep == 0)) {
         if (game.resumeTime > host.now) host.now = game.resumeTime;
@@ -30,7 +30,7 @@ void playMonth(HeadlessHost& host) {
 // Argument 1: every picture drawn, as the game draws it; 0: none, as
 // korvane-sim plays without a screenshot.
 void BM_ComputerMonth(benchmark::State& state) {
-    HeadlessHost host;
+    NullHost host;
     setHost(&host);
     loadGraphics();
     setDrawingEnabled(state.range(0) != 0);

@@ -7,7 +7,7 @@ namespace {
 
 int calls = 0;
 bool timerAliveInHandler = false;
-HeadlessHost* currentHost = nullptr;
+TestHost* currentHost = nullptr;
 
 void countingHandler() {
     ++calls;

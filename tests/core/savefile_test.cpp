@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "app/load_game.h"
+#include "app/save_game.h"
 #include "commands/menu_ids.h"
 #include "core/scenario.h"
 #include "core/shift_jis.h"

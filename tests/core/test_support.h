@@ -11,8 +11,8 @@
 
 #include "core/scenario.h"
 #include "core/state.h"
-#include "headless/headless_host.h"
 #include "phases/engine_tick.h"
+#include "support/test_host.h"
 
 class GameTest : public ::testing::Test {
   protected:
@@ -26,7 +26,7 @@ class GameTest : public ::testing::Test {
         phaseHandlers = saved_handlers_;
         setHost(nullptr);
     }
-    HeadlessHost host;
+    TestHost host;
 
   private:
     std::array<PhaseHandler, kPhaseCount> saved_handlers_{};

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/load_game.h"
+#include "app/save_game.h"
 #include "app/startup.h"
 #include "commands/menu_ids.h"
 #include "core/savefile.h"

@@ -25,6 +25,7 @@
 
 #include "app/language.h"
 #include "app/load_game.h"
+#include "app/save_game.h"
 #include "app/startup.h"
 #include "commands/menu_ids.h"
 #include "commands/selection.h"

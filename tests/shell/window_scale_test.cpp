@@ -15,6 +15,7 @@
 #include "app/window_size.h"
 #include "commands/menu_ids.h"
 #include "core/state.h"
+#include "layout/window_places.h"
 #include "phases/engine_tick.h"
 #include "shell/full_screen.h"
 #include "shell/main_window.h"
@@ -45,24 +46,6 @@ QSize baseSize(WindowId id, QSize listSize) {
     }
 }
 
-// Each window's client place as the game's window layout gives it: from
-// the game area (owned pad and floating windows) or from the main window's
-// frame (city list, market), in game pixels.
-QPoint placeOf(WindowId id) {
-    switch (id) {
-        case WindowId::TenKey:
-            return {541, 4};
-        case WindowId::Date:
-            return {232, 30};
-        case WindowId::Report:
-            return {160, 24};
-        case WindowId::CityList:
-            return {6, 26};
-        default:
-            return {26, 46};
-    }
-}
-
 }  // namespace
 
 class WindowScaleTest : public QObject {
@@ -83,8 +66,9 @@ class WindowScaleTest : public QObject {
         const int caption = main().geometry().top() - frame.y();
         for (WindowId id : kToolWindows) {
             const QRect client = window(id)->geometry();
-            const bool owned = id != WindowId::CityList && id != WindowId::Market;
-            const QPoint at = (owned ? area.topLeft() : frame) + placeOf(id) * scale;
+            const WindowPlace place = windowPlace(id);
+            const QPoint origin = place.origin == PlaceOrigin::GameArea ? area.topLeft() : frame;
+            const QPoint at = origin + QPoint(place.x, place.y) * scale;
             QCOMPARE(client.topLeft(), QPoint(at.x(), std::max(at.y(), area.top() + caption)));
             QCOMPARE(client.size(), baseSize(id, listSize) * scale);
             QVERIFY(main().screen()->availableGeometry().contains(window(id)->frameGeometry()));

@@ -16,13 +16,13 @@
 namespace {
 
 // The headless host, counting the stops of effects too.
-class RecordingHost : public HeadlessHost {
+class RecordingHost : public TestHost {
   public:
     void stopEffect() override { ++effectStops; }
     MessageAnswer messageBox(const std::string& caption, const std::string& text, MessageIcon icon,
                              MessageButtons buttons) override {
         enabledDuringBox = toolWindowsEnabled;
-        return HeadlessHost::messageBox(caption, text, icon, buttons);
+        return TestHost::messageBox(caption, text, icon, buttons);
     }
     int effectStops = 0;
     bool enabledDuringBox = true;

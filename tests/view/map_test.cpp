@@ -15,10 +15,10 @@
 namespace {
 
 // Records the screen's left map column at every presented frame.
-class SlideHost : public HeadlessHost {
+class SlideHost : public TestHost {
   public:
     void present(WindowId window) override {
-        HeadlessHost::present(window);
+        TestHost::present(window);
         if (window == WindowId::Main) frames.push_back(windowSurface(WindowId::Main).at(0, 0));
     }
     std::vector<int> frames;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "headless/headless_host.h"
+#include "support/test_host.h"
 #include "view/graphics.h"
 #include "view/surface.h"
 
@@ -17,7 +17,7 @@ class ViewTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
     Surface& screen() { return windowSurface(WindowId::Main); }
-    HeadlessHost host;
+    TestHost host;
 };
 
 // Writes the surface through the game palette (what the player sees),

@@ -5,7 +5,7 @@
 
 #include "core/scenario.h"
 #include "core/state.h"
-#include "headless/headless_host.h"
+#include "headless/null_host.h"
 #include "phases/paint.h"
 #include "view/graphics.h"
 #include "view/surface.h"
@@ -28,7 +28,7 @@ struct Game {
         releaseGraphics();
         setHost(nullptr);
     }
-    HeadlessHost host;
+    NullHost host;
 };
 
 void redraw(benchmark::State& state, Phase phase, int16_t inputMode, int16_t infoMode) {

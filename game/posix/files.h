@@ -1,23 +1,14 @@
-// Reading and writing whole small files, safely: a file the player hands us
-// may be anything (a folder, a device, a pipe, a huge file), and a file we
-// write must never be left half written.
+// Reading and writing whole small files on a POSIX system, safely: a file
+// the player hands us may be anything (a folder, a device, a pipe, a huge
+// file), and a file we write must never be left half written. The file
+// service of the Linux hosts (the Qt shell, the headless host).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
-enum class ReadStatus {
-    Ok,
-    Unreadable,  // missing, not permitted, not a regular file, or a read error
-    TooLong,     // longer than the caller's limit
-};
-
-struct ReadResult {
-    ReadStatus status = ReadStatus::Unreadable;
-    std::vector<uint8_t> bytes;
-};
+#include "host/whole_file.h"
 
 // Reads a regular file of at most `limit` bytes. Never blocks on a pipe or a
 // device, never reads more than `limit` + 1 bytes, never throws.

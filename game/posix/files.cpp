@@ -1,4 +1,4 @@
-#include "core/files.h"
+#include "posix/files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,11 +1,10 @@
-#include "headless/headless_host.h"
-
-#include <algorithm>
+#include "headless/null_host.h"
 
 #include "phases/engine_tick.h"
+#include "posix/files.h"
 #include "view/surface.h"
 
-uint32_t HeadlessHost::createEngineTimer(uint32_t periodMs) {
+uint32_t NullHost::createEngineTimer(uint32_t periodMs) {
     timerId = nextTimerId++;
     if (nextTimerId == 0) nextTimerId = 1;
     timerPeriod = periodMs;
@@ -15,26 +14,20 @@ uint32_t HeadlessHost::createEngineTimer(uint32_t periodMs) {
     return timerId;
 }
 
-void HeadlessHost::destroyEngineTimer(uint32_t id) {
+void NullHost::destroyEngineTimer(uint32_t id) {
     if (id != timerId) return;
     timerId = 0;
     engineResting = false;
     restUntil.reset();
 }
 
-MessageAnswer HeadlessHost::messageBox(const std::string& caption, const std::string& text,
-                                       MessageIcon icon, MessageButtons buttons) {
+MessageAnswer NullHost::messageBox(const std::string& caption, const std::string& text,
+                                   MessageIcon icon, MessageButtons buttons) {
     messages.push_back({caption, text, icon});
-    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
 }
 
-void HeadlessHost::applyWindowRecords(const WindowRecords& records, bool withMarket) {
-    appliedRecords = records;
-    appliedWithMarket = withMarket;
-    ++applyCount;
-}
-
-bool HeadlessHost::tick() {
+bool NullHost::tick() {
     if (timerId == 0) return false;
     if (int32_t(timerDue - now) > 0) now = timerDue;
     timerDue = now + timerPeriod;
@@ -44,7 +37,7 @@ bool HeadlessHost::tick() {
     return true;
 }
 
-PointerState HeadlessHost::pollPointer(WindowId) {
+PointerState NullHost::pollPointer(WindowId) {
     constexpr int kIdlePollLimit = 10000;
     if (pointerRests == 0 && pointerQueue.empty() && pointerFeed) pointerFeed();
     if (pointerRests > 0) {
@@ -64,23 +57,14 @@ PointerState HeadlessHost::pollPointer(WindowId) {
     return pointer;
 }
 
-void HeadlessHost::present(WindowId window) {
-    std::vector<ScreenRect> changed = windowSurface(window).takeChanged();
-    if (changed.empty()) return;
-    ++presents[window];
-    lastPresented[window] = std::move(changed);
+void NullHost::present(WindowId window) {
+    windowSurface(window).takeChanged();
 }
 
-void HeadlessHost::setGamePalette(const uint32_t (&rgb)[256]) {
-    std::copy_n(rgb, 256, palette);
+ReadResult NullHost::readWholeFile(const std::string& path, std::size_t limit) {
+    return readSmallFile(path.c_str(), limit);
 }
 
-MessageAnswer HeadlessHost::askAbandon(AbandonQuestion question) {
-    abandonQuestions.push_back(question);
-    return abandonAnswer;
-}
-
-std::string HeadlessHost::saveFileDialog(const std::string& initialPath) {
-    saveDialogInitial = initialPath;
-    return savePath;
+bool NullHost::writeWholeFile(const std::string& path, std::span<const uint8_t> bytes) {
+    return writeFileSafely(path.c_str(), bytes);
 }

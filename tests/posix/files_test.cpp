@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
 #include "core/test_support.h"
+#include "posix/files.h"
 
 namespace fs = std::filesystem;
 
