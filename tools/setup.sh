@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need, only when missing.
-# Usage: tools/setup.sh [--dev]   (--dev adds what the tests and screenshots use)
+# Usage: tools/setup.sh [--dev] [--web]
+#   --dev adds what the tests and screenshots use; --web what the browser
+#   edition is built with (and, with --dev, the browser its tests drive).
 set -euo pipefail
+dev=0 web=0
+for a in "$@"; do
+  case "$a" in
+    --dev) dev=1 ;;
+    --web) web=1 ;;
+    *) echo "usage: tools/setup.sh [--dev] [--web]" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -15,7 +25,14 @@ packages=(
 # 140 MB; without it the tunes play through TimGM6mb). Installed for playing,
 # only named for building and testing.
 recommended=(fluid-soundfont-gm)
-if [[ "${1:-}" != "--dev" ]]; then
+if ((web)); then
+  packages=(emscripten cmake ninja-build)
+  # Node.js runs the compiler's optimizer, korvane-sim.js and the tests; a
+  # newer Node.js from elsewhere, which brings its own npm, is kept.
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+  ((dev)) && packages+=(chromium imagemagick)
+elif ((!dev)); then
   packages+=("${recommended[@]}")
 else
   for p in "${recommended[@]}"; do
@@ -23,7 +40,7 @@ else
       echo "setup: $p is recommended for fuller music (apt-get install $p)"
   done
 fi
-if [[ "${1:-}" == "--dev" ]]; then
+if ((dev && !web)); then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
              clang-format xvfb xauth xdotool x11-utils imagemagick openbox
              lintian desktop-file-utils appstream

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite: once in a
-# normal build with warnings as errors, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# normal build with warnings as errors, then the browser edition's tests,
+# then once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh --dev
@@ -34,6 +34,8 @@ for target in "${fuzz_targets[@]}"; do
 done
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The browser edition, compared with the native build above.
+bash tools/web.sh --test
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCHMARKS=OFF
 # A longer soak under the sanitizers: games from every city under several
 # seeds and ten-year games, the rules' invariants checked after every month.

@@ -1,10 +1,16 @@
 #include "core/shift_jis.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 
+#include "core/cp932.h"
+
+#ifndef __EMSCRIPTEN__
+#include <iconv.h>
+#endif
+
 namespace {
+
+#ifndef __EMSCRIPTEN__
 
 // Converts one whole input; false when iconv rejects a byte sequence.
 bool convert(const char* to, const char* from, std::string_view in, std::string& out) {
@@ -22,6 +28,28 @@ bool convert(const char* to, const char* from, std::string_view in, std::string&
     return ok && srcLeft == 0;
 }
 
+std::optional<std::string> charToCp932(std::string_view utf8) {
+    std::string out;
+    if (!convert("CP932", "UTF-8", utf8, out)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> toUtf8(std::string_view sjis) {
+    std::string out;
+    if (!convert("UTF-8", "CP932", sjis, out)) return std::nullopt;
+    return out;
+}
+#else
+// The browser's iconv has no CP932: the table gives the same bytes.
+std::optional<std::string> charToCp932(std::string_view utf8) {
+    return utf8CharToCp932(utf8);
+}
+
+std::optional<std::string> toUtf8(std::string_view sjis) {
+    return cp932ToUtf8(sjis);
+}
+#endif
+
 std::size_t utf8CharLength(unsigned char lead) {
     if (lead < 0x80) return 1;
     if ((lead & 0xE0) == 0xC0) return 2;
@@ -33,11 +61,11 @@ std::size_t utf8CharLength(unsigned char lead) {
 }  // namespace
 
 std::string utf8ToShiftJis(std::string_view utf8, std::size_t limit) {
-    std::string result, piece;
+    std::string result;
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t len =
             std::min(utf8CharLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
-        if (!convert("CP932", "UTF-8", utf8.substr(i, len), piece)) piece.assign(1, '?');
+        const std::string piece = charToCp932(utf8.substr(i, len)).value_or("?");
         if (result.size() + piece.size() > limit) break;
         result += piece;
         i += len;
@@ -46,7 +74,5 @@ std::string utf8ToShiftJis(std::string_view utf8, std::size_t limit) {
 }
 
 std::optional<std::string> shiftJisToUtf8(std::string_view sjis) {
-    std::string out;
-    if (!convert("UTF-8", "CP932", sjis, out)) return std::nullopt;
-    return out;
+    return toUtf8(sjis);
 }

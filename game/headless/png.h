@@ -1,8 +1,9 @@
-// Writes an 8-bit picture of palette indices as an RGB PNG through a palette.
+// An 8-bit picture of palette indices as the bytes of an RGB PNG.
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <vector>
 
-bool writeIndexedPng(const std::string& path, int width, int height, const uint8_t* pixels,
-                     const uint32_t (&palette)[256]);
+std::optional<std::vector<uint8_t>> encodeIndexedPng(int width, int height, const uint8_t* pixels,
+                                                     const uint32_t (&palette)[256]);

@@ -30,7 +30,7 @@ namespace {
 
 // A run in which nothing moves for this many ticks (about a virtual hour)
 // has stalled.
-constexpr long kStallTicks = 72'000;
+constexpr int64_t kStallTicks = 72'000;
 constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
 
 constexpr char kHelp[] = R"(Usage:
@@ -84,14 +84,6 @@ struct Options {
     Language language = Language::Japanese;
 };
 
-std::optional<long> parseNumber(const std::string& text, long lo, long hi) {
-    long v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi)
-        return std::nullopt;
-    return v;
-}
-
 // Parses the command line; on a mistake writes one line to `err`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
@@ -103,7 +95,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
         }
         const std::string& value = args[++i];
         if (a == "--seed" || a == "--months" || a == "--city") {
-            const long hi = a == "--seed" ? 0xFFFFFFFFL : a == "--city" ? kCityCount - 1 : 100000L;
+            // (Fixed widths: `long` is 32 bits on some platforms, the browser's too.)
+            const int64_t hi = a == "--seed"   ? int64_t{0xFFFFFFFF}
+                               : a == "--city" ? kCityCount - 1
+                                               : 100000;
             auto v = parseNumber(value, 0, hi);
             if (!v) {
                 err << "korvane-sim: " << a << " needs a whole number from 0 to " << hi << ", not '"
@@ -304,7 +299,7 @@ class Sim {
 
     // Runs ticks until a tick changes nothing while no pause is pending.
     void waitForInput() {
-        for (long idle = 0; idle < kStallTicks;) {
+        for (int64_t idle = 0; idle < kStallTicks;) {
             const Fingerprint before = fingerprint();
             tick();
             if (fingerprint() != before || enginePaused(host_.now)) {
@@ -493,8 +488,9 @@ class Sim {
                         s.pixels[size_t((o.y + y) * s.width + o.x + x)] =
                             w.pixels[size_t(y * w.width + x)];
             }
-            if (!writeIndexedPng(*o_.screenshot, s.width, s.height, s.pixels.data(),
-                                 gamePaletteColours())) {
+            const auto png =
+                encodeIndexedPng(s.width, s.height, s.pixels.data(), gamePaletteColours());
+            if (!png || !host_.writeWholeFile(*o_.screenshot, *png)) {
                 err_ << "korvane-sim: cannot write " << *o_.screenshot << "\n";
                 return 1;
             }
@@ -520,7 +516,7 @@ class Sim {
     // While the policy plays: the turn last seen, and the ticks since it began.
     bool policy_ = false;
     std::pair<int16_t, int16_t> turn_{-1, -1};
-    long turnTicks_ = 0;
+    int64_t turnTicks_ = 0;
 };
 
 }  // namespace

@@ -9,15 +9,15 @@
 #include "core/state.h"
 #include "posix/files.h"
 
-namespace {
-
-std::optional<long> parseNumber(std::string_view text, long lo, long hi) {
-    long v = 0;
+std::optional<int64_t> parseNumber(std::string_view text, int64_t lo, int64_t hi) {
+    int64_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi)
         return std::nullopt;
     return v;
 }
+
+namespace {
 
 // The white space that separates the words of a line.
 bool isSpace(char c) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ std::optional<std::vector<ScriptLine>> parseScript(std::string_view text, std::s
 // parses it. On a mistake returns nothing and sets `error` to one line
 // without a newline ("PATH:N: ..." for a line of the script).
 std::optional<std::vector<ScriptLine>> readScript(const std::string& path, std::string& error);
+
+// The whole of `text` as a decimal number from `lo` to `hi`, or nothing.
+std::optional<int64_t> parseNumber(std::string_view text, int64_t lo, int64_t hi);
 
 // `text` as an error message may quote it: at most `limit` characters, "..."
 // after a cut, and every control character, byte that is not UTF-8, or

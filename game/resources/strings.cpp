@@ -26,8 +26,12 @@ constexpr NumberedText kTexts[] = {
 #undef KORVANE_STRING_BASE
 };
 
-static_assert(std::ranges::adjacent_find(kTexts, std::ranges::greater_equal{}, &NumberedText::id) ==
-                  std::end(kTexts),
+// (std::adjacent_find and std::lower_bound rather than their ranges forms,
+// which not every standard library of the browser's compiler has.)
+static_assert(std::adjacent_find(std::begin(kTexts), std::end(kTexts),
+                                 [](const NumberedText& a, const NumberedText& b) {
+                                     return a.id >= b.id;
+                                 }) == std::end(kTexts),
               "the table must be sorted by number, each number once");
 
 Language language = Language::Japanese;
@@ -58,7 +62,8 @@ const char* loadString(StringId first, int offset) {
 
 const char* loadString(Language l, StringId first, int offset) {
     const int id = static_cast<int>(first) + offset;
-    const auto* it = std::ranges::lower_bound(kTexts, id, {}, &NumberedText::id);
+    const auto* it = std::lower_bound(std::begin(kTexts), std::end(kTexts), id,
+                                      [](const NumberedText& t, int n) { return t.id < n; });
     if (it == std::end(kTexts) || it->id != id) return "";
     return l == Language::English ? it->english : it->japanese;
 }

@@ -1,6 +1,7 @@
 // The scripted replays in replays/ played by korvane-sim on saved games made
 // here: the effects of the player's nuclear, submarine and diplomacy
 // commands must be in the file it writes.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +61,10 @@ class WeaponsSimTest : public GameTest {
             std::ofstream f(in, std::ios::binary);
             f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         }
+        // The browser edition's tests play the same replays on the same games.
+        if (const char* keep = std::getenv("KORVANE_REPLAY_INPUTS"))
+            fs::copy_file(in, fs::path(keep) / fs::path(script).replace_extension(".kvd"),
+                          fs::copy_options::overwrite_existing);
         // The same arguments with a screenshot and without one.
         std::vector<std::string> drawn = more, unseen;
         for (std::size_t i = 0; i < more.size(); ++i)
