@@ -1,7 +1,5 @@
 #include "shell/dialogs.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,17 +14,13 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "core/shift_jis.h"
+#include "app/nation_name.h"
 #include "resources/embedded.h"
 #include "resources/strings.h"
-#include "view/drawing.h"
-#include "view/status_panel.h"
 
 namespace {
 
 constexpr int kVersionPicture = 125;
-// A save file keeps the name with "国" (2 bytes) in 255 bytes of Shift-JIS.
-constexpr int kNameShiftJisLimit = 253;
 
 QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -37,22 +31,15 @@ Qt::WindowFlags fixedDialogFlags() {
            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
-// Keeps the nation name to what a save file can hold and the battle panel
-// shows whole: Shift-JIS characters only, at most 253 bytes of them, and
-// with "国" no wider than the panel's name fields.
+// Keeps the nation name to what the game accepts, refusing the keystroke
+// that would make it otherwise.
 class NationNameValidator : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        const std::string utf8 = input.toStdString();
-        const std::string sjis = utf8ToShiftJis(utf8, std::size_t(-1));
-        // Characters Shift-JIS lacks come back as '?'.
-        unstorable =
-            std::count(sjis.begin(), sjis.end(), '?') != std::count(utf8.begin(), utf8.end(), '?');
-        if (unstorable) return Invalid;
-        if (sjis.size() > kNameShiftJisLimit) return Invalid;
-        if (textWidth(utf8 + loadString(StringId::NationSuffix)) > kNationNameWidth) return Invalid;
-        return Acceptable;
+        const NameCheck check = checkNationName(input.toStdString());
+        unstorable = check == NameCheck::Unstorable;
+        return check == NameCheck::Acceptable ? Acceptable : Invalid;
     }
     // Whether the last text refused had a character the save file cannot hold.
     mutable bool unstorable = false;

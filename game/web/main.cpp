@@ -1,0 +1,170 @@
+// The browser edition's entry points: the page calls these, one at a time
+// and never while one of them waits for the page (game/web/page/engine.js).
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/language.h"
+#include "app/menu_bar_items.h"
+#include "app/startup.h"
+#include "commands/menu_ids.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "phases/engine_tick.h"
+#include "resources/strings.h"
+#include "view/map_geometry.h"
+#include "view/menu_table.h"
+#include "web/game_input.h"
+#include "web/web_host.h"
+
+namespace {
+
+WebHost* webHost = nullptr;
+
+// The page's texts as JSON strings.
+std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string menuJson(const std::vector<MenuNode>& nodes) {
+    std::string out = "[";
+    for (const MenuNode& n : nodes) {
+        if (out.size() > 1) out += ',';
+        switch (n.kind) {
+            case MenuNode::Kind::Separator:
+                out += "{\"separator\":true}";
+                break;
+            case MenuNode::Kind::Menu:
+                out += "{\"text\":" + quoted(n.text) + ",\"items\":" + menuJson(n.children) + "}";
+                break;
+            case MenuNode::Kind::Item:
+                out += "{\"text\":" + quoted(n.text) + ",\"id\":" + std::to_string(n.id) +
+                       ",\"checkable\":" + (n.checkable ? "true" : "false") + "}";
+                break;
+        }
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+extern "C" {
+
+// What the page builds before the game starts, in the language `language`
+// ("ja" or "en"): the menu bar, the title dialog's buttons and the command
+// ids the page handles itself.
+EMSCRIPTEN_KEEPALIVE const char* korvane_describe(const char* language) {
+    setLanguage(languageFromCode(language).value_or(Language::Japanese));
+    static std::string json;
+    json = "{\"menuBar\":" + menuJson(menuBarItems()) + ",\"title\":[" +
+           quoted(loadString(StringId::MenuNewGame)) + "," +
+           quoted(loadString(StringId::TitleOpen)) + "," + quoted(loadString(StringId::MenuExit)) +
+           "],\"caption\":" + quoted(loadString(StringId::MainCaption)) +
+           ",\"ids\":{\"newGame\":" + std::to_string(kMenuNewGame) +
+           ",\"open\":" + std::to_string(kMenuOpen) + ",\"exit\":" + std::to_string(kMenuExit) +
+           ",\"fullScreen\":" + std::to_string(kMenuFullScreen) +
+           ",\"help\":" + std::to_string(kMenuHelp) +
+           ",\"scale1\":" + std::to_string(kMenuWindowScale1) +
+           ",\"scale3\":" + std::to_string(kMenuWindowScale3) + "}}";
+    return json.c_str();
+}
+
+// The main window comes up: the game is created, seeded with `seed` when it
+// is not negative (as korvane-sim seeds it) and its first picture shown.
+EMSCRIPTEN_KEEPALIVE void korvane_start(const char* language, double seed) {
+    const Language l = languageFromCode(language).value_or(Language::Japanese);
+    setLanguage(l);
+    languageSetting = l;
+    webHost = new WebHost;
+    onCreate();
+    if (seed >= 0) setRandomSeed(uint32_t(seed));
+    webHost->refreshWindows();
+}
+
+EMSCRIPTEN_KEEPALIVE void korvane_tick() {
+    if (webHost->engineTimerId() == 0) return;
+    engineTick(webHost->engineTimerId());
+    webHost->refreshWindows();
+}
+
+// The pointer on a window (WindowId), in its game pixels.
+EMSCRIPTEN_KEEPALIVE void korvane_press(int window, int x, int y) {
+    switch (WindowId(window)) {
+        case WindowId::Main:
+            onLeftButtonDown(x, y, webHost->tickCount());
+            break;
+        case WindowId::TenKey:
+            onTenKeyButtonDown(x, y);
+            break;
+        case WindowId::Date:
+        case WindowId::Report:
+            onFloatingWindowClick();
+            break;
+        default:
+            break;
+    }
+    webHost->refreshWindows();
+}
+
+EMSCRIPTEN_KEEPALIVE void korvane_move(int window, int x, int y) {
+    if (WindowId(window) == WindowId::Main)
+        onMouseMove(x, y);
+    else if (WindowId(window) == WindowId::TenKey)
+        onTenKeyMouseMove();
+    webHost->refreshWindows();
+}
+
+// A key (GameKey) and the character it types (0 for none).
+EMSCRIPTEN_KEEPALIVE void korvane_key(int key, int ch) {
+    onKeyDown(GameKey(key));
+    if (ch) onChar(char(ch));
+    webHost->refreshWindows();
+}
+
+// A command of the menu bar or the title dialog.
+EMSCRIPTEN_KEEPALIVE void korvane_command(int id) {
+    onMenuCommand(id);
+    webHost->refreshWindows();
+}
+
+// --- for tests and the curious: where things stand, read only ---
+
+// The engine's phase, step and input mode, and the date.
+EMSCRIPTEN_KEEPALIVE const char* korvane_state() {
+    static std::string json;
+    json = "{\"phase\":" + std::to_string(int(game.phase)) +
+           ",\"step\":" + std::to_string(game.phaseStep) +
+           ",\"inputMode\":" + std::to_string(game.inputMode) +
+           ",\"year\":" + std::to_string(game.year) + ",\"month\":" + std::to_string(game.month) +
+           ",\"turnIndex\":" + std::to_string(game.turnIndex) + "}";
+    return json.c_str();
+}
+
+// The centre of city `city`'s marker where the map shows it now, and of the
+// command panel's button `entry`, in the main window's game pixels (x * 65536 + y).
+EMSCRIPTEN_KEEPALIVE int korvane_cityPoint(int city) {
+    if (city < 0 || city >= kCityCount) return -1;
+    const ScreenRect r = cityScreenRects(game.focusCity, city).marker;
+    return (r.left + r.right) / 2 * 65536 + (r.top + r.bottom) / 2;
+}
+
+EMSCRIPTEN_KEEPALIVE int korvane_buttonPoint(int entry) {
+    if (entry < 0 || entry >= kMenuEntryCount) return -1;
+    const MenuRect& r = menuTable[entry].screenRect;
+    return (r.left + r.right) / 2 * 65536 + (r.top + r.bottom) / 2;
+}
+}

@@ -1,0 +1,93 @@
+// The game's modal dialogs as HTML dialogs: message boxes with the game's
+// texts and buttons, the nation-name field (the system's input method works
+// in it), and a plain notice for what the browser edition does not have yet.
+import { mnemonicLabel } from './menu.js';
+
+const kIcons = ['ℹ️', '⚠️', '⛔', '❓'];  // MessageIcon: Information, Warning, Error, Question
+
+let openDialogs = 0;
+export function dialogOpen() {
+  return openDialogs > 0;
+}
+
+function run(dialog, setUp) {
+  return new Promise((resolve) => {
+    const finish = setUp(resolve);
+    ++openDialogs;
+    dialog.addEventListener('close', () => {
+      --openDialogs;
+      finish?.();
+    }, { once: true });
+    dialog.showModal();
+  });
+}
+
+// Resolves to the index of the button pressed; Escape answers -1.
+export function messageBox(caption, text, icon, labels) {
+  const d = document.getElementById('message-box');
+  d.querySelector('.caption').textContent = caption;
+  d.querySelector('.text').textContent = text;
+  d.querySelector('.icon').textContent = kIcons[icon] ?? '';
+  const row = d.querySelector('.buttons');
+  row.replaceChildren();
+  const keys = new Map();
+  labels.forEach((l, i) => {
+    const b = document.createElement('button');
+    b.value = String(i);
+    const label = mnemonicLabel(l);
+    b.append(label.element);
+    if (label.key) keys.set(label.key, b);
+    row.appendChild(b);
+  });
+  return run(d, (resolve) => {
+    d.returnValue = '-1';
+    const onKey = (e) => {
+      const b = keys.get(e.key.toLowerCase());
+      if (b && !e.ctrlKey && !e.altKey) {
+        e.preventDefault();
+        b.click();
+      }
+    };
+    d.addEventListener('keydown', onKey);
+    setTimeout(() => row.firstChild?.focus());
+    return () => {
+      d.removeEventListener('keydown', onKey);
+      resolve(Number(d.returnValue));
+    };
+  });
+}
+
+// Resolves to what the player typed; there is no cancel.
+export function nameDialog(caption, prompt, suffix, initial, refusal) {
+  const d = document.getElementById('name-dialog');
+  d.querySelector('.caption').textContent = caption;
+  d.querySelector('.prompt').textContent = prompt;
+  d.querySelector('.suffix').textContent = suffix;
+  const refused = d.querySelector('.refusal');
+  refused.textContent = refusal;
+  refused.hidden = !refusal;
+  const input = d.querySelector('input');
+  input.value = initial;
+  return run(d, (resolve) => {
+    // Escape does not close it: the nation must have a name.
+    const onCancel = (e) => e.preventDefault();
+    const onInput = () => { refused.hidden = true; };
+    d.addEventListener('cancel', onCancel);
+    input.addEventListener('input', onInput);
+    setTimeout(() => input.focus());
+    return () => {
+      d.removeEventListener('cancel', onCancel);
+      input.removeEventListener('input', onInput);
+      resolve(input.value);
+    };
+  });
+}
+
+const kNotAvailable = {
+  ja: 'この機能はブラウザ版ではまだ使えません。',
+  en: 'This is not available in the browser edition yet.',
+};
+
+export function notAvailable(caption, language) {
+  return messageBox(caption, kNotAvailable[language] ?? kNotAvailable.en, 0, ['OK']);
+}

@@ -1,0 +1,238 @@
+// The browser edition's page: starts the game's module and gives it its
+// platform (Module.page): the windows on canvases, the engine timer, input,
+// dialogs and the menu bar.
+import createKorvane from './korvane-web.js';
+import { Engine } from './engine.js';
+import { Screen, WindowId } from './screen.js';
+import { MenuBar, mnemonicLabel } from './menu.js';
+import * as dialogs from './dialogs.js';
+
+const params = new URLSearchParams(location.search);
+const language = params.get('lang') === 'ja' || params.get('lang') === 'en'
+  ? params.get('lang')
+  : (navigator.language || '').toLowerCase().startsWith('ja') ? 'ja' : 'en';
+// A seed for the game's random numbers, as korvane-sim's --seed (for tests).
+const seed = /^\d+$/.test(params.get('seed') ?? '') ? Number(params.get('seed')) : -1;
+document.documentElement.lang = language;
+
+const screen = new Screen(document.getElementById('stage'));
+let engine = null;
+let menuBar = null;
+let ids = null;
+let quit = false;
+
+// The pointer as the page last saw it, and while a press is routed the
+// states since the press, in order, for the game's tracking loops.
+const pointer = { clientX: -1, clientY: -1, down: false };
+let tracking = false;
+let trail = [];
+
+function nextFrame() {
+  // A hidden page gets no animation frames: a short timer then.
+  return new Promise((resolve) => {
+    const t = setTimeout(resolve, 50);
+    requestAnimationFrame(() => { clearTimeout(t); resolve(); });
+  });
+}
+
+function takeQueuedInput() {
+  engine.takeInput((e) => {
+    if (tracking && e.sample) trail.push(e.sample);
+  });
+}
+
+const page = {
+  present: (...args) => screen.present(...args),
+  setPalette: (rgb) => screen.setPalette(rgb),
+  showWindow: (window, show) => screen.showWindow(window, show),
+  setMenu(id, checked, enabled) {
+    if (checked >= 0) menuBar.setChecked(id, !!checked);
+    if (enabled >= 0) menuBar.setEnabled(id, !!enabled);
+  },
+  engineTimer: (period) => engine.setTimer(period),
+  restEngine: (until) => engine.rest(until),
+  discardInput: () => engine.takeInput(),
+  enableToolWindows(enable) {
+    for (const b of screen.titleDialog.querySelectorAll('button')) b.disabled = !enable;
+  },
+  setCursor(shape) {
+    screen.stage.classList.toggle('game-cursor', shape === 1);
+  },
+  quit() {
+    quit = true;
+    engine.setTimer(0);
+    document.body.classList.add('ended');
+    screen.titleDialog.hidden = true;
+  },
+  async pollPointer(window) {
+    takeQueuedInput();
+    if (!trail.length) {
+      await nextFrame();
+      takeQueuedInput();
+    }
+    const s = trail.length ? trail.shift() : { ...pointer };
+    const p = screen.toGame(window, s.clientX, s.clientY);
+    return { x: p.x, y: p.y, down: s.down };
+  },
+  messageBox: (caption, text, icon, labels) => dialogs.messageBox(caption, text, icon, labels),
+  nameDialog: (...args) => dialogs.nameDialog(...args),
+  notAvailable: () => dialogs.notAvailable(describe.caption, language),
+};
+
+// --- input ---
+
+function windowAt(target) {
+  for (const [id, c] of screen.canvases) if (c === target && !c.hidden) return id;
+  return null;
+}
+
+function inputBlocked() {
+  return quit || dialogs.dialogOpen() || menuBar.isOpen();
+}
+
+screen.stage.addEventListener('pointerdown', (e) => {
+  if (e.button !== 0 || inputBlocked()) return;
+  const window = windowAt(e.target);
+  if (window === null) return;
+  e.preventDefault();
+  e.target.setPointerCapture?.(e.pointerId);
+  Object.assign(pointer, { clientX: e.clientX, clientY: e.clientY, down: true });
+  const sample = { ...pointer };
+  engine.post({
+    kind: 'press', input: true, sample,
+    run() {
+      // The loops see the press first, then every move and release in turn.
+      tracking = true;
+      trail = [sample];
+      const p = screen.toGame(window, sample.clientX, sample.clientY);
+      return engine.call('korvane_press', ['number', 'number', 'number'], [window, p.x, p.y]);
+    },
+    after() {
+      tracking = false;
+      trail = [];
+    },
+  });
+});
+
+function pointerChange(e, down) {
+  Object.assign(pointer, { clientX: e.clientX, clientY: e.clientY, down });
+  const sample = { ...pointer };
+  // The game hears of moves on its main window and the ten-key.
+  const target = document.elementFromPoint(e.clientX, e.clientY);
+  const window = windowAt(target);
+  const routed = (window === WindowId.Main || window === WindowId.TenKey) && !inputBlocked();
+  // Outside the game's windows a move matters only to a tracking loop.
+  if (!routed && engine.idle()) return;
+  engine.post({
+    kind: routed ? 'move' : 'sample', window, input: true, sample,
+    run() {
+      if (!routed) return undefined;
+      const p = screen.toGame(window, sample.clientX, sample.clientY);
+      return engine.call('korvane_move', ['number', 'number', 'number'], [window, p.x, p.y]);
+    },
+  });
+}
+window.addEventListener('pointermove', (e) => pointerChange(e, pointer.down));
+window.addEventListener('pointerup', (e) => { if (e.button === 0) pointerChange(e, false); });
+window.addEventListener('pointercancel', (e) => pointerChange(e, false));
+screen.stage.addEventListener('contextmenu', (e) => e.preventDefault());
+
+// GameKey: Escape 0, Enter 1, Delete 2, Other 3.
+function gameKey(e) {
+  switch (e.key) {
+    case 'Escape': return [0, 0];
+    case 'Enter': return [1, 13];
+    case 'Delete': return [2, 0];
+    case 'Backspace': return [3, 8];
+    default: return [3, e.key.length === 1 && e.key.charCodeAt(0) < 0x80 ? e.key.charCodeAt(0) : 0];
+  }
+}
+
+document.addEventListener('keydown', (e) => {
+  if (inputBlocked() || e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+  // The title dialog's buttons answer their letters.
+  if (!screen.titleDialog.hidden && !e.repeat) {
+    const b = [...screen.titleDialog.querySelectorAll('button')]
+      .find((x) => x.dataset.key === e.key.toLowerCase() && !x.disabled);
+    if (b) {
+      e.preventDefault();
+      b.click();
+      return;
+    }
+  }
+  if (e.key === 'Tab' || e.key.startsWith('F')) return;
+  e.preventDefault();
+  const [key, ch] = gameKey(e);
+  engine.post({ kind: 'key', input: true, run: () => engine.call('korvane_key', ['number', 'number'], [key, ch]) });
+});
+
+// --- commands of the menu bar and the title dialog ---
+
+function choose(id) {
+  // While the game waits in a dialog or a pause, the menu does nothing.
+  if (!engine.idle() || quit) return;
+  if (id === ids.fullScreen) {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen?.();
+    return;
+  }
+  if (id >= ids.scale1 && id <= ids.scale3) {
+    screen.chosenScale = id - ids.scale1 + 1;
+    screen.layout();
+    updateScaleItems();
+    return;
+  }
+  engine.post({ kind: 'command', run: () => engine.call('korvane_command', ['number'], [id]) });
+}
+
+function updateScaleItems() {
+  for (let s = 1; s <= 3; ++s) {
+    const id = ids.scale1 + s - 1;
+    menuBar.setChecked(id, s === screen.scale);
+    menuBar.setVisible(id, s <= Math.max(screen.scale, screen.largestFittingScale()));
+  }
+  menuBar.setChecked(ids.fullScreen, !!document.fullscreenElement);
+}
+
+// --- start ---
+
+let describe = null;
+const module = await createKorvane({ page, locateFile: (f) => new URL(f, import.meta.url).href });
+engine = new Engine(module);
+describe = JSON.parse(module.UTF8ToString(module.ccall('korvane_describe', 'number', ['string'], [language])));
+ids = describe.ids;
+document.title = describe.caption;
+menuBar = new MenuBar(document.getElementById('menubar'), describe.menuBar, choose);
+const titleButtons = [ids.newGame, ids.open, ids.exit].map((id, i) => {
+  const b = document.createElement('button');
+  b.type = 'button';
+  const { dataset } = b;
+  const label = describe.title[i];
+  const m = label.match(/&([^&])/);
+  dataset.key = m ? m[1].toLowerCase() : '';
+  b.append(mnemonicLabel(label).element);
+  b.addEventListener('click', () => choose(id));
+  return b;
+});
+screen.titleDialog.replaceChildren(...titleButtons);
+
+window.addEventListener('resize', () => { screen.layout(); updateScaleItems(); });
+document.addEventListener('fullscreenchange', () => { screen.layout(); updateScaleItems(); });
+screen.layout();
+engine.post({ kind: 'start', run: () => engine.call('korvane_start', ['string', 'number'], [language, seed]) });
+updateScaleItems();
+document.body.classList.add('running');
+
+// For tests and the curious: the state of the page.
+window.korvane = {
+  idle: () => engine.idle(),
+  titleShown: () => !screen.titleDialog.hidden,
+  presents: () => screen.presents,
+  scale: () => screen.scale,
+  language,
+  // Read only, between the game's calls: where the engine stands, and where
+  // a city's marker and a command-panel button are in game pixels.
+  state: () => module.UTF8ToString(module.ccall('korvane_state', 'number', [], [])),
+  cityPoint: (city) => module.ccall('korvane_cityPoint', 'number', ['number'], [city]),
+  buttonPoint: (entry) => module.ccall('korvane_buttonPoint', 'number', ['number'], [entry]),
+};

@@ -1,0 +1,173 @@
+// The browser edition in headless Chromium: the served site starts, draws
+// the same title as the native korvane-sim, and a new game is started with
+// real clicks through the opening and the name dialog up to a command.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { PNG } from 'pngjs';
+import { serve } from '../../tools/web-serve.mjs';
+
+const sim = process.env.KORVANE_SIM;
+const site = process.env.KORVANE_SITE;
+if (!sim || !site) throw new Error('set KORVANE_SIM (native korvane-sim) and KORVANE_SITE (build-web/site)');
+
+// The engine's phases and steps the test waits for (game/core/phase.h).
+const Phase = { Title: 0, Opening: 1, PlayerTurn: 3 };
+const kOpeningChooseCity = 1, kOpeningConfirmCity = 3;
+const kWideButton = 8;
+
+let server, url, browser, work;
+
+before(async () => {
+  work = mkdtempSync(join(tmpdir(), 'korvane-site-'));
+  ({ server, url } = await serve(site, 0));
+  browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+// The native korvane-sim's screenshot for these arguments, as RGBA.
+function nativeScreenshot(args) {
+  const file = join(work, `native-${args.join('_') || 'bare'}.png`);
+  execFileSync(sim, [...args, '--screenshot', file]);
+  return PNG.sync.read(readFileSync(file));
+}
+
+async function openPage(query, viewport = { width: 1024, height: 768 }) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.setViewport(viewport);
+  await page.goto(`${url}?${query}`);
+  return { page, errors };
+}
+
+// The page has nothing running or queued.
+const settled = (page) => page.waitForFunction(() => window.korvane?.idle(), { polling: 50 });
+
+async function state(page) {
+  return page.evaluate(() => JSON.parse(window.korvane.state()));
+}
+
+// Waits until the game stands where `accept` says and the page is idle.
+async function waitForState(page, accept, what) {
+  await page.waitForFunction(
+    (source) => window.korvane?.idle() && new Function('s', `return ${source}`)(JSON.parse(window.korvane.state())),
+    { polling: 50, timeout: 60000 }, accept).catch((e) => {
+    throw new Error(`waiting for ${what}: ${e.message}`);
+  });
+}
+
+async function canvasPixels(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('window-0');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
+    return { width: c.width, height: c.height, data: Array.from(d.data) };
+  });
+}
+
+function assertSamePicture(actual, expected) {
+  assert.equal(actual.width, expected.width);
+  assert.equal(actual.height, expected.height);
+  let differing = 0, first = null;
+  for (let i = 0; i < expected.data.length; i += 4) {
+    for (let k = 0; k < 3; ++k) {
+      if (actual.data[i + k] !== expected.data[i + k]) {
+        ++differing;
+        first ??= { x: (i / 4) % expected.width, y: Math.floor(i / 4 / expected.width) };
+        break;
+      }
+    }
+  }
+  assert.equal(differing, 0, `${differing} pixels differ, the first at ${JSON.stringify(first)}`);
+}
+
+// A real click on the main window at game pixel (x, y).
+async function clickGame(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('window-0').getBoundingClientRect();
+    return { left: r.left, top: r.top, scale: r.width / 640 };
+  });
+  await page.mouse.click(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale);
+}
+
+const point = (packed) => ({ x: Math.floor(packed / 65536), y: packed % 65536 });
+
+test('the title is drawn as the native korvane-sim draws it', async () => {
+  const expected = nativeScreenshot([]);
+  for (const viewport of [{ width: 800, height: 600 }, { width: 1920, height: 1080 }]) {
+    const { page, errors } = await openPage('lang=ja', viewport);
+    await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
+    assertSamePicture(await canvasPixels(page), expected);
+    // The title dialog's buttons speak the game's texts.
+    const buttons = await page.$$eval('#title-dialog button', (bs) => bs.map((b) => b.textContent));
+    assert.deepEqual(buttons, ['新規ゲーム(N)', '開く(O)', '終了(X)']);
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+});
+
+test('the title and the menu bar speak English with ?lang=en', async () => {
+  const { page } = await openPage('lang=en');
+  await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
+  assertSamePicture(await canvasPixels(page), nativeScreenshot(['--language', 'en']));
+  const menus = await page.$$eval('#menubar > .menu > button', (bs) => bs.map((b) => b.textContent));
+  assert.deepEqual(menus, ['File', 'Options', 'Help']);
+  const buttons = await page.$$eval('#title-dialog button', (bs) => bs.map((b) => b.textContent));
+  assert.deepEqual(buttons, ['New Game', 'Open', 'Exit']);
+  await page.close();
+});
+
+test('a new game starts with real clicks and takes a command', async () => {
+  const seed = 7, city = 12, name = 'テスト';
+  const { page, errors } = await openPage(`lang=ja&seed=${seed}`);
+  await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
+  await page.click('#title-dialog button:first-child');
+
+  await waitForState(page, `s.phase === ${Phase.Opening} && s.step === ${kOpeningChooseCity}`, 'the choice of a city');
+  const c = point(await page.evaluate((n) => window.korvane.cityPoint(n), city));
+  await clickGame(page, c.x, c.y);
+  await waitForState(page, `s.phase === ${Phase.Opening} && s.step === ${kOpeningConfirmCity}`, 'the city shown');
+  const ok = point(await page.evaluate((n) => window.korvane.buttonPoint(n), kWideButton));
+  await clickGame(page, ok.x, ok.y);
+
+  // The name dialog: an HTML field, answered by typing.
+  await page.waitForSelector('#name-dialog[open]');
+  await page.type('#nation-name', name);
+  await page.click('#name-dialog button');
+
+  await waitForState(page, `s.phase === ${Phase.PlayerTurn} && s.inputMode === 2`, "the player's first command");
+  // The acting city's label blinks: the picture equals the native one at
+  // least in the blink's state the native run stopped in.
+  const expected = nativeScreenshot(['--seed', String(seed), '--city', String(city), '--name', name]);
+  await page.evaluate((rgba) => { window.expectedPicture = new Uint8Array(rgba); }, Array.from(expected.data));
+  const matched = await page.waitForFunction(() => {
+    const c = document.getElementById('window-0');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const e = window.expectedPicture;
+    if (d.length !== e.length) return false;
+    for (let i = 0; i < d.length; ++i) if (i % 4 !== 3 && d[i] !== e[i]) return false;
+    return true;
+  }, { polling: 100, timeout: 10000 }).then(() => true, () => false);
+  if (!matched) assertSamePicture(await canvasPixels(page), expected);
+
+  // "何もしない": the turn passes to the next city.
+  const before = await state(page);
+  const pass = point(await page.evaluate((n) => window.korvane.buttonPoint(n), kWideButton));
+  await clickGame(page, pass.x, pass.y);
+  await waitForState(page, `s.turnIndex !== ${before.turnIndex} || s.month !== ${before.month}`, 'the next turn');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
