@@ -111,8 +111,7 @@ uint32_t WebHost::tickCount() {
 
 void WebHost::waitSince(uint32_t start, uint32_t ms) {
     // The page runs on meanwhile: its input waits in its queue.
-    for (uint32_t passed; (passed = tickCount() - start) < ms;)
-        emscripten_sleep(ms - passed);
+    for (uint32_t passed; (passed = tickCount() - start) < ms;) emscripten_sleep(ms - passed);
 }
 
 uint32_t WebHost::createEngineTimer(uint32_t periodMs) {
@@ -264,10 +263,9 @@ std::string WebHost::nationNameDialog() {
     // again, as the desktop's field refuses the keystroke.
     std::string name, refusal;
     for (;;) {
-        char* typed = pageNameDialog(loadString(StringId::NameDialogCaption),
-                                     loadString(StringId::NamePrompt),
-                                     loadString(StringId::NationSuffix), name.c_str(),
-                                     refusal.c_str());
+        char* typed = pageNameDialog(
+            loadString(StringId::NameDialogCaption), loadString(StringId::NamePrompt),
+            loadString(StringId::NationSuffix), name.c_str(), refusal.c_str());
         name = typed;
         std::free(typed);
         switch (checkNationName(name)) {
