@@ -103,8 +103,23 @@ void writeName(const SaveImage& s, uint8_t* out) {
     out[0] = uint8_t(name.size());
     std::memcpy(out + 1, name.data(), name.size());
 }
+// A lead byte of a two-byte Shift-JIS character.
+bool isLeadByte(uint8_t b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+// The name's length without the first half of a character at its end. The
+// original program appended "国" to a typed name byte by byte as long as
+// the text stayed below 256 bytes, so a name of 254 bytes came out as 255
+// with half a character; only a name of that full length can end so.
+std::size_t nameLength(const uint8_t* in) {
+    const std::size_t n = in[0];
+    if (n != kNameField - 1) return n;
+    std::size_t at = 0;
+    while (at < n) at += isLeadByte(in[1 + at]) ? 2 : 1;
+    return at > n ? n - 1 : n;
+}
 bool readName(const uint8_t* in, SaveImage& s) {
-    auto name = shiftJisToUtf8({reinterpret_cast<const char*>(in + 1), in[0]});
+    auto name = shiftJisToUtf8({reinterpret_cast<const char*>(in + 1), nameLength(in)});
     if (!name || name->size() >= kNameSize) return false;
     s.playerNationName = name->substr(0, name->find('\0'));
     return true;
@@ -120,6 +135,13 @@ void writeCities(const SaveImage& s, uint8_t* out) {
 bool readCities(const uint8_t* in, SaveImage& s) {
     std::memcpy(s.cities.data(), in, sizeof s.cities);
     swapCityTable(s.cities);
+    // The original program's computer cities gave aid without clamping the
+    // sum, so its files may hold a budget, goods or nuclear material above
+    // 9999 (never a negative one): taken as 9999, where every other rule
+    // would have clamped them.
+    for (CityRecord& c : s.cities)
+        for (int16_t* figure : {&c.budget, &c.goods, &c.nuclearMaterial})
+            if (*figure > kMaxFigure) *figure = kMaxFigure;
     return true;
 }
 

@@ -300,6 +300,22 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
              b[7] = 0x83;
          },
          false},
+        {"name shorter than 255 bytes ending in half a character",
+         [](auto& b) {
+             b[6] = 3;
+             b[7] = 0x83;
+             b[8] = 0x65;
+             b[9] = 0x8D;
+         },
+         false},
+        {"name of 255 bytes with half a character inside",
+         [](auto& b) {
+             b[6] = 255;
+             for (int i = 0; i < 255; ++i) b[7 + i] = 'A';
+             b[100] = 0x8D;
+             b[101] = 0x20;
+         },
+         false},
         {"name with an invalid byte pair",
          [](auto& b) {
              b[6] = 2;
@@ -347,7 +363,8 @@ TEST_F(SaveFileTest, AnySingleChangedByteIsNoticed) {
 constexpr std::size_t cityAt(int id, std::size_t field) {
     return 262 + std::size_t(id) * 76 + field;
 }
-constexpr std::size_t kPollution = 32, kBudget = 34, kUranium = 54, kMark = 30;
+constexpr std::size_t kPollution = 32, kBudget = 34, kGoods = 36, kNuclearMaterial = 46,
+                      kUranium = 54, kMark = 30;
 constexpr std::size_t kPrices = 2922, kHistory = 3026;
 
 TEST_F(SaveFileTest, FiguresAtTheEdgesOfTheirRangesLoad) {
@@ -417,11 +434,14 @@ TEST_F(SaveFileTest, FiguresOutsideTheRulesAreRefused) {
         {"a submarine without a port", cityAt(14, 59), 1, true},
         {"an attack submarine without a port", cityAt(14, 64), 1, true},
     };
-    // Every statistic, one below and one above its range.
+    // Every statistic, one below and one above its range; the budget, goods
+    // and nuclear material above it are the original's aid (see below).
     for (std::size_t f = kBudget; f <= kUranium; f += 2) {
         cases.push_back({"statistic at " + std::to_string(f) + " -1", cityAt(9, f), -1});
-        cases.push_back({"statistic at " + std::to_string(f) + " 10000", cityAt(9, f), 10000});
+        if (f != kBudget && f != kGoods && f != kNuclearMaterial)
+            cases.push_back({"statistic at " + std::to_string(f) + " 10000", cityAt(9, f), 10000});
     }
+    cases.push_back({"budget -32768", cityAt(9, kBudget), -32768});
     const std::vector<uint8_t> good = encodeSaveFile(kRecords);
     const fs::path file = dir / "bad.kvd";
     for (const Case& c : cases) {
@@ -531,4 +551,69 @@ TEST_F(SaveFileTest, SavingReplacesTheOldFileWhole) {
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// Files the original program wrote: its computer cities gave aid without
+// clamping the sum, and it appended "国" to a long name byte by byte. They
+// load, the figures at 9999, without a word to the player.
+TEST_F(SaveFileTest, FilesOfTheOriginalProgramLoad) {
+    struct Figure {
+        int city;
+        std::size_t field;
+        int stored, loaded;
+    };
+    const struct {
+        const char* what;
+        std::vector<Figure> figures;
+    } cases[] = {
+        {"budget just above 9999", {{9, kBudget, 10000, 9999}}},
+        {"goods after half of 9999 went to 9999", {{2, kGoods, 14998, 9999}}},
+        {"nuclear material at the int16 limit", {{30, kNuclearMaterial, 32767, 9999}}},
+        {"all three in two cities, others untouched",
+         {{4, kBudget, 12000, 9999},
+          {4, kGoods, 20001, 9999},
+          {4, kNuclearMaterial, 9999, 9999},
+          {5, kNuclearMaterial, 16000, 9999},
+          {5, kBudget, 4000, 4000}}},
+    };
+    const fs::path file = dir / "original.kvd";
+    for (const auto& c : cases) {
+        std::vector<uint8_t> b = encodeSaveFile(kRecords);
+        for (const Figure& f : c.figures) put16(b, cityAt(f.city, f.field), f.stored);
+        fixChecksum(b);
+        writeFile(file, b);
+        resetGameState();
+        host.messages.clear();
+        ASSERT_EQ(loadGame(file.c_str()), LoadResult::Loaded) << c.what;
+        EXPECT_TRUE(host.messages.empty()) << c.what;
+        const std::vector<uint8_t> loaded = encodeSaveFile(kRecords);
+        for (const Figure& f : c.figures)
+            EXPECT_EQ(get16(loaded, cityAt(f.city, f.field)), f.loaded)
+                << c.what << ", city " << f.city << ", field " << f.field;
+        EXPECT_TRUE(gameWithinSaveRanges()) << c.what;
+    }
+}
+
+TEST_F(SaveFileTest, ANameEndingInHalfACharacterLosesTheHalf) {
+    // 127 times "テ" (254 bytes), then the first byte of "国": what the
+    // bounded append made of a name typed to 254 bytes.
+    std::vector<uint8_t> b = encodeSaveFile(kRecords);
+    std::fill(b.begin() + 6, b.begin() + 262, 0);
+    b[6] = 255;
+    for (int i = 0; i < 127; ++i) {
+        b[7 + 2 * i] = 0x83;
+        b[8 + 2 * i] = 0x65;
+    }
+    b[7 + 254] = 0x8D;
+    fixChecksum(b);
+    const fs::path file = dir / "long-name.kvd";
+    writeFile(file, b);
+    host.messages.clear();
+    ASSERT_EQ(loadGame(file.c_str()), LoadResult::Loaded);
+    EXPECT_TRUE(host.messages.empty());
+    std::string expected;
+    for (int i = 0; i < 127; ++i) expected += "テ";
+    EXPECT_EQ(std::string(game.playerNationName()), expected);
+    // Saved again, the name is whole.
+    EXPECT_EQ(encodeSaveFile(kRecords)[6], 254);
 }
