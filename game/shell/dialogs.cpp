@@ -4,13 +4,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -144,7 +148,38 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save,
         dialog->setFileMode(QFileDialog::ExistingFile);
         if (!initialPath.empty()) dialog->setDirectory(QFile::decodeName(initialPath.c_str()));
     }
+    // The columns as wide as their texts ("KORVANE Data File", a date and
+    // time), the names taking the rest.
+    if (auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        dialog->resize(std::max(dialog->width(), dialog->fontMetrics().averageCharWidth() * 110),
+                       dialog->height());
+    }
     return dialog;
+}
+
+void addNamedSidebarFolder(QFileDialog& dialog, const QString& folder, const QString& name) {
+    const QUrl url = QUrl::fromLocalFile(folder);
+    dialog.setSidebarUrls(dialog.sidebarUrls() << url);
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (!sidebar || !sidebar->model()) return;
+    QAbstractItemModel* model = sidebar->model();
+    // The sidebar names a folder by its own name, and names it again when
+    // the folder changes: the name given here is put back each time.
+    auto rename = [model, url, name] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(Qt::UserRole + 1).toUrl() == url &&
+                index.data(Qt::DisplayRole).toString() != name)
+                model->setData(index, name, Qt::DisplayRole);
+        }
+    };
+    rename();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, sidebar, rename);
 }
 
 NationNameDialog::NationNameDialog(QWidget* owner) : QDialog(owner, fixedDialogFlags()) {

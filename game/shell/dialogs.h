@@ -28,6 +28,11 @@ MessageAnswer answerOf(const QMessageBox& box);
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save,
                                             const std::string& initialPath);
 
+// Adds `folder` to a file dialog's sidebar under the name `name` (the
+// autosave's folder would show as its own name, the same as the folder of
+// the player's games).
+void addNamedSidebarFolder(QFileDialog& dialog, const QString& folder, const QString& name);
+
 class NationNameDialog : public QDialog {
   public:
     explicit NationNameDialog(QWidget* owner);

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QUrl>
 
 #include "app/language.h"
 #include "core/state.h"
+#include "resources/strings.h"
 #include "shell/dialogs.h"
 #include "shell/help_window.h"
 #include "shell/installation.h"
@@ -43,7 +43,8 @@ std::string QtHost::openFileDialog() {
     // The game kept at the last month's start is one click away.
     const QString autosaves = autosaveFolder();
     if (!autosaves.isEmpty() && QFileInfo(autosaves).isDir())
-        dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(autosaves));
+        addNamedSidebarFolder(*dialog, autosaves,
+                              QString::fromUtf8(loadString(StringId::AutosaveFolder)));
     if (runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     return QFile::encodeName(dialog->selectedFiles().first()).toStdString();
 }
