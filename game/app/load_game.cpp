@@ -1,11 +1,12 @@
 #include "app/load_game.h"
 
-#include "commands/main_menu.h"
-#include "commands/menu_ids.h"
+#include "app/menu_checks.h"
 #include "core/phase.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
+#include "host/menu_ids.h"
+#include "input/main_menu.h"
 #include "resources/strings.h"
 #include "sound/music.h"
 
@@ -50,12 +51,7 @@ LoadResult loadGame(const char* path) {
         game.phaseStep = kMonthNextCity;
         setSaveMenuEnabled(false);
     }
-    host().setMenuChecked(kMenuMusic, game.musicOn);
-    host().setMenuChecked(kMenuSound, game.soundOn);
-    host().setMenuChecked(kMenuCityList, game.cityListShown);
-    host().setMenuChecked(kMenuMarket, game.marketShown);
-    host().setMenuChecked(kMenuTenKey, game.tenKeyShown);
-    for (int w = 1; w <= 5; ++w) host().setMenuChecked(waitMenuItem(w), game.waitSetting == w);
+    syncMenuChecks();
     host().invalidateWindow(WindowId::Main);
     stopMusic();
     playMusic();

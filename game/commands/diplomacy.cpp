@@ -3,12 +3,12 @@
 #include <string>
 
 #include "commands/player_turn.h"
-#include "commands/selection.h"
 #include "core/engine.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "core/world.h"
 #include "host/host.h"
+#include "input/selection.h"
 #include "resources/strings.h"
 #include "view/city_list.h"
 #include "view/map_view.h"

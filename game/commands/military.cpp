@@ -3,11 +3,11 @@
 #include <string>
 
 #include "commands/player_turn.h"
-#include "commands/selection.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
+#include "input/selection.h"
 #include "resources/strings.h"
 #include "view/city_list.h"
 #include "view/message_area.h"

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "commands/selection.h"
 #include "core/engine.h"
 #include "core/rules.h"
 #include "core/scenario.h"
@@ -10,6 +9,8 @@
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
+#include "input/pick_region.h"
+#include "input/selection.h"
 #include "resources/strings.h"
 #include "sound/music.h"
 #include "view/city_list.h"
@@ -18,7 +19,6 @@
 #include "view/map_view.h"
 #include "view/message_area.h"
 #include "view/palette.h"
-#include "view/pick_region.h"
 #include "view/raster.h"
 #include "view/status_panel.h"
 #include "view/title_screen.h"
@@ -33,17 +33,13 @@ constexpr int kCurtainSteps = 320;
 constexpr int kIntroductionPause = 180;  // ticks, about 3 s
 constexpr int kFadeSteps = 17;
 
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
-
 void showMessages() {
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
 }
 
 void centredFade(int y, const std::string& text) {
-    fadeInText(screen(), introductionLineLeft(text), y, text, introductionLineField(y));
+    fadeInText(mainSurface(), introductionLineLeft(text), y, text, introductionLineField(y));
 }
 
 void begin() {
@@ -55,7 +51,7 @@ void begin() {
     refreshCityList();
     host().invalidateWindow(WindowId::Main);
     resetMarks();
-    showMap(screen(), -1);
+    showMap(mainSurface(), -1);
     game.focusCity = kMiddleCity;
     copyText(game.commandTitle, loadString(StringId::WhichCity), kTextSize);
     game.messageText[0] = '\0';
@@ -68,7 +64,7 @@ void begin() {
 void considerCity() {
     clearPickRegion();
     game.actingCity = game.selectedCity;
-    showMap(screen(), game.actingCity);
+    showMap(mainSurface(), game.actingCity);
     host().invalidateWindow(WindowId::Main);
     copyText(game.commandTitle, loadString(StringId::CityNames, game.actingCity), kTextSize);
     appendText(game.commandTitle, loadString(StringId::ConfirmCity), kTextSize);
@@ -86,7 +82,7 @@ void confirmOrReconsider() {
     }
     clearPickRegion();
     game.cities[game.actingCity].owner = kPlayerNation;
-    showMap(screen(), game.actingCity);
+    showMap(mainSurface(), game.actingCity);
     host().invalidateWindow(WindowId::Main);
     game.phaseStep = kOpeningNameNation;
 }
@@ -104,7 +100,7 @@ void nameNation() {
 // kOpeningCurtain: a curtain closes over the panel from both sides, then the first
 // line of the introduction.
 void curtain() {
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     const int height = dc.height - kPanelTop;
     for (int k = 0; k < kCurtainSteps; ++k) {
         fillRect(dc, 2 * k, kPanelTop, 1, height, kBlack);

@@ -1,12 +1,13 @@
 #include "commands/player_turn.h"
 
-#include "commands/main_menu.h"
-#include "commands/selection.h"
 #include "core/engine.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "core/world.h"
 #include "host/host.h"
+#include "input/main_menu.h"
+#include "input/pick_region.h"
+#include "input/selection.h"
 #include "resources/strings.h"
 #include "sound/effects.h"
 #include "view/city_list.h"
@@ -14,16 +15,11 @@
 #include "view/map_view.h"
 #include "view/menu_table.h"
 #include "view/message_area.h"
-#include "view/pick_region.h"
 #include "view/status_panel.h"
 
 namespace {
 
 constexpr int kSoundYourTurn = 159;
-
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
 
 void beginTurn() {
     game.phaseStep = kPlayerTurnMenu;
@@ -36,7 +32,7 @@ void beginTurn() {
 // submarine order.
 void showCommandMenu() {
     setSaveMenuEnabled(true);
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     showMap(dc, game.actingCity);
     resetMarks();
     game.cities[game.actingCity].mark = 2;
@@ -72,7 +68,7 @@ void endTurn() {
 void handOver() {
     game.messageText[0] = '\0';
     game.commandTitle[0] = '\0';
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
     ++game.turnIndex;
     game.phase = Phase::Month;
@@ -100,17 +96,9 @@ void playerTurn() {
     }
 }
 
-void startCommand(int entry) {
-    const std::optional<Phase> phase = menuCommandPhase(entry);
-    if (!phase) return;
-    game.phase = *phase;
-    game.phaseStep = kPhaseBegin;
-    setSaveMenuEnabled(false);
-}
-
 void refuseCommand(StringId refusal) {
     copyText(game.messageText, loadString(refusal), kTextSize);
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
     armStepDelay();
     cancelCommand();
@@ -122,7 +110,7 @@ void cancelCommand() {
 }
 
 void finishCommand(const char* message) {
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     drawStatusPanel(dc, game.actingCity);
     copyText(game.messageText, message, kTextSize);
     drawMessageArea(dc);
@@ -135,7 +123,7 @@ void finishCommand(const char* message) {
 
 void finishAfterResolution() {
     resetMarks();
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     showMap(dc, game.focusCity);
     drawStatusPanel(dc, game.actingCity);
     host().present(WindowId::Main);
@@ -155,10 +143,10 @@ bool takeChosenCity() {
     resetMarks();
     game.cities[city].mark = 2;
     game.cities[game.actingCity].mark = 2;
-    showMap(screen(), game.focusCity);
+    showMap(mainSurface(), game.focusCity);
     appendText(game.commandTitle, loadString(StringId::TitleSeparator), kTextSize);
     appendText(game.commandTitle, loadString(StringId::CityNames, city), kTextSize);
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
     return true;
 }
@@ -170,6 +158,6 @@ void setCommandTitle() {
 
 void showMessage(const char* text) {
     copyText(game.messageText, text, kTextSize);
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
 }

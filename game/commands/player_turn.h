@@ -13,9 +13,6 @@ enum OneQuestionStep : int16_t { kAskQuestion, kAwaitReply, kTakeReply };
 // The handler of the player's turn.
 void playerTurn();
 
-// Starts the command of menu leaf `entry` on the next tick; Save is greyed.
-void startCommand(int entry);
-
 // The way out of a refused command: the refusal text shown for the reading
 // pause, then the command menu again with the city's turn still open.
 void refuseCommand(StringId refusal);

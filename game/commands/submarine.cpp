@@ -2,12 +2,12 @@
 
 #include "commands/nuclear.h"
 #include "commands/player_turn.h"
-#include "commands/selection.h"
 #include "core/engine.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "core/world.h"
 #include "host/host.h"
+#include "input/selection.h"
 #include "resources/strings.h"
 #include "view/city_list.h"
 #include "view/map_view.h"
@@ -19,10 +19,6 @@ namespace {
 constexpr int kSubmarineMinTech = 500;
 constexpr int kMissileSubCost = 1500, kAttackSubCost = 1000;
 constexpr int kMaxLoad = 2;
-
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
 
 CityRecord& actingCity() {
     return game.cities[game.actingCity];
@@ -36,7 +32,7 @@ bool missileSub() {
 // submarines where they now are, the result for the reading pause, and the
 // command menu again.
 void orderGiven(StringId message) {
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     showMap(dc, game.focusCity % kCityCount);
     drawStatusPanel(dc, game.actingCity);
     drawCitySubs(dc, game.actingCity, true);
@@ -83,7 +79,7 @@ void buildConfirmed() {
         a.attackSubCol = a.portCol;
     }
     // The new submarine is seen at once beside the city.
-    drawCitySubs(screen(), game.actingCity, true);
+    drawCitySubs(mainSurface(), game.actingCity, true);
     finishCommand(loadString(StringId::Built));
 }
 
@@ -98,7 +94,7 @@ void moveStart() {
         if (game.attackSubOrdered) return refuseCommand(StringId::AlreadyOrdered);
     }
     clearMarks();
-    showMap(screen(), (missileSub() ? kMissileSubObject : kAttackSubObject) + game.actingCity);
+    showMap(mainSurface(), (missileSub() ? kMissileSubObject : kAttackSubObject) + game.actingCity);
     showMessage(loadString(StringId::WhichCell));
     beginCellPick();
     game.phaseStep = kAwaitReply;
@@ -112,7 +108,7 @@ void moveCellChosen() {
         return cancelCommand();
     resetMarks();
     actingCity().mark = 2;
-    showMap(screen(), game.focusCity % kCityCount);
+    showMap(mainSurface(), game.focusCity % kCityCount);
     CityRecord& a = actingCity();
     const int here = missileSub() ? a.missileSubRow * kSeaCols + a.missileSubCol
                                   : a.attackSubRow * kSeaCols + a.attackSubCol;
@@ -140,7 +136,7 @@ void launchStart() {
     // The city itself stays dimmed: the missile leaves from the submarine.
     clearMarks();
     const int shooter = kMissileSubObject + game.actingCity;
-    showMap(screen(), shooter);
+    showMap(mainSurface(), shooter);
     if (!markNuclearTargets(shooter)) return refuseCommand(StringId::NoTarget);
     showMessage(loadString(StringId::WhichTarget));
     beginCityPick();
@@ -159,7 +155,7 @@ void launchConfirmed() {
 
 // Back from the strike: the city may go on with its turn.
 void launchDone() {
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     showMap(dc, game.focusCity % kCityCount);
     drawStatusPanel(dc, game.actingCity);
     host().present(WindowId::Main);

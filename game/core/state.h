@@ -189,6 +189,12 @@ struct GameState {
 
 extern GameState game;
 
+// Whether the command menu waits for the player: the only moment the map may
+// be browsed, the hover texts follow the pointer and a game may be saved.
+inline bool commandMenuWaits() {
+    return game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands;
+}
+
 // The sea grid: 1 for a sea cell, 0 for land, row by row.
 extern const uint8_t SeaGrid[kSeaCells];
 inline bool isSeaCell(int row, int col) {

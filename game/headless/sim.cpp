@@ -6,10 +6,8 @@
 #include <ostream>
 #include <utility>
 
-#include "app/commands.h"
-#include "app/input.h"
+#include "app/menu_bar.h"
 #include "app/startup.h"
-#include "commands/click_router.h"
 #include "core/engine.h"
 #include "core/rules.h"
 #include "core/savefile.h"
@@ -17,6 +15,8 @@
 #include "headless/headless_host.h"
 #include "headless/png.h"
 #include "headless/sim_script.h"
+#include "input/keys.h"
+#include "input/mouse.h"
 #include "phases/engine_tick.h"
 #include "phases/paint.h"
 #include "resources/strings.h"

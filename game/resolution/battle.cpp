@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "commands/selection.h"
 #include "core/engine.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "core/world.h"
+#include "input/selection.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
 #include "sound/effects.h"

@@ -1,11 +1,11 @@
 #include "resolution/demand.h"
 
-#include "commands/selection.h"
 #include "core/engine.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "core/world.h"
+#include "input/selection.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
 #include "view/map_view.h"

@@ -9,6 +9,7 @@
 
 struct MenuRect {
     int32_t left, top, right, bottom;
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
 struct MenuEntry {

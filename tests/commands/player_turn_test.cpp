@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "commands/menu_ids.h"
-#include "commands/menu_tracking.h"
 #include "commands/turn_support.h"
+#include "host/menu_ids.h"
+#include "input/menu_tracking.h"
+#include "input/tracking.h"
 #include "resources/strings.h"
 
 namespace {

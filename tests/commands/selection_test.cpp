@@ -1,11 +1,11 @@
-#include "commands/selection.h"
+#include "input/selection.h"
 
-#include "commands/ten_key.h"
 #include "core/test_support.h"
 #include "core/text.h"
+#include "input/pick_region.h"
+#include "input/ten_key.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
-#include "view/pick_region.h"
 #include "view/surface.h"
 
 class SelectionTest : public GameTest {

@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "commands/selection.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/test_support.h"
+#include "input/pick_region.h"
+#include "input/selection.h"
 #include "resources/strings.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
-#include "view/pick_region.h"
 
 class WeaponsTest : public GameTest {
   protected:

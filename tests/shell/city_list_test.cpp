@@ -13,9 +13,9 @@
 
 #include "app/load_game.h"
 #include "app/startup.h"
-#include "commands/menu_ids.h"
 #include "core/savefile.h"
 #include "core/state.h"
+#include "host/menu_ids.h"
 #include "phases/engine_tick.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "app/commands.h"
+#include "app/menu_bar.h"
 #include "app/window_size.h"
-#include "commands/menu_ids.h"
 #include "commands/title.h"
 #include "core/scenario.h"
 #include "core/test_support.h"
+#include "host/menu_ids.h"
 #include "phases/month_phase.h"
 #include "resources/strings.h"
 #include "sound/effects.h"

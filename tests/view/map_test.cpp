@@ -2,13 +2,13 @@
 // submarines, the click region and the blink.
 #include <vector>
 
+#include "input/pick_region.h"
 #include "view/blink.h"
 #include "view/drawing.h"
 #include "view/main_window.h"
 #include "view/map_overlays.h"
 #include "view/map_view.h"
 #include "view/palette.h"
-#include "view/pick_region.h"
 #include "view/raster.h"
 #include "view_support.h"
 

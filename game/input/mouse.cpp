@@ -1,23 +1,21 @@
-#include "commands/click_router.h"
+#include "input/mouse.h"
 
-#include <cstring>
-
-#include "commands/main_menu.h"
-#include "commands/menu_tracking.h"
-#include "commands/player_turn.h"
-#include "commands/selection.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
+#include "input/main_menu.h"
+#include "input/menu_tracking.h"
+#include "input/pick_region.h"
+#include "input/selection.h"
+#include "input/tracking.h"
 #include "resources/strings.h"
 #include "view/city_list.h"
-#include "view/drawing.h"
-#include "view/main_window.h"
 #include "view/map_overlays.h"
 #include "view/map_view.h"
+#include "view/menu_table.h"
 #include "view/message_area.h"
 #include "view/panel_buttons.h"
-#include "view/pick_region.h"
+#include "view/status_panel.h"
 
 namespace {
 
@@ -26,27 +24,17 @@ constexpr int kSubmarineOverlay = 3;
 constexpr int kOtherCaption = 108;   // the image of a button's second caption
 constexpr int kDecideCaption = 324;  // further right again: the opening's "決定"
 
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
-
-bool inside(const MenuRect& r, int x, int y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-MenuRect shifted(const MenuRect& r, int dx, int dy = 0) {
-    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-}
-
-void drawImage(const MenuRect& image, const MenuRect& place, int dy) {
-    drawParts(screen(), image.left, image.top + dy, image.right - image.left,
-              image.bottom - image.top, place.left, place.top);
-    host().present(WindowId::Main);
-}
-
-bool trackEntry(int entry, int x, int y, int dx = 0) {
-    return trackPushButton(x, y, shifted(menuTable[entry].imageRect, dx),
-                           menuTable[entry].screenRect);
+// The player looks at another city while the command menu waits.
+void showCity(Surface& dc, int city) {
+    showMap(dc, city);
+    drawInfoOverlay(dc, game.infoMode);
+    drawPanelButtons(dc);
+    drawStatusPanel(dc, city);
+    buildIdlePickRegion();
+    if (game.infoMode != 0) return;
+    copyText(game.commandTitle, city == game.actingCity ? loadString(StringId::ChooseCommand) : "",
+             kTextSize);
+    drawMessageArea(dc);
 }
 
 bool choosingCity() {
@@ -56,10 +44,6 @@ bool choosingCity() {
 
 bool answering() {
     return game.inputMode == kInputYesNo || game.inputMode == kInputBattleYesNo;
-}
-
-bool menuWaits() {
-    return game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands;
 }
 
 // The panel shows the window switches only while the map and panel of play
@@ -74,7 +58,7 @@ void cityChoiceClick(int x, int y) {
     if (game.selectedCity != -1) ++game.phaseStep;
     const int caption =
         game.phase == Phase::Opening ? kOtherCaption + kDecideCaption : kOtherCaption;
-    if (trackEntry(kWideButton, x, y, caption)) {
+    if (trackMenuEntry(kWideButton, x, y, caption)) {
         ++game.phaseStep;
         game.selectedCity = -1;
     }
@@ -82,11 +66,11 @@ void cityChoiceClick(int x, int y) {
 
 void answerClick(int x, int y) {
     const int caption = game.inputMode == kInputBattleYesNo ? kOtherCaption : 0;
-    if (trackEntry(kNoButton, x, y, caption)) {
+    if (trackMenuEntry(kNoButton, x, y, caption)) {
         ++game.phaseStep;
         game.confirmAnswer = 0;
     }
-    if (trackEntry(kYesButton, x, y, caption)) {
+    if (trackMenuEntry(kYesButton, x, y, caption)) {
         ++game.phaseStep;
         game.confirmAnswer = 1;
     }
@@ -95,7 +79,7 @@ void answerClick(int x, int y) {
 void cellChoiceClick(int x, int y) {
     game.selectedCell = trackCellPick(x, y);
     if (game.selectedCell != -1) ++game.phaseStep;
-    if (trackEntry(kWideButton, x, y, kOtherCaption)) {
+    if (trackMenuEntry(kWideButton, x, y, kOtherCaption)) {
         ++game.phaseStep;
         game.selectedCell = -1;
     }
@@ -115,7 +99,7 @@ void switchOverlay(int mode) {
         resetMarks();
         game.cities[game.actingCity].mark = 2;
     }
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     showMap(dc, game.focusCity);
     drawInfoOverlay(dc, game.infoMode);
     drawPanelButtons(dc);
@@ -127,15 +111,15 @@ void commandMenuClick(int x, int y, uint32_t time) {
     const int city = trackCityPick(x, y);
     game.selectedCity = int16_t(city);
     if (city != -1) {
-        showCity(screen(), city);
+        showCity(mainSurface(), city);
         host().present(WindowId::Main);
         selectListRow(game.focusCity);
     }
-    if (inside(menuTable[kMenuBar].screenRect, x, y)) {
+    if (menuTable[kMenuBar].screenRect.contains(x, y)) {
         const int entry = trackMenu(kMenuBar, time, x, y);
         if (entry != 0) startCommand(entry);
     }
-    if (trackEntry(kWideButton, x, y)) game.phaseStep = kPlayerTurnEnd;  // 何もしない
+    if (trackMenuEntry(kWideButton, x, y)) game.phaseStep = kPlayerTurnEnd;  // 何もしない
     for (int mode = 1; mode <= 4; ++mode) {
         const MenuEntry& e = menuTable[mode];
         if (trackToggleButton(x, y, e.imageRect, e.screenRect, game.infoMode == mode))
@@ -172,89 +156,30 @@ void onLeftButtonDown(int x, int y, uint32_t time) {
         answerClick(x, y);
     } else if (game.inputMode == kInputSeaCell && accepted) {
         cellChoiceClick(x, y);
-    } else if (menuWaits() && accepted) {
+    } else if (commandMenuWaits() && accepted) {
         commandMenuClick(x, y, time);
     }
     if (panelShown()) windowSwitchClick(x, y);
 }
 
 void onMouseMove(int x, int y) {
-    host().setCursor(inPickRegion(x, y) ? CursorShape::Game : CursorShape::Arrow);
-    if (!menuWaits()) return;
-    char title[kTextSize] = "", text[kTextSize] = "";
-    if (game.focusCity == game.actingCity && game.infoMode == 0)
-        copyText(title, loadString(StringId::ChooseCommand), kTextSize);
-    for (int i = 1; i <= 7; ++i) {
-        if (!inside(menuTable[i].screenRect, x, y)) continue;
-        copyText(title, loadString(StringId::HoverTitles, i), kTextSize);
-        copyText(text, loadString(StringId::HoverTexts, i), kTextSize);
-        break;
-    }
-    // Moves within one button change nothing on the screen.
-    if (std::strcmp(title, game.commandTitle) == 0 && std::strcmp(text, game.messageText) == 0)
-        return;
-    copyText(game.commandTitle, title, kTextSize);
-    copyText(game.messageText, text, kTextSize);
-    drawMessageArea(screen());
-    host().present(WindowId::Main);
-}
-
-bool pointerInPickRegion() {
-    const PointerState p = host().pollPointer(WindowId::Main);
-    const Surface& dc = screen();
-    if (p.x >= 0 && p.y >= 0 && p.x < dc.width && p.y < dc.height) onMouseMove(p.x, p.y);
-    return inPickRegion(p.x, p.y);
-}
-
-bool trackPushButton(int x, int y, const MenuRect& imageRect, const MenuRect& screenRect) {
-    if (!inside(screenRect, x, y)) return false;
-    PointerState p = host().pollPointer(WindowId::Main);
-    if (!p.leftDown) return false;
-    bool pressed = false;
-    while (p.leftDown) {
-        const bool in = inside(screenRect, p.x, p.y);
-        if (in != pressed) {
-            drawImage(imageRect, screenRect, in ? kMenuPressedShift : 0);
-            pressed = in;
-        }
-        p = host().pollPointer(WindowId::Main);
-    }
-    if (pressed) drawImage(imageRect, screenRect, 0);
-    return inside(screenRect, p.x, p.y);
-}
-
-bool trackToggleButton(int x, int y, const MenuRect& imageRect, const MenuRect& screenRect,
-                       bool isOn) {
-    if (!inside(screenRect, x, y)) return false;
-    PointerState p = host().pollPointer(WindowId::Main);
-    if (!p.leftDown) return false;
-    // A switch that is on shows pressed all along; one that is off shows
-    // pressed while the pointer is on it.
-    bool pressed = isOn;
-    while (p.leftDown) {
-        const bool look = isOn || inside(screenRect, p.x, p.y);
-        if (look != pressed) {
-            drawImage(imageRect, screenRect, look ? kMenuPressedShift : 0);
-            pressed = look;
-        }
-        p = host().pollPointer(WindowId::Main);
-    }
-    const bool flip = inside(screenRect, p.x, p.y);
-    // Its new look: off released normal, on released pressed; unchanged when
-    // the release was elsewhere.
-    const bool look = flip ? !isOn : isOn;
-    if (look != pressed) drawImage(imageRect, screenRect, look ? kMenuPressedShift : 0);
-    return flip;
+    followPointer(x, y);
 }
 
 void onListDoubleClick(int tableY) {
     const int row = tableY >= 0 ? tableY / kListRowHeight : -1;
     // Only the waiting command menu may change what the map shows; at any
     // other moment the double click is just the click that selected.
-    if (row < 0 || row >= kCityCount || game.phase != Phase::PlayerTurn ||
-        game.phaseStep != kPlayerTurnCommands)
-        return;
+    if (row < 0 || row >= kCityCount || !commandMenuWaits()) return;
     host().showWindowActivated(WindowId::Main);
-    showCity(windowSurface(WindowId::Main), row);
+    showCity(mainSurface(), row);
     host().present(WindowId::Main);
+}
+
+void startCommand(int entry) {
+    const std::optional<Phase> phase = menuCommandPhase(entry);
+    if (!phase) return;
+    game.phase = *phase;
+    game.phaseStep = kPhaseBegin;
+    setSaveMenuEnabled(false);
 }
