@@ -33,8 +33,7 @@ LoadResult loadGame(const char* path) {
 
     copyText(game.currentFilePath, path, kPathSize);
     game.resumeTime = host().tickCount();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnMenu;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnMenu);
     game.inputMode = kInputIdle;
     game.dirty = 0;
     host().showWindow(WindowId::TitleDialog, false);
@@ -47,8 +46,7 @@ LoadResult loadGame(const char* path) {
         // A file written between turns (at a month's end) whose next city is
         // a computer power's: the month's order of turns goes on with that
         // city's own turn, never with its command menu in the player's hands.
-        game.phase = Phase::Month;
-        game.phaseStep = kMonthNextCity;
+        enterPhase(Phase::Month, kMonthNextCity);
         setSaveMenuEnabled(false);
     }
     syncMenuChecks();

@@ -104,8 +104,7 @@ void newGameCommand() {
                        WindowId::TenKey, WindowId::Date, WindowId::Report})
         host().showWindow(w, false);
     setSaveMenuEnabled(false);
-    game.phase = Phase::Opening;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::Opening);
 }
 
 void openCommand(const std::string& path) {

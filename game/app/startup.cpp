@@ -16,8 +16,7 @@ void onCreate() {
     // Nation names, the scenario, the turn order, the options and a wait of 3.
     resetGameState();
     game.inputMode = kInputTitle;
-    game.phase = Phase::Title;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::Title);
     startEngineTimer();
     setSaveMenuEnabled(false);
     syncMenuChecks();

@@ -128,8 +128,8 @@ void startGame() {
     if (game.tenKeyShown) host().showWindow(WindowId::TenKey, true);
     game.year = 2010;
     game.month = 1;
-    game.goodsPrice() = int16_t(5 + nextRandom() % 10);
-    game.nuclearMaterialPrice() = int16_t(20 + nextRandom() % 10);
+    game.goodsPrice() = int16_t(5 + randomBelow(10));
+    game.nuclearMaterialPrice() = int16_t(20 + randomBelow(10));
     // No history yet.
     for (auto& series : game.priceHistory)
         for (PricePoint& point : series) point.close = 0;

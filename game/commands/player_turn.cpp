@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kSoundYourTurn = 159;
-
 void beginTurn() {
     game.phaseStep = kPlayerTurnMenu;
     game.missileSubOrdered = 0;
@@ -35,7 +33,7 @@ void showCommandMenu() {
     Surface& dc = mainSurface();
     showMap(dc, game.actingCity);
     resetMarks();
-    game.cities[game.actingCity].mark = 2;
+    game.cities[game.actingCity].mark = kMarkHighlighted;
     copyText(game.commandTitle, loadString(StringId::ChooseCommand), kTextSize);
     game.messageText[0] = '\0';
     // The whole window: a battle or a report may have left the panel changed,
@@ -46,7 +44,7 @@ void showCommandMenu() {
     refreshCityList();
     selectListRow(game.focusCity);
     host().invalidateWindow(WindowId::Market);
-    playSound(kSoundYourTurn);
+    playSound(kYourTurnSound);
     game.phaseStep = kPlayerTurnCommands;
 }
 
@@ -57,8 +55,7 @@ void endTurn() {
     resetMarks();
     if (game.cities[game.actingCity].hasAttackSub && findTorpedoTarget(TorpedoMode::Player)) {
         // The torpedo attack comes back to kPlayerTurnHandOver.
-        game.phase = Phase::Torpedo;
-        game.phaseStep = kPhaseBegin;
+        enterPhase(Phase::Torpedo);
         return;
     }
     game.phaseStep = kPlayerTurnHandOver;
@@ -71,8 +68,7 @@ void handOver() {
     drawMessageArea(mainSurface());
     host().present(WindowId::Main);
     ++game.turnIndex;
-    game.phase = Phase::Month;
-    game.phaseStep = kMonthNextCity;
+    enterPhase(Phase::Month, kMonthNextCity);
 }
 
 }  // namespace
@@ -105,8 +101,7 @@ void refuseCommand(StringId refusal) {
 }
 
 void cancelCommand() {
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnMenu;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnMenu);
 }
 
 void finishCommand(const char* message) {
@@ -117,8 +112,7 @@ void finishCommand(const char* message) {
     host().present(WindowId::Main);
     refreshCityList();
     armStepDelay();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnEnd;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnEnd);
 }
 
 void finishAfterResolution() {
@@ -129,8 +123,7 @@ void finishAfterResolution() {
     host().present(WindowId::Main);
     refreshCityList();
     armStepDelay();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnEnd;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnEnd);
 }
 
 bool takeChosenCity() {
@@ -141,8 +134,8 @@ bool takeChosenCity() {
         return false;
     }
     resetMarks();
-    game.cities[city].mark = 2;
-    game.cities[game.actingCity].mark = 2;
+    game.cities[city].mark = kMarkHighlighted;
+    game.cities[game.actingCity].mark = kMarkHighlighted;
     showMap(mainSurface(), game.focusCity);
     appendText(game.commandTitle, loadString(StringId::TitleSeparator), kTextSize);
     appendText(game.commandTitle, loadString(StringId::CityNames, city), kTextSize);

@@ -39,8 +39,7 @@ void orderGiven(StringId message) {
     showMessage(loadString(message));
     refreshCityList();
     armStepDelay();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnMenu;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnMenu);
 }
 
 void buildStart() {
@@ -107,7 +106,7 @@ void moveCellChosen() {
     if (cell < 0 || cell >= kSeaCells || !isSeaCell(cell / kSeaCols, cell % kSeaCols))
         return cancelCommand();
     resetMarks();
-    actingCity().mark = 2;
+    actingCity().mark = kMarkHighlighted;
     showMap(mainSurface(), game.focusCity % kCityCount);
     CityRecord& a = actingCity();
     const int here = missileSub() ? a.missileSubRow * kSeaCols + a.missileSubCol
@@ -149,8 +148,7 @@ void launchConfirmed() {
     game.missileSubOrdered = 1;
     game.dirty = 1;
     --actingCity().missileSubLoad;
-    game.phase = Phase::NuclearStrike;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::NuclearStrike);
 }
 
 // Back from the strike: the city may go on with its turn.
@@ -161,8 +159,7 @@ void launchDone() {
     host().present(WindowId::Main);
     refreshCityList();
     armStepDelay();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnMenu;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnMenu);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 int clampValue(int v);
 int minValue(int a, int b);
 
+// The game's random generator: 0..32767.
 int nextRandom();
+// A random number from 0 to n - 1.
+int randomBelow(int n);
 void setRandomSeed(uint32_t seed);
 void swapValues(int16_t& a, int16_t& b);
 

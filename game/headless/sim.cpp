@@ -444,7 +444,7 @@ class Sim {
                 // The menu bar and the pass button answer only with no
                 // overlay on the map and the acting city in view: what a
                 // script left there is put back first, as a player would.
-                if (game.infoMode >= 1 && game.infoMode <= 4)
+                if (game.infoMode >= kTroopsOverlay && game.infoMode <= kPollutionOverlay)
                     return click(menuButtonCentre(game.infoMode));
                 if (game.focusCity != game.actingCity && game.actingCity >= 0 &&
                     game.actingCity < kCityCount)

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kMenuBar = 0, kWideButton = 8, kNoButton = 9, kYesButton = 10;
-constexpr int kSubmarineOverlay = 3;
 constexpr int kOtherCaption = 108;   // the image of a button's second caption
 constexpr int kDecideCaption = 324;  // further right again: the opening's "決定"
 
@@ -31,7 +30,7 @@ void showCity(Surface& dc, int city) {
     drawPanelButtons(dc);
     drawStatusPanel(dc, city);
     buildIdlePickRegion();
-    if (game.infoMode != 0) return;
+    if (game.infoMode != kNoOverlay) return;
     copyText(game.commandTitle, city == game.actingCity ? loadString(StringId::ChooseCommand) : "",
              kTextSize);
     drawMessageArea(dc);
@@ -87,17 +86,17 @@ void cellChoiceClick(int x, int y) {
 
 void switchOverlay(int mode) {
     if (game.infoMode == mode) {
-        game.infoMode = 0;
+        game.infoMode = kNoOverlay;
         resetMarks();
-        game.cities[game.actingCity].mark = 2;
+        game.cities[game.actingCity].mark = kMarkHighlighted;
     } else if (mode == kSubmarineOverlay) {
         // No label may hide a submarine.
-        game.infoMode = int16_t(mode);
+        game.infoMode = InfoMode(mode);
         clearMarks();
     } else {
-        game.infoMode = int16_t(mode);
+        game.infoMode = InfoMode(mode);
         resetMarks();
-        game.cities[game.actingCity].mark = 2;
+        game.cities[game.actingCity].mark = kMarkHighlighted;
     }
     Surface& dc = mainSurface();
     showMap(dc, game.focusCity);
@@ -120,7 +119,7 @@ void commandMenuClick(int x, int y, uint32_t time) {
         if (entry != 0) startCommand(entry);
     }
     if (trackMenuEntry(kWideButton, x, y)) game.phaseStep = kPlayerTurnEnd;  // 何もしない
-    for (int mode = 1; mode <= 4; ++mode) {
+    for (int mode = kTroopsOverlay; mode <= kPollutionOverlay; ++mode) {
         const MenuEntry& e = menuTable[mode];
         if (trackToggleButton(x, y, e.imageRect, e.screenRect, game.infoMode == mode))
             switchOverlay(mode);
@@ -179,7 +178,6 @@ void onListDoubleClick(int tableY) {
 void startCommand(int entry) {
     const std::optional<Phase> phase = menuCommandPhase(entry);
     if (!phase) return;
-    game.phase = *phase;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(*phase);
     setSaveMenuEnabled(false);
 }

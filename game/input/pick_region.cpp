@@ -37,12 +37,12 @@ void addMenuEntryToPickRegion(int entry) {
 
 void buildIdlePickRegion() {
     game.pickRegion.clear();
-    if (game.actingCity == game.focusCity && game.infoMode == 0) {
+    if (game.actingCity == game.focusCity && game.infoMode == kNoOverlay) {
         addMenuEntryToPickRegion(kMenuBar);
         addMenuEntryToPickRegion(kWideButton);
     }
     for (int entry = 1; entry <= 7; ++entry) addMenuEntryToPickRegion(entry);
-    if (game.infoMode != 3)
+    if (game.infoMode != kSubmarineOverlay)
         for (int c = 0; c < kCityCount; ++c) {
             const CityRects r = cityScreenRects(game.focusCity, c);
             addToPickRegion(r.marker);
@@ -60,7 +60,7 @@ void followPointer(int x, int y) {
     host().setCursor(inPickRegion(x, y) ? CursorShape::Game : CursorShape::Arrow);
     if (!commandMenuWaits()) return;
     char title[kTextSize] = "", text[kTextSize] = "";
-    if (game.focusCity == game.actingCity && game.infoMode == 0)
+    if (game.focusCity == game.actingCity && game.infoMode == kNoOverlay)
         copyText(title, loadString(StringId::ChooseCommand), kTextSize);
     for (int i = 1; i <= 7; ++i) {
         if (!inside(menuTable[i].screenRect, x, y)) continue;

@@ -32,11 +32,11 @@ bool inBattle() {
 }  // namespace
 
 void clearMarks() {
-    for (CityRecord& c : game.cities) c.mark = 0;
+    for (CityRecord& c : game.cities) c.mark = kMarkDimmed;
 }
 
 void resetMarks() {
-    for (CityRecord& c : game.cities) c.mark = 1;
+    for (CityRecord& c : game.cities) c.mark = kMarkNormal;
 }
 
 void beginCityPick() {
@@ -49,7 +49,7 @@ void beginCityPick() {
     drawPanelButtons(mainSurface());
     game.pickRegion.clear();
     for (int c = 0; c < kCityCount; ++c) {
-        if (game.cities[c].mark != 1) continue;
+        if (game.cities[c].mark != kMarkNormal) continue;
         const CityRects r = cityScreenRects(game.focusCity, c);
         addToPickRegion(r.marker);
         addToPickRegion(r.label);

@@ -23,9 +23,6 @@ namespace {
 
 constexpr int kLastRound = 30;
 constexpr int kShakes = 16;
-constexpr int kInvasionPicture = 115, kResultPicture = 116;
-constexpr int kInvasionSound = 160, kRoundSound = 161;
-constexpr int kMaxTroops = 9999;
 
 CityRecord& home() {
     return game.cities[game.actingCity];
@@ -33,10 +30,6 @@ CityRecord& home() {
 
 CityRecord& defenders() {
     return game.cities[game.defendingCity];
-}
-
-int random(int n) {
-    return nextRandom() % n;
 }
 
 bool playerInvolved() {
@@ -72,8 +65,8 @@ void fightShownRound() {
     playSound(kRoundSound);
     Surface& dc = mainSurface();
     for (int i = 0; i < kShakes; ++i) {
-        const int dx = random(2) * 2 - 1;
-        const int dy = random(2) * 2 - 1;
+        const int dx = randomBelow(2) * 2 - 1;
+        const int dy = randomBelow(2) * 2 - 1;
         drawBattlePicture(dc, dx, dy);
         host().present(WindowId::Main);
         waitTicks(2);
@@ -184,8 +177,7 @@ void actOnChoice() {
         ++game.battleRound;
         game.phaseStep = kNextRound;
     } else {
-        game.phase = Phase::Retreat;
-        game.phaseStep = kPhaseBegin;
+        enterPhase(Phase::Retreat);
     }
 }
 
@@ -237,11 +229,9 @@ void leaveBattle() {
     else if (held == kCityCount)
         game.phase = Phase::Unification;
     else if (home().owner == kPlayerNation) {
-        game.phase = Phase::TroopMovement;
-        game.phaseStep = kTroopMovementAfterBattle;
+        enterPhase(Phase::TroopMovement, kTroopMovementAfterBattle);
     } else {
-        game.phase = Phase::ComputerTurn;
-        game.phaseStep = kComputerTurnDecided;
+        enterPhase(Phase::ComputerTurn, kComputerTurnDecided);
     }
 }
 
@@ -260,8 +250,7 @@ void backToBattle() {
     resetMarks();
     showMap(mainSurface(), game.focusCity);
     host().present(WindowId::Main);
-    game.phase = Phase::Battle;
-    game.phaseStep = kBattleChoice;
+    enterPhase(Phase::Battle, kBattleChoice);
 }
 
 void pauseAndReturn(StringId message) {
@@ -281,7 +270,7 @@ void askRetreatCity() {
     const CityRecord& d = defenders();
     for (int k = 0; k < d.neighborCount; ++k) {
         CityRecord& n = game.cities[d.neighbors[k]];
-        if (n.owner == kPlayerNation) n.mark = 1;
+        if (n.owner == kPlayerNation) n.mark = kMarkNormal;
     }
     copyText(game.messageText, loadString(StringId::WhereToRetreat), kTextSize);
     showMessages();
@@ -297,11 +286,11 @@ void askRetreatAmount() {
         return;
     }
     resetMarks();
-    game.cities[city].mark = 2;
+    game.cities[city].mark = kMarkHighlighted;
     showMap(mainSurface(), game.focusCity);
     appendText(game.commandTitle, loadString(StringId::TitleSeparator), kTextSize);
     appendText(game.commandTitle, cityName(city), kTextSize);
-    const int room = kMaxTroops - game.cities[city].troops;
+    const int room = kMaxFigure - game.cities[city].troops;
     if (room <= 0) {
         pauseAndReturn(StringId::CannotRetreatThere);
         return;
@@ -336,10 +325,10 @@ RoundLosses roundLosses() {
     CityRecord& d = defenders();
     const CityRecord& a = home();
     const int n = game.attackingTroops;
-    const int r1 = random(300);
+    const int r1 = randomBelow(300);
     const int attackers =
         minValue(n, clampValue(d.pollution * n / 1490 + r1 * (d.armament * d.troops / 100) / 1000));
-    const int r2 = random(300);
+    const int r2 = randomBelow(300);
     const int defenders = minValue(
         d.troops, clampValue(d.pollution * d.troops / 1490 + r2 * (a.armament * n / 100) / 1000));
     game.attackingTroops = int16_t(n - attackers);

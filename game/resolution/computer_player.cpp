@@ -10,10 +10,6 @@ CityRecord& acting() {
     return game.cities[game.actingCity];
 }
 
-int random(int n) {
-    return nextRandom() % n;
-}
-
 // One step of a market price between its floor and ceiling, recorded in the
 // month's point of the price history.
 void walkPrice(int series, int floor, int ceiling) {
@@ -22,7 +18,7 @@ void walkPrice(int series, int floor, int ceiling) {
         ++price;
     else if (price >= ceiling)
         --price;
-    else if (random(100) < 50)
+    else if (randomBelow(100) < 50)
         ++price;
     else
         --price;
@@ -37,8 +33,8 @@ void walkPrice(int series, int floor, int ceiling) {
 // Moves a submarine to a random sea cell next to it (or leaves it in place).
 void wander(uint8_t& row, uint8_t& col) {
     for (;;) {
-        const int r = row + random(3) - 1;
-        const int c = (col + random(3) + 39) % 40;
+        const int r = row + randomBelow(3) - 1;
+        const int c = (col + randomBelow(3) + 39) % 40;
         if (isSeaCell(r, c)) {
             row = uint8_t(r);
             col = uint8_t(c);
@@ -55,8 +51,7 @@ void showMap(int object) {
 void launchAt(int shooter, int target) {
     showMap(shooter);
     game.selectedCity = int16_t(target);
-    game.phase = Phase::NuclearStrike;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::NuclearStrike);
 }
 
 void moveMarketAndSubmarines() {
@@ -65,7 +60,8 @@ void moveMarketAndSubmarines() {
     CityRecord& c = acting();
     if (c.hasMissileSub) {
         const int shooter = kMissileSubObject + game.actingCity;
-        const int target = c.missileSubLoad > 0 && random(6) == 0 ? findNuclearTarget(shooter) : -1;
+        const int target =
+            c.missileSubLoad > 0 && randomBelow(6) == 0 ? findNuclearTarget(shooter) : -1;
         if (target >= 0) {
             --c.missileSubLoad;
             launchAt(shooter, target);  // neither submarine moves this turn
@@ -131,10 +127,10 @@ bool attackOrDemand(CityRecord& c) {
     if (target < 0) return false;
     game.selectedCity = int16_t(target);
     const CityRecord& t = game.cities[target];
-    if (t.owner == kPlayerNation && random(3) == 0) {
+    if (t.owner == kPlayerNation && randomBelow(3) == 0) {
         const bool noWithdrawal =
             countNeighborsOwnedBy(target, kPlayerNation) == 0 || t.troops == 0;
-        game.selectedCell = int16_t(noWithdrawal ? 0 : random(2));
+        game.selectedCell = int16_t(noWithdrawal ? 0 : randomBelow(2));
         game.phase = Phase::Demand;
     } else {
         const int sent = int(c.troops * 0.66);
@@ -185,7 +181,7 @@ bool aidNeighbour(CityRecord& c, int wealth) {
     auto give = [](int16_t& from, int16_t& to) {
         const int half = from / 2;
         from = int16_t(from - half);
-        to = int16_t(clampValue(to + half));  // a gift never lifts a figure past 9999
+        to = int16_t(clampValue(to + half));  // a gift never lifts a figure past kMaxFigure
     };
     give(c.budget, n.budget);
     give(c.goods, n.goods);
@@ -197,7 +193,7 @@ bool aidNeighbour(CityRecord& c, int wealth) {
 void developAtRandom(CityRecord& c, int wealth, int nuclearCost) {
     const int invest = (quarterShare(wealth, game.month) * 10 / (game.goodsPrice() + 10)) * 3 / 2;
     for (;;) {
-        switch (random(6)) {
+        switch (randomBelow(6)) {
             case 0:
                 hireSoldiers(c, wealth);
                 break;
@@ -219,7 +215,7 @@ void developAtRandom(CityRecord& c, int wealth, int nuclearCost) {
                 return;
             }
             default:
-                if (c.nuclearTech < 300 || wealth < nuclearCost || c.nuclearWeapons == 9999)
+                if (c.nuclearTech < 300 || wealth < nuclearCost || c.nuclearWeapons == kMaxFigure)
                     continue;
                 ++c.nuclearWeapons;
                 payInProportion(c, nuclearCost, wealth);
@@ -300,16 +296,14 @@ void computerTurn() {
             break;
         case kComputerTurnDecided:
             if (acting().hasAttackSub && findTorpedoTarget(TorpedoMode::Computer)) {
-                game.phase = Phase::Torpedo;
-                game.phaseStep = kPhaseBegin;
+                enterPhase(Phase::Torpedo);
             } else {
                 game.phaseStep = kComputerTurnEnd;
             }
             break;
         case kComputerTurnEnd:
             ++game.turnIndex;
-            game.phase = Phase::Month;
-            game.phaseStep = kMonthNextCity;
+            enterPhase(Phase::Month, kMonthNextCity);
             break;
         default:
             break;

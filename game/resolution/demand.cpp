@@ -8,14 +8,13 @@
 #include "input/selection.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "view/graphics.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
 #include "view/panel_buttons.h"
 #include "view/status_panel.h"
 
 namespace {
-
-constexpr int kDemandPicture = 120, kAcceptedPicture = 121;
 
 CityRecord& demanding() {
     return game.cities[game.actingCity];
@@ -146,7 +145,7 @@ void playerAnswers() {
         const CityRecord& d = demanded();
         for (int k = 0; k < d.neighborCount; ++k) {
             CityRecord& n = game.cities[d.neighbors[k]];
-            if (n.owner == giver) n.mark = 1;
+            if (n.owner == giver) n.mark = kMarkNormal;
         }
         copyText(game.commandTitle, loadString(StringId::WhereToRetreat), kTextSize);
         showMessages();
@@ -164,7 +163,7 @@ void playerWithdraws() {
         game.phaseStep = kAnnounceDemand;
         return;
     }
-    game.cities[city].mark = 2;
+    game.cities[city].mark = kMarkHighlighted;
     showMap(mainSurface(), game.focusCity);
     const int giver = demanded().owner;
     handOverCity(city);
@@ -185,7 +184,7 @@ void computerAnswers() {
             destination = id;
     }
     const bool accepted = d.troops * 2 <= demanding().troops &&
-                          (!withdrawalDemanded() || destination >= 0) && nextRandom() % 3 == 0;
+                          (!withdrawalDemanded() || destination >= 0) && randomBelow(3) == 0;
     if (accepted) {
         if (withdrawalDemanded())
             handOverCity(destination);

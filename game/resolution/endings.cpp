@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kUnificationPicture = 123, kDestructionPicture = 124;
 constexpr int kFlashes = 200;
 constexpr int kTextLeft = 260, kTextTop = 100, kTextBottom = 424;
 constexpr int kClosingFont = 18;
@@ -46,7 +45,7 @@ void wipe(Surface& dc, int top, int bottom) {
 
 void flashCities(Surface& dc) {
     for (int i = 0; i < kFlashes; ++i) {
-        const int city = nextRandom() % kCityCount;
+        const int city = randomBelow(kCityCount);
         const ScreenRect m = cityScreenRects(game.focusCity, city).marker;
         fillRect(dc, m.left, m.top, m.right - m.left, m.bottom - m.top, kWhite);
         host().present(WindowId::Main);
@@ -79,8 +78,7 @@ enum DestructionStep : int16_t { kDestructionScreen, kDestructionOver };
 
 void backToTitle() {
     stopMusic();
-    game.phase = Phase::Title;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::Title);
     titlePhase();
 }
 

@@ -20,11 +20,11 @@
 #include "resources/embedded.h"
 #include "resources/strings.h"
 #include "view/drawing.h"
+#include "view/graphics.h"
 #include "view/status_panel.h"
 
 namespace {
 
-constexpr int kVersionPicture = 125;
 // A save file keeps the name with "国" (2 bytes) in 255 bytes of Shift-JIS.
 constexpr int kNameShiftJisLimit = 253;
 

@@ -140,9 +140,9 @@ TEST_F(SelectionTest, EscapeAndEnterAnswerWithAFlash) {
 
 TEST_F(SelectionTest, CityChoiceOffersMarkedCitiesAndTheButtons) {
     clearMarks();
-    game.cities[10].mark = 1;
-    game.cities[14].mark = 1;
-    game.cities[12].mark = 2;
+    game.cities[10].mark = kMarkNormal;
+    game.cities[14].mark = kMarkNormal;
+    game.cities[12].mark = kMarkHighlighted;
     beginCityPick();
     EXPECT_EQ(game.inputMode, kInputCity);
     auto [x, y] = cityPoint(14);

@@ -146,8 +146,8 @@ TEST_F(MusicTest, EffectsAreSilentWhenOffButStillStopped) {
         game.soundOn = on;
         host.effects.clear();
         host.effectStops = 0;
-        playSound(161);
-        playSound(160);  // cuts the first
+        playSound(kRoundSound);
+        playSound(kInvasionSound);  // cuts the first
         stopSound();
         EXPECT_EQ(host.effects, on ? (std::vector<int>{161, 160}) : std::vector<int>{});
         EXPECT_EQ(host.effectStops, 3);
