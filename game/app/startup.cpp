@@ -2,11 +2,11 @@
 
 #include "app/menu_bar.h"
 #include "app/menu_checks.h"
-#include "core/rules.h"
 #include "core/scenario.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "phases/engine_tick.h"
+#include "rules/random.h"
 #include "view/city_list.h"
 #include "view/graphics.h"
 

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "commands/player_turn.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
 #include "host/host.h"
 #include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/transfers.h"
+#include "rules/world.h"
 #include "view/message_area.h"
 #include "view/surface.h"
 
@@ -124,7 +125,7 @@ void askTransportAmount() {
     const int there = transported(game.cities[game.selectedCity]);
     if (there >= kMaxFigure) return refuseCommand(StringId::CannotTransportThere);
     prompt(StringId::HowMuchTransport);
-    beginAmountEntry(minValue(have, kMaxFigure - there));
+    beginAmountEntry(minValue(have, roomBelowLimit(there)));
     game.phaseStep = kAwaitTransportAmount;
 }
 
@@ -146,7 +147,7 @@ void beginImport() {
     if (a.budget <= (t.price - 1) / 10) return refuseCommand(StringId::NoBudget);
     if (t.stock(a) >= kMaxFigure) return refuseCommand(StringId::ImportFull);
     prompt(StringId::HowMuchImport);
-    beginAmountEntry(minValue(clampValue(a.budget * 10 / t.price), kMaxFigure - t.stock(a)));
+    beginAmountEntry(minValue(clampValue(a.budget * 10 / t.price), roomBelowLimit(t.stock(a))));
     game.phaseStep = kAwaitReply;
 }
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "commands/player_turn.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
 #include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/transfers.h"
 #include "view/city_list.h"
 #include "view/message_area.h"
 #include "view/status_panel.h"
@@ -86,7 +87,7 @@ void askMoveAmount() {
     if (t.owner == a.owner) {
         if (t.troops >= kMaxFigure) return refuseCommand(StringId::CannotMoveThere);
         prompt(StringId::HowManyMove);
-        beginAmountEntry(minValue(a.troops, kMaxFigure - t.troops));
+        beginAmountEntry(minValue(a.troops, roomBelowLimit(t.troops)));
         game.phaseStep = kAwaitMoveAmount;
     } else {
         prompt(StringId::HowManyMove);
@@ -100,9 +101,7 @@ void move() {
     if (amount == 0) return;
     CityRecord& a = acting();
     CityRecord& t = chosen();
-    a.troops = int16_t(a.troops - amount);
-    t.armament = int16_t(weightedAverage(t.troops, t.armament, amount, a.armament));
-    t.troops = int16_t(t.troops + amount);
+    joinTroops(a.troops, t, amount, a.armament);
     finishCommand(loadString(StringId::Moved));
 }
 
@@ -139,7 +138,7 @@ void beginHire() {
     if (a.budget <= (price - 1) / 10) return refuseCommand(StringId::NoBudget);
     if (a.troops >= kMaxFigure) return refuseCommand(StringId::CannotHireMore);
     prompt(StringId::HowManyHire);
-    beginAmountEntry(minValue(clampValue(a.budget * 10 / price), kMaxFigure - a.troops));
+    beginAmountEntry(minValue(clampValue(a.budget * 10 / price), roomBelowLimit(a.troops)));
     game.phaseStep = kAwaitReply;
 }
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/scenario.h"
 #include "core/shift_jis.h"
 #include "core/state.h"
@@ -12,6 +11,7 @@
 #include "input/pick_region.h"
 #include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/random.h"
 #include "sound/music.h"
 #include "view/city_list.h"
 #include "view/drawing.h"
@@ -31,7 +31,6 @@ constexpr int kMiddleCity = 12;
 constexpr std::size_t kSaveNameBytes = 255;
 constexpr int kCurtainSteps = 320;
 constexpr int kIntroductionPause = 180;  // ticks, about 3 s
-constexpr int kFadeSteps = 17;
 
 void showMessages() {
     drawMessageArea(mainSurface());
@@ -188,14 +187,4 @@ std::string nationNameFrom(const std::string& typed) {
     }
     if (end == 0) return loadString(StringId::DefaultNation);
     return typed.substr(0, end) + loadString(StringId::NationSuffix);
-}
-
-void fadeInText(Surface& dc, int x, int y, const std::string& text, const ScreenRect& field) {
-    for (int i = 0; i < kFadeSteps; ++i) {
-        const int grey = 15 * i;
-        drawText(dc, field, x, y, text, nearestPaletteIndex(rgb(grey, grey, grey)),
-                 kIntroductionFont);
-        host().present(WindowId::Main);
-        waitTicks(4);
-    }
 }

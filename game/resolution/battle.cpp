@@ -3,13 +3,16 @@
 #include <string>
 
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
 #include "input/selection.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "rules/battle.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
+#include "rules/transfers.h"
+#include "rules/world.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 #include "view/drawing.h"
@@ -191,13 +194,7 @@ void closeBattle() {
         stopMusic();
         playMusic();
     }
-    if (game.battleRound <= kLastRound && d.troops == 0) {
-        // Everything else in the city passes to the conqueror as it stands.
-        d.owner = home().owner;
-        d.troops = game.attackingTroops;
-        d.armament = home().armament;
-        d.spied = 0;
-    }
+    if (cityFalls(game.battleRound, kLastRound, d)) captureCity(d, home(), game.attackingTroops);
     // The window is repainted once the city has its new owner.
     if (shown)
         redrawMainWindow(dc);
@@ -290,7 +287,7 @@ void askRetreatAmount() {
     showMap(mainSurface(), game.focusCity);
     appendText(game.commandTitle, loadString(StringId::TitleSeparator), kTextSize);
     appendText(game.commandTitle, cityName(city), kTextSize);
-    const int room = kMaxFigure - game.cities[city].troops;
+    const int room = roomBelowLimit(game.cities[city].troops);
     if (room <= 0) {
         pauseAndReturn(StringId::CannotRetreatThere);
         return;
@@ -307,11 +304,7 @@ void withdraw() {
         backToBattle();
         return;
     }
-    CityRecord& to = game.cities[game.selectedCity];
-    int16_t& source = retreatSource();
-    source = int16_t(source - amount);
-    to.armament = int16_t(weightedAverage(to.troops, to.armament, amount, retreatSourceArmament()));
-    to.troops = int16_t(to.troops + amount);
+    joinTroops(retreatSource(), game.cities[game.selectedCity], amount, retreatSourceArmament());
     drawPanel();
     copyText(game.messageText, loadString(StringId::Retreated), kTextSize);
     showMessages();

@@ -1,13 +1,15 @@
 #include "resolution/demand.h"
 
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
 #include "input/selection.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
+#include "rules/transfers.h"
+#include "rules/world.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
@@ -59,15 +61,11 @@ void answerReport(bool accepted, int giver) {
 
 // Half of each stock; an odd unit is lost on the way.
 void handOverStocks() {
-    auto half = [](int16_t& from, int16_t& to) {
-        to = int16_t(clampValue(to + from / 2));
-        from = int16_t(from / 2);
-    };
     CityRecord& from = demanded();
     CityRecord& to = demanding();
-    half(from.budget, to.budget);
-    half(from.goods, to.goods);
-    half(from.nuclearMaterial, to.nuclearMaterial);
+    yieldHalf(from.budget, to.budget);
+    yieldHalf(from.goods, to.goods);
+    yieldHalf(from.nuclearMaterial, to.nuclearMaterial);
 }
 
 // The garrison goes to `destination`; half of the demanding city's troops

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "commands/opening.h"
 #include "commands/title.h"
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "rules/random.h"
 #include "sound/music.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
@@ -17,6 +16,7 @@
 #include "view/map_view.h"
 #include "view/palette.h"
 #include "view/raster.h"
+#include "view/title_screen.h"
 
 namespace {
 

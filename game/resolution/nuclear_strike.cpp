@@ -4,11 +4,12 @@
 #include <numbers>
 
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
-#include "core/world.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
+#include "rules/world.h"
 #include "sound/effects.h"
 #include "view/graphics.h"
 #include "view/main_window.h"

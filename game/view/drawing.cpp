@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/rules.h"
 #include "core/state.h"
+#include "rules/formulas.h"
 #include "view/graphics.h"
 #include "view/palette.h"
 #include "view/raster.h"

@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/test_support.h"
 #include "core/text.h"
 #include "input/mouse.h"
 #include "input/pick_region.h"
 #include "input/selection.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
 #include "view/menu_table.h"

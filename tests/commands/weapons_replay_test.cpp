@@ -2,8 +2,8 @@
 // the window plays them: the command bar dragged, cities, sea cells and
 // answers clicked through the click router, the engine ticking on the
 // virtual clock.
-#include "core/world.h"
 #include "resources/strings.h"
+#include "rules/world.h"
 #include "turn_support.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/test_support.h"
 #include "input/pick_region.h"
 #include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
 

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/test_support.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 
 class ResolutionTest : public GameTest {
   protected:

@@ -4,9 +4,9 @@
 #include <tuple>
 #include <vector>
 
-#include "core/rules.h"
 #include "core/text.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
 #include "view/drawing.h"
 #include "view/menu_table.h"
 #include "view/message_area.h"

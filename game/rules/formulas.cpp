@@ -1,8 +1,9 @@
-#include "core/rules.h"
+#include "rules/formulas.h"
 
 #include <cmath>
 
 #include "core/state.h"
+#include "rules/random.h"
 
 namespace {
 // Pollution is at most kMaxPollution, so pollution * kPollutedShare is the
@@ -16,19 +17,6 @@ int clampValue(int v) {
 
 int minValue(int a, int b) {
     return a > b ? b : a;
-}
-
-int nextRandom() {
-    game.randomSeed = game.randomSeed * 1103515245u + 12345u;
-    return int((game.randomSeed >> 16) & 32767u);
-}
-
-int randomBelow(int n) {
-    return nextRandom() % n;
-}
-
-void setRandomSeed(uint32_t seed) {
-    game.randomSeed = seed;
 }
 
 void swapValues(int16_t& a, int16_t& b) {

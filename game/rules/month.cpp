@@ -1,7 +1,8 @@
-#include "core/month.h"
+#include "rules/month.h"
 
-#include "core/rules.h"
 #include "core/state.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 
 void openMonthRules() {
     for (CityRecord& c : game.cities) {

@@ -1,9 +1,10 @@
-#include "core/world.h"
+#include "rules/world.h"
 
 #include <cmath>
 
-#include "core/rules.h"
 #include "core/state.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 
 int cityWealth(int city) {
     const CityRecord& c = game.cities[city];
