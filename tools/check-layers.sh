@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Fails when game code includes a folder game/layers.txt does not allow it,
+# when a folder's code sets a function pointer (or std::function) that
+# another folder declares, so that the declaring one would call back into it,
 # when code outside the shell and the headless host includes Qt or SDL, or
 # when files include each other in a circle (a file and its header count as
 # one: shell/a.cpp including shell/b.h and shell/b.cpp including shell/a.h is
@@ -27,6 +29,19 @@ for dir in game/*/; do
     fi
   done < <(grep -rnE '^#\s*include\s*"[a-z_]+/' "$dir" --include='*.h' --include='*.cpp' || true)
 done
+
+# A global callback declared in one folder and set from another: a call that
+# runs past the layer table at run time. Tests may set such hooks.
+while IFS=: read -r file _ text; do
+  name=$(sed -E 's/.*\(\s*\*\s*([A-Za-z_][A-Za-z_0-9]*)\s*\).*/\1/; s/.*std::function<.*>\s+([A-Za-z_][A-Za-z_0-9]*)\s*;.*/\1/' <<<"$text")
+  layer=$(cut -d/ -f2 <<<"$file")
+  while IFS=: read -r setter line _; do
+    if [[ "$(cut -d/ -f2 <<<"$setter")" != "$layer" ]]; then
+      echo "check-layers: $setter:$line: sets $name, a callback of game/$layer"; status=1
+    fi
+  done < <(grep -rnE "(^|[^A-Za-z_0-9.>])$name\s*=[^=]" game --include='*.h' --include='*.cpp' || true)
+done < <(grep -rnE '^\s*extern\s[^;]*(\(\s*\*\s*[A-Za-z_]+\s*\)\s*\(|std::function<)' game \
+           --include='*.h' || true)
 
 bad=$(grep -rnE '#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/|SDL)' game \
         --include='*.h' --include='*.cpp' | grep -vE '^game/(shell|headless)/' || true)

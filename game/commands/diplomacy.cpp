@@ -119,12 +119,5 @@ void threatPhase() {
 }
 
 void spyPhase() {
-    switch (game.phaseStep) {
-        case kAskQuestion:
-            return spyStart();
-        case kTakeReply:
-            return spyCityChosen();
-        default:
-            return;
-    }
+    oneQuestionPhase(spyStart, spyCityChosen);
 }

@@ -138,23 +138,9 @@ void nuclearLaunchPhase() {
 }
 
 void nuclearManufacturePhase() {
-    switch (game.phaseStep) {
-        case kAskQuestion:
-            return manufactureStart();
-        case kTakeReply:
-            return manufactureConfirmed();
-        default:
-            return;
-    }
+    oneQuestionPhase(manufactureStart, manufactureConfirmed);
 }
 
 void nuclearDevelopmentPhase() {
-    switch (game.phaseStep) {
-        case kAskQuestion:
-            return developmentStart();
-        case kTakeReply:
-            return developmentEntered();
-        default:
-            return;
-    }
+    oneQuestionPhase(developmentStart, developmentEntered);
 }

@@ -92,6 +92,13 @@ void playerTurn() {
     }
 }
 
+void oneQuestionPhase(void (*ask)(), void (*take)()) {
+    if (game.phaseStep == kAskQuestion)
+        ask();
+    else if (game.phaseStep == kTakeReply)
+        take();
+}
+
 void refuseCommand(StringId refusal) {
     copyText(game.messageText, loadString(refusal), kTextSize);
     drawMessageArea(mainSurface());

@@ -165,25 +165,11 @@ void launchDone() {
 }  // namespace
 
 void submarineBuildPhase() {
-    switch (game.phaseStep) {
-        case kAskQuestion:
-            return buildStart();
-        case kTakeReply:
-            return buildConfirmed();
-        default:
-            return;
-    }
+    oneQuestionPhase(buildStart, buildConfirmed);
 }
 
 void submarineMovePhase() {
-    switch (game.phaseStep) {
-        case kAskQuestion:
-            return moveStart();
-        case kTakeReply:
-            return moveCellChosen();
-        default:
-            return;
-    }
+    oneQuestionPhase(moveStart, moveCellChosen);
 }
 
 void submarineLaunchPhase() {

@@ -30,7 +30,6 @@ namespace {
 // A run in which nothing moves for this many ticks (about a virtual hour)
 // has stalled.
 constexpr long kStallTicks = 72'000;
-constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
 
 constexpr char kHelp[] = R"(Usage:
   korvane-sim --seed S --city C [--name NAME] [--language ja|en] [--months N]

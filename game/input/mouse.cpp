@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kMenuBar = 0, kWideButton = 8, kNoButton = 9, kYesButton = 10;
-constexpr int kOtherCaption = 108;   // the image of a button's second caption
 constexpr int kDecideCaption = 324;  // further right again: the opening's "決定"
 
 // The player looks at another city while the command menu waits.

@@ -10,16 +10,6 @@
 #include "view/message_area.h"
 #include "view/surface.h"
 
-namespace {
-
-constexpr int kMenuBar = 0, kWideButton = 8;
-
-bool inside(const MenuRect& r, int x, int y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-}  // namespace
-
 bool inPickRegion(int x, int y) {
     for (const ScreenRect& r : game.pickRegion)
         if (r.contains(x, y)) return true;
@@ -63,7 +53,7 @@ void followPointer(int x, int y) {
     if (game.focusCity == game.actingCity && game.infoMode == kNoOverlay)
         copyText(title, loadString(StringId::ChooseCommand), kTextSize);
     for (int i = 1; i <= 7; ++i) {
-        if (!inside(menuTable[i].screenRect, x, y)) continue;
+        if (!menuTable[i].screenRect.contains(x, y)) continue;
         copyText(title, loadString(StringId::HoverTitles, i), kTextSize);
         copyText(text, loadString(StringId::HoverTexts, i), kTextSize);
         break;

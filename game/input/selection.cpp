@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kFirstWindowButton = 5, kLastWindowButton = 7;
-constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
-
 void addWindowButtons() {
     for (int entry = kFirstWindowButton; entry <= kLastWindowButton; ++entry)
         addMenuEntryToPickRegion(entry);
@@ -184,7 +181,7 @@ void selectionChar(char ch) {
 }
 
 void flashButton(int entry, bool alternate) {
-    const int shift = alternate ? 108 : 0;
+    const int shift = alternate ? kOtherCaption : 0;
     drawMenuImage(mainSurface(), entry, shift, kMenuPressedShift);
     host().present(WindowId::Main);
     waitTicks(8);

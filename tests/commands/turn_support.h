@@ -1,7 +1,7 @@
 // The player's turn on the headless host, driven as the window drives it:
-// engine ticks on the virtual clock, presses routed through the click
-// router with the pointer states the tracking loops will poll, keys through
-// the selection keys.
+// engine ticks on the virtual clock, presses routed through input/mouse
+// with the pointer states the tracking loops will poll, keys through the
+// selection keys.
 #pragma once
 
 #include <functional>

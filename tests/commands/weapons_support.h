@@ -1,7 +1,7 @@
 // The player's nuclear, submarine and diplomacy commands on the headless
 // host: a city of the player with its command menu waiting, the handlers run
 // step by step as the engine runs them, and the player's choices recorded as
-// the click router and the keys record them.
+// the mouse routing and the keys record them.
 #pragma once
 
 #include <string>
