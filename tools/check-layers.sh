@@ -16,9 +16,6 @@
 # seen: hooks kept in a struct, set through a function, or named by a type
 # alias (using Fn = void (*)(); Fn hook;); review catches those. A hook's name
 # is searched as a plain word, so hooks need names no other variable has.
-# tools/check-layers.allow lists known offences still to be removed, one
-# "file name" a line; each is reported without failing, and a line that no
-# longer matches an offence fails, so the list shrinks to nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -69,29 +66,12 @@ hooks=$(grep -rnE '^[^ (#/][^(]*\([ \t]*\*[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*\)[ 
     }
     if (text !~ /^extern / || !(name in owner)) owner[name] = layer
   } END { for (name in owner) print owner[name], name }' | sort)
-allow=tools/check-layers.allow
-declare -A listed=()
-if [[ -f $allow ]]; then
-  while read -r file name; do
-    [[ -z "$file" || "$file" == \#* ]] || listed["$file $name"]=1
-  done <"$allow"
-fi
 while read -r owner name; do
   [[ -z "$name" ]] && continue
   while IFS=: read -r file line _; do
-    if [[ -n "${listed["$file $name"]:-}" ]]; then
-      echo "check-layers: $file:$line: sets $name of game/$owner (allowed for now by $allow)"
-      listed["$file $name"]=seen
-    else
-      echo "check-layers: $file:$line: sets $name of game/$owner, which then calls upwards"
-      status=1
-    fi
+    echo "check-layers: $file:$line: sets $name of game/$owner, which then calls upwards"
+    status=1
   done < <(grep -rnE "(^|[^A-Za-z0-9_])$name[ \t]*=([^=]|\$)" game --include='*.h' --include='*.cpp' |
            grep -v "^game/$owner/" || true)
 done <<<"$hooks"
-for entry in "${!listed[@]}"; do
-  if [[ "${listed[$entry]}" != seen ]]; then
-    echo "check-layers: $allow: \"$entry\" is no offence any more; remove the line"; status=1
-  fi
-done
 exit $status

@@ -1,7 +1,7 @@
 #include "app/language.h"
 
-#include "commands/menu_ids.h"
 #include "host/host.h"
+#include "host/menu_ids.h"
 
 Language languageSetting = Language::Japanese;
 

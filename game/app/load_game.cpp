@@ -2,13 +2,14 @@
 
 #include <optional>
 
-#include "commands/main_menu.h"
-#include "commands/menu_ids.h"
+#include "app/menu_checks.h"
 #include "core/phase.h"
 #include "core/savefile.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
+#include "host/menu_ids.h"
+#include "input/main_menu.h"
 #include "resources/strings.h"
 #include "sound/music.h"
 
@@ -40,8 +41,7 @@ LoadResult loadGame(const char* path) {
 
     copyText(game.currentFilePath, path, kPathSize);
     game.resumeTime = host().tickCount();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnMenu;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnMenu);
     game.inputMode = kInputIdle;
     game.dirty = 0;
     host().showWindow(WindowId::TitleDialog, false);
@@ -54,16 +54,10 @@ LoadResult loadGame(const char* path) {
         // A file written between turns (at a month's end) whose next city is
         // a computer power's: the month's order of turns goes on with that
         // city's own turn, never with its command menu in the player's hands.
-        game.phase = Phase::Month;
-        game.phaseStep = kMonthNextCity;
+        enterPhase(Phase::Month, kMonthNextCity);
         setSaveMenuEnabled(false);
     }
-    host().setMenuChecked(kMenuMusic, game.musicOn);
-    host().setMenuChecked(kMenuSound, game.soundOn);
-    host().setMenuChecked(kMenuCityList, game.cityListShown);
-    host().setMenuChecked(kMenuMarket, game.marketShown);
-    host().setMenuChecked(kMenuTenKey, game.tenKeyShown);
-    for (int w = 1; w <= 5; ++w) host().setMenuChecked(waitMenuItem(w), game.waitSetting == w);
+    syncMenuChecks();
     host().invalidateWindow(WindowId::Main);
     stopMusic();
     playMusic();

@@ -1,6 +1,6 @@
 #include "app/menu_bar_items.h"
 
-#include "commands/menu_ids.h"
+#include "host/menu_ids.h"
 #include "resources/strings.h"
 
 namespace {

@@ -1,27 +1,22 @@
 #include "app/startup.h"
 
-#include "app/commands.h"
-#include "commands/click_router.h"
-#include "core/rules.h"
+#include "app/menu_bar.h"
+#include "app/menu_checks.h"
 #include "core/scenario.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "phases/engine_tick.h"
+#include "rules/random.h"
 #include "view/city_list.h"
 #include "view/graphics.h"
-#include "view/pick_region.h"
 
 void onCreate() {
     loadGraphics();
-    // The cursor and the command menu's hover texts follow every change of
-    // where a click is taken.
-    refreshHoverState = [] { pointerInPickRegion(); };
     setRandomSeed(host().tickCount());
     // Nation names, the scenario, the turn order, the options and a wait of 3.
     resetGameState();
     game.inputMode = kInputTitle;
-    game.phase = Phase::Title;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::Title);
     startEngineTimer();
     setSaveMenuEnabled(false);
     syncMenuChecks();

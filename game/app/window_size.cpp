@@ -1,8 +1,8 @@
 #include "app/window_size.h"
 
-#include "commands/menu_ids.h"
 #include "core/state.h"
 #include "host/host.h"
+#include "host/menu_ids.h"
 #include "sound/music.h"
 
 uint8_t fullScreenSetting = 0;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "commands/player_turn.h"
-#include "commands/selection.h"
 #include "core/engine.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
 #include "host/host.h"
+#include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/world.h"
 #include "view/city_list.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
@@ -42,10 +42,10 @@ void threatStart() {
     if (countNeighborsOwnedBy(game.actingCity, kPlayerNation) == a.neighborCount)
         return refuseCommand(StringId::NobodyToThreaten);
     clearMarks();
-    actingCity().mark = 2;
+    actingCity().mark = kMarkHighlighted;
     for (int k = 0; k < a.neighborCount; ++k) {
         CityRecord& n = game.cities[a.neighbors[k]];
-        if (n.owner != a.owner) n.mark = 1;
+        if (n.owner != a.owner) n.mark = kMarkNormal;
     }
     showMessage(loadString(StringId::WhomToThreaten));
     beginCityPick();
@@ -72,8 +72,7 @@ void threatConfirmed() {
     // The envoys are paid whatever the answer.
     game.selectedCell = int16_t(phaseIndex(game.phase) - phaseIndex(Phase::StocksThreat));
     actingCity().budget = int16_t(actingCity().budget - kThreatCost);
-    game.phase = Phase::Demand;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::Demand);
 }
 
 void spyStart() {
@@ -81,11 +80,11 @@ void spyStart() {
     const CityRecord& a = actingCity();
     if (a.budget < kSpyCost) return refuseCommand(StringId::NoBudget);
     clearMarks();
-    actingCity().mark = 2;
+    actingCity().mark = kMarkHighlighted;
     bool any = false;
     for (CityRecord& c : game.cities) {
         if (c.owner == a.owner || c.spied) continue;
-        c.mark = 1;
+        c.mark = kMarkNormal;
         any = true;
     }
     if (!any) return refuseCommand(StringId::NobodyToSpyOn);
@@ -120,12 +119,5 @@ void threatPhase() {
 }
 
 void spyPhase() {
-    switch (game.phaseStep) {
-        case kAskQuestion:
-            return spyStart();
-        case kTakeReply:
-            return spyCityChosen();
-        default:
-            return;
-    }
+    oneQuestionPhase(spyStart, spyCityChosen);
 }

@@ -3,19 +3,19 @@
 #include <string>
 
 #include "commands/player_turn.h"
-#include "commands/selection.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
 #include "host/host.h"
+#include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/transfers.h"
+#include "rules/world.h"
 #include "view/message_area.h"
 #include "view/surface.h"
 
 namespace {
 
-constexpr int kFull = 9999;
 // Prices are in tenths of a budget unit; import stops raising them here,
 // export stops lowering them here.
 constexpr int kGoodsPriceCeiling = 25, kNuclearPriceCeiling = 45;
@@ -109,10 +109,10 @@ void beginTransport() {
     if (countNeighborsOwnedBy(game.actingCity, kPlayerNation) == 0)
         return refuseCommand(StringId::NoNeighbour);
     clearMarks();
-    a.mark = 2;
+    a.mark = kMarkHighlighted;
     for (int i = 0; i < a.neighborCount; ++i) {
         CityRecord& n = game.cities[a.neighbors[i]];
-        if (n.owner == a.owner) n.mark = 1;
+        if (n.owner == a.owner) n.mark = kMarkNormal;
     }
     showPrompt(StringId::ChooseTransportCity);
     beginCityPick();
@@ -123,9 +123,9 @@ void askTransportAmount() {
     if (!takeChosenCity()) return;
     const int have = transported(acting());
     const int there = transported(game.cities[game.selectedCity]);
-    if (there >= kFull) return refuseCommand(StringId::CannotTransportThere);
+    if (there >= kMaxFigure) return refuseCommand(StringId::CannotTransportThere);
     prompt(StringId::HowMuchTransport);
-    beginAmountEntry(minValue(have, kFull - there));
+    beginAmountEntry(minValue(have, roomBelowLimit(there)));
     game.phaseStep = kAwaitTransportAmount;
 }
 
@@ -145,9 +145,9 @@ void beginImport() {
     CityRecord& a = acting();
     // Not even one unit can be paid for.
     if (a.budget <= (t.price - 1) / 10) return refuseCommand(StringId::NoBudget);
-    if (t.stock(a) >= kFull) return refuseCommand(StringId::ImportFull);
+    if (t.stock(a) >= kMaxFigure) return refuseCommand(StringId::ImportFull);
     prompt(StringId::HowMuchImport);
-    beginAmountEntry(minValue(clampValue(a.budget * 10 / t.price), kFull - t.stock(a)));
+    beginAmountEntry(minValue(clampValue(a.budget * 10 / t.price), roomBelowLimit(t.stock(a))));
     game.phaseStep = kAwaitReply;
 }
 
@@ -173,7 +173,7 @@ void beginExport() {
     CityRecord& a = acting();
     // The whole stock would not earn one budget unit.
     if (t.stock(a) <= 9 / t.price) return refuseCommand(nothingToMove());
-    if (a.budget >= kFull) return refuseCommand(StringId::ExportFull);
+    if (a.budget >= kMaxFigure) return refuseCommand(StringId::ExportFull);
     prompt(StringId::HowMuchExport);
     // The second limit is the smallest sale whose revenue fills the budget.
     beginAmountEntry(minValue(t.stock(a), clampValue((99989 - a.budget * 10) / t.price + 1)));
@@ -185,7 +185,7 @@ void sell() {
     if (amount == 0) return;
     const Trade t = trade(game.phase == Phase::ExportGoods);
     CityRecord& a = acting();
-    a.budget = int16_t(minValue(a.budget + amount * t.price / 10, kFull));
+    a.budget = int16_t(minValue(a.budget + amount * t.price / 10, kMaxFigure));
     t.stock(a) = int16_t(t.stock(a) - amount);
     if (t.price > t.floor) --t.price;
     t.point.close = t.price;

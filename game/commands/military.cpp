@@ -3,12 +3,13 @@
 #include <string>
 
 #include "commands/player_turn.h"
-#include "commands/selection.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
+#include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/transfers.h"
 #include "view/city_list.h"
 #include "view/message_area.h"
 #include "view/status_panel.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kFull = 9999;
 constexpr int kRecruitArmament = 20;
 
 CityRecord& acting() {
@@ -72,8 +72,8 @@ void beginMove() {
     CityRecord& a = acting();
     if (a.troops == 0) return refuseCommand(StringId::NoTroops);
     clearMarks();
-    a.mark = 2;
-    for (int i = 0; i < a.neighborCount; ++i) game.cities[a.neighbors[i]].mark = 1;
+    a.mark = kMarkHighlighted;
+    for (int i = 0; i < a.neighborCount; ++i) game.cities[a.neighbors[i]].mark = kMarkNormal;
     prompt(StringId::WhereToMove);
     showMessages();
     beginCityPick();
@@ -85,9 +85,9 @@ void askMoveAmount() {
     const CityRecord& a = acting();
     const CityRecord& t = chosen();
     if (t.owner == a.owner) {
-        if (t.troops >= kFull) return refuseCommand(StringId::CannotMoveThere);
+        if (t.troops >= kMaxFigure) return refuseCommand(StringId::CannotMoveThere);
         prompt(StringId::HowManyMove);
-        beginAmountEntry(minValue(a.troops, kFull - t.troops));
+        beginAmountEntry(minValue(a.troops, roomBelowLimit(t.troops)));
         game.phaseStep = kAwaitMoveAmount;
     } else {
         prompt(StringId::HowManyMove);
@@ -101,9 +101,7 @@ void move() {
     if (amount == 0) return;
     CityRecord& a = acting();
     CityRecord& t = chosen();
-    a.troops = int16_t(a.troops - amount);
-    t.armament = int16_t(weightedAverage(t.troops, t.armament, amount, a.armament));
-    t.troops = int16_t(t.troops + amount);
+    joinTroops(a.troops, t, amount, a.armament);
     finishCommand(loadString(StringId::Moved));
 }
 
@@ -123,16 +121,14 @@ void invade() {
     // Once confirmed, the invasion cannot be taken back.
     game.attackingTroops = game.enteredAmount;
     acting().troops = int16_t(acting().troops - game.enteredAmount);
-    game.phase = Phase::Battle;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::Battle);
 }
 
 void backFromBattle() {
     drawStatusPanel(windowSurface(WindowId::Main), game.actingCity);
     host().present(WindowId::Main);
     refreshCityList();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnEnd;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnEnd);
 }
 
 void beginHire() {
@@ -140,9 +136,9 @@ void beginHire() {
     const CityRecord& a = acting();
     const int price = soldierPrice();
     if (a.budget <= (price - 1) / 10) return refuseCommand(StringId::NoBudget);
-    if (a.troops >= kFull) return refuseCommand(StringId::CannotHireMore);
+    if (a.troops >= kMaxFigure) return refuseCommand(StringId::CannotHireMore);
     prompt(StringId::HowManyHire);
-    beginAmountEntry(minValue(clampValue(a.budget * 10 / price), kFull - a.troops));
+    beginAmountEntry(minValue(clampValue(a.budget * 10 / price), roomBelowLimit(a.troops)));
     game.phaseStep = kAwaitReply;
 }
 

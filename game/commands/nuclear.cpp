@@ -4,14 +4,14 @@
 #include <string>
 
 #include "commands/player_turn.h"
-#include "commands/selection.h"
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
 #include "host/host.h"
+#include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/world.h"
 #include "view/city_list.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kManufactureMinTech = 300;
-constexpr int kMaxStock = 9999;
 
 CityRecord& actingCity() {
     return game.cities[game.actingCity];
@@ -30,7 +29,7 @@ void launchStart() {
     setCommandTitle();
     if (actingCity().nuclearWeapons <= 0) return refuseCommand(StringId::NoWeapons);
     clearMarks();
-    actingCity().mark = 2;
+    actingCity().mark = kMarkHighlighted;
     if (!markNuclearTargets(game.actingCity)) return refuseCommand(StringId::NoTarget);
     showMessage(loadString(StringId::WhichTarget));
     beginCityPick();
@@ -42,8 +41,7 @@ void launchConfirmed() {
     if (game.confirmAnswer == 0) return cancelCommand();
     // The weapon is gone whatever becomes of the missile.
     --actingCity().nuclearWeapons;
-    game.phase = Phase::NuclearStrike;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::NuclearStrike);
 }
 
 void manufactureStart() {
@@ -55,7 +53,7 @@ void manufactureStart() {
     if (a.budget < cost) return refuseCommand(StringId::NoBudget);
     if (a.goods < cost) return refuseCommand(StringId::NoGoods);
     if (a.nuclearMaterial < cost) return refuseCommand(StringId::NoMaterial);
-    if (a.nuclearWeapons >= kMaxStock) return refuseCommand(StringId::CannotBuildMore);
+    if (a.nuclearWeapons >= kMaxFigure) return refuseCommand(StringId::CannotBuildMore);
     showMessage(loadString(StringId::BuildQuestion));
     beginConfirm();
     game.phaseStep = kAwaitReply;
@@ -108,7 +106,7 @@ bool markNuclearTargets(int shooter) {
     for (int c = 0; c < kCityCount; ++c) {
         if (game.cities[c].owner == owner) continue;
         if (mapDistance(shooter, c) < range) {
-            game.cities[c].mark = 1;
+            game.cities[c].mark = kMarkNormal;
             any = true;
         }
     }
@@ -140,23 +138,9 @@ void nuclearLaunchPhase() {
 }
 
 void nuclearManufacturePhase() {
-    switch (game.phaseStep) {
-        case kAskQuestion:
-            return manufactureStart();
-        case kTakeReply:
-            return manufactureConfirmed();
-        default:
-            return;
-    }
+    oneQuestionPhase(manufactureStart, manufactureConfirmed);
 }
 
 void nuclearDevelopmentPhase() {
-    switch (game.phaseStep) {
-        case kAskQuestion:
-            return developmentStart();
-        case kTakeReply:
-            return developmentEntered();
-        default:
-            return;
-    }
+    oneQuestionPhase(developmentStart, developmentEntered);
 }

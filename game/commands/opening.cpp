@@ -2,15 +2,16 @@
 
 #include <cstring>
 
-#include "commands/selection.h"
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/scenario.h"
 #include "core/shift_jis.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
+#include "input/pick_region.h"
+#include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/random.h"
 #include "sound/music.h"
 #include "view/city_list.h"
 #include "view/drawing.h"
@@ -18,7 +19,6 @@
 #include "view/map_view.h"
 #include "view/message_area.h"
 #include "view/palette.h"
-#include "view/pick_region.h"
 #include "view/raster.h"
 #include "view/status_panel.h"
 #include "view/title_screen.h"
@@ -31,19 +31,14 @@ constexpr int kMiddleCity = 12;
 constexpr std::size_t kSaveNameBytes = 255;
 constexpr int kCurtainSteps = 320;
 constexpr int kIntroductionPause = 180;  // ticks, about 3 s
-constexpr int kFadeSteps = 17;
-
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
 
 void showMessages() {
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
 }
 
 void centredFade(int y, const std::string& text) {
-    fadeInText(screen(), introductionLineLeft(text), y, text, introductionLineField(y));
+    fadeInText(mainSurface(), introductionLineLeft(text), y, text, introductionLineField(y));
 }
 
 void begin() {
@@ -55,7 +50,7 @@ void begin() {
     refreshCityList();
     host().invalidateWindow(WindowId::Main);
     resetMarks();
-    showMap(screen(), -1);
+    showMap(mainSurface(), -1);
     game.focusCity = kMiddleCity;
     copyText(game.commandTitle, loadString(StringId::WhichCity), kTextSize);
     game.messageText[0] = '\0';
@@ -68,7 +63,7 @@ void begin() {
 void considerCity() {
     clearPickRegion();
     game.actingCity = game.selectedCity;
-    showMap(screen(), game.actingCity);
+    showMap(mainSurface(), game.actingCity);
     host().invalidateWindow(WindowId::Main);
     copyText(game.commandTitle, loadString(StringId::CityNames, game.actingCity), kTextSize);
     appendText(game.commandTitle, loadString(StringId::ConfirmCity), kTextSize);
@@ -86,7 +81,7 @@ void confirmOrReconsider() {
     }
     clearPickRegion();
     game.cities[game.actingCity].owner = kPlayerNation;
-    showMap(screen(), game.actingCity);
+    showMap(mainSurface(), game.actingCity);
     host().invalidateWindow(WindowId::Main);
     game.phaseStep = kOpeningNameNation;
 }
@@ -104,7 +99,7 @@ void nameNation() {
 // kOpeningCurtain: a curtain closes over the panel from both sides, then the first
 // line of the introduction.
 void curtain() {
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     const int height = dc.height - kPanelTop;
     for (int k = 0; k < kCurtainSteps; ++k) {
         fillRect(dc, 2 * k, kPanelTop, 1, height, kBlack);
@@ -132,8 +127,8 @@ void startGame() {
     if (game.tenKeyShown) host().showWindow(WindowId::TenKey, true);
     game.year = 2010;
     game.month = 1;
-    game.goodsPrice() = int16_t(5 + nextRandom() % 10);
-    game.nuclearMaterialPrice() = int16_t(20 + nextRandom() % 10);
+    game.goodsPrice() = int16_t(5 + randomBelow(10));
+    game.nuclearMaterialPrice() = int16_t(20 + randomBelow(10));
     // No history yet.
     for (auto& series : game.priceHistory)
         for (PricePoint& point : series) point.close = 0;
@@ -192,14 +187,4 @@ std::string nationNameFrom(const std::string& typed) {
     }
     if (end == 0) return loadString(StringId::DefaultNation);
     return typed.substr(0, end) + loadString(StringId::NationSuffix);
-}
-
-void fadeInText(Surface& dc, int x, int y, const std::string& text, const ScreenRect& field) {
-    for (int i = 0; i < kFadeSteps; ++i) {
-        const int grey = 15 * i;
-        drawText(dc, field, x, y, text, nearestPaletteIndex(rgb(grey, grey, grey)),
-                 kIntroductionFont);
-        host().present(WindowId::Main);
-        waitTicks(4);
-    }
 }

@@ -15,8 +15,3 @@ void openingPhase();
 // that the whole fits a save file's 255 bytes of Shift-JIS and the battle
 // panel's name fields (kNationNameWidth); "パープル国" when nothing was typed.
 std::string nationNameFrom(const std::string& typed);
-
-// Fades `text` in from black to light grey at (x, y) in the introduction's
-// 18-pixel font, in 17 steps of 4 ticks, nothing of it outside `field`.
-void fadeInText(Surface& dc, int x, int y, const std::string& text,
-                const ScreenRect& field = {0, 0, 640, 442});

@@ -1,29 +1,23 @@
 #include "commands/player_turn.h"
 
-#include "commands/main_menu.h"
-#include "commands/selection.h"
 #include "core/engine.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
 #include "host/host.h"
+#include "input/main_menu.h"
+#include "input/pick_region.h"
+#include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/world.h"
 #include "sound/effects.h"
 #include "view/city_list.h"
 #include "view/main_window.h"
 #include "view/map_view.h"
 #include "view/menu_table.h"
 #include "view/message_area.h"
-#include "view/pick_region.h"
 #include "view/status_panel.h"
 
 namespace {
-
-constexpr int kSoundYourTurn = 159;
-
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
 
 void beginTurn() {
     game.phaseStep = kPlayerTurnMenu;
@@ -36,10 +30,10 @@ void beginTurn() {
 // submarine order.
 void showCommandMenu() {
     setSaveMenuEnabled(true);
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     showMap(dc, game.actingCity);
     resetMarks();
-    game.cities[game.actingCity].mark = 2;
+    game.cities[game.actingCity].mark = kMarkHighlighted;
     copyText(game.commandTitle, loadString(StringId::ChooseCommand), kTextSize);
     game.messageText[0] = '\0';
     // The whole window: a battle or a report may have left the panel changed,
@@ -50,7 +44,7 @@ void showCommandMenu() {
     refreshCityList();
     selectListRow(game.focusCity);
     host().invalidateWindow(WindowId::Market);
-    playSound(kSoundYourTurn);
+    playSound(kYourTurnSound);
     game.phaseStep = kPlayerTurnCommands;
 }
 
@@ -61,8 +55,7 @@ void endTurn() {
     resetMarks();
     if (game.cities[game.actingCity].hasAttackSub && findTorpedoTarget(TorpedoMode::Player)) {
         // The torpedo attack comes back to kPlayerTurnHandOver.
-        game.phase = Phase::Torpedo;
-        game.phaseStep = kPhaseBegin;
+        enterPhase(Phase::Torpedo);
         return;
     }
     game.phaseStep = kPlayerTurnHandOver;
@@ -72,11 +65,10 @@ void endTurn() {
 void handOver() {
     game.messageText[0] = '\0';
     game.commandTitle[0] = '\0';
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
     ++game.turnIndex;
-    game.phase = Phase::Month;
-    game.phaseStep = kMonthNextCity;
+    enterPhase(Phase::Month, kMonthNextCity);
 }
 
 }  // namespace
@@ -100,49 +92,45 @@ void playerTurn() {
     }
 }
 
-void startCommand(int entry) {
-    const std::optional<Phase> phase = menuCommandPhase(entry);
-    if (!phase) return;
-    game.phase = *phase;
-    game.phaseStep = kPhaseBegin;
-    setSaveMenuEnabled(false);
+void oneQuestionPhase(void (*ask)(), void (*take)()) {
+    if (game.phaseStep == kAskQuestion)
+        ask();
+    else if (game.phaseStep == kTakeReply)
+        take();
 }
 
 void refuseCommand(StringId refusal) {
     copyText(game.messageText, loadString(refusal), kTextSize);
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
     armStepDelay();
     cancelCommand();
 }
 
 void cancelCommand() {
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnMenu;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnMenu);
 }
 
 void finishCommand(const char* message) {
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     drawStatusPanel(dc, game.actingCity);
     copyText(game.messageText, message, kTextSize);
     drawMessageArea(dc);
     host().present(WindowId::Main);
     refreshCityList();
     armStepDelay();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnEnd;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnEnd);
 }
 
 void finishAfterResolution() {
     resetMarks();
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     showMap(dc, game.focusCity);
     drawStatusPanel(dc, game.actingCity);
     host().present(WindowId::Main);
     refreshCityList();
     armStepDelay();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnEnd;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnEnd);
 }
 
 bool takeChosenCity() {
@@ -153,12 +141,12 @@ bool takeChosenCity() {
         return false;
     }
     resetMarks();
-    game.cities[city].mark = 2;
-    game.cities[game.actingCity].mark = 2;
-    showMap(screen(), game.focusCity);
+    game.cities[city].mark = kMarkHighlighted;
+    game.cities[game.actingCity].mark = kMarkHighlighted;
+    showMap(mainSurface(), game.focusCity);
     appendText(game.commandTitle, loadString(StringId::TitleSeparator), kTextSize);
     appendText(game.commandTitle, loadString(StringId::CityNames, city), kTextSize);
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
     return true;
 }
@@ -170,6 +158,6 @@ void setCommandTitle() {
 
 void showMessage(const char* text) {
     copyText(game.messageText, text, kTextSize);
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
 }

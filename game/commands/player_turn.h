@@ -9,12 +9,12 @@
 // The steps of a command that asks one question (an amount, yes or no, a
 // sea cell): the question, the wait for the reply, the reply taken.
 enum OneQuestionStep : int16_t { kAskQuestion, kAwaitReply, kTakeReply };
+// The handler of such a command: `ask` at the question, `take` at the reply;
+// nothing while the reply is awaited.
+void oneQuestionPhase(void (*ask)(), void (*take)());
 
 // The handler of the player's turn.
 void playerTurn();
-
-// Starts the command of menu leaf `entry` on the next tick; Save is greyed.
-void startCommand(int entry);
 
 // The way out of a refused command: the refusal text shown for the reading
 // pause, then the command menu again with the city's turn still open.

@@ -2,13 +2,13 @@
 
 #include "commands/nuclear.h"
 #include "commands/player_turn.h"
-#include "commands/selection.h"
 #include "core/engine.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
 #include "host/host.h"
+#include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/world.h"
 #include "view/city_list.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
@@ -19,10 +19,6 @@ namespace {
 constexpr int kSubmarineMinTech = 500;
 constexpr int kMissileSubCost = 1500, kAttackSubCost = 1000;
 constexpr int kMaxLoad = 2;
-
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
 
 CityRecord& actingCity() {
     return game.cities[game.actingCity];
@@ -36,15 +32,14 @@ bool missileSub() {
 // submarines where they now are, the result for the reading pause, and the
 // command menu again.
 void orderGiven(StringId message) {
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     showMap(dc, game.focusCity % kCityCount);
     drawStatusPanel(dc, game.actingCity);
     drawCitySubs(dc, game.actingCity, true);
     showMessage(loadString(message));
     refreshCityList();
     armStepDelay();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnMenu;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnMenu);
 }
 
 void buildStart() {
@@ -83,7 +78,7 @@ void buildConfirmed() {
         a.attackSubCol = a.portCol;
     }
     // The new submarine is seen at once beside the city.
-    drawCitySubs(screen(), game.actingCity, true);
+    drawCitySubs(mainSurface(), game.actingCity, true);
     finishCommand(loadString(StringId::Built));
 }
 
@@ -98,7 +93,7 @@ void moveStart() {
         if (game.attackSubOrdered) return refuseCommand(StringId::AlreadyOrdered);
     }
     clearMarks();
-    showMap(screen(), (missileSub() ? kMissileSubObject : kAttackSubObject) + game.actingCity);
+    showMap(mainSurface(), (missileSub() ? kMissileSubObject : kAttackSubObject) + game.actingCity);
     showMessage(loadString(StringId::WhichCell));
     beginCellPick();
     game.phaseStep = kAwaitReply;
@@ -111,8 +106,8 @@ void moveCellChosen() {
     if (cell < 0 || cell >= kSeaCells || !isSeaCell(cell / kSeaCols, cell % kSeaCols))
         return cancelCommand();
     resetMarks();
-    actingCity().mark = 2;
-    showMap(screen(), game.focusCity % kCityCount);
+    actingCity().mark = kMarkHighlighted;
+    showMap(mainSurface(), game.focusCity % kCityCount);
     CityRecord& a = actingCity();
     const int here = missileSub() ? a.missileSubRow * kSeaCols + a.missileSubCol
                                   : a.attackSubRow * kSeaCols + a.attackSubCol;
@@ -140,7 +135,7 @@ void launchStart() {
     // The city itself stays dimmed: the missile leaves from the submarine.
     clearMarks();
     const int shooter = kMissileSubObject + game.actingCity;
-    showMap(screen(), shooter);
+    showMap(mainSurface(), shooter);
     if (!markNuclearTargets(shooter)) return refuseCommand(StringId::NoTarget);
     showMessage(loadString(StringId::WhichTarget));
     beginCityPick();
@@ -153,44 +148,28 @@ void launchConfirmed() {
     game.missileSubOrdered = 1;
     game.dirty = 1;
     --actingCity().missileSubLoad;
-    game.phase = Phase::NuclearStrike;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::NuclearStrike);
 }
 
 // Back from the strike: the city may go on with its turn.
 void launchDone() {
-    Surface& dc = screen();
+    Surface& dc = mainSurface();
     showMap(dc, game.focusCity % kCityCount);
     drawStatusPanel(dc, game.actingCity);
     host().present(WindowId::Main);
     refreshCityList();
     armStepDelay();
-    game.phase = Phase::PlayerTurn;
-    game.phaseStep = kPlayerTurnMenu;
+    enterPhase(Phase::PlayerTurn, kPlayerTurnMenu);
 }
 
 }  // namespace
 
 void submarineBuildPhase() {
-    switch (game.phaseStep) {
-        case kAskQuestion:
-            return buildStart();
-        case kTakeReply:
-            return buildConfirmed();
-        default:
-            return;
-    }
+    oneQuestionPhase(buildStart, buildConfirmed);
 }
 
 void submarineMovePhase() {
-    switch (game.phaseStep) {
-        case kAskQuestion:
-            return moveStart();
-        case kTakeReply:
-            return moveCellChosen();
-        default:
-            return;
-    }
+    oneQuestionPhase(moveStart, moveCellChosen);
 }
 
 void submarineLaunchPhase() {

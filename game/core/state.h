@@ -42,13 +42,26 @@ struct MapRect {
 
 // One city, 76 bytes, laid out exactly as in the scenario resource and in
 // save files (where the 16-bit fields are big-endian).
+// How a city is drawn on the map: dimmed, normal (for a choice: one that
+// may be chosen), or highlighted.
+enum CityMark : int16_t { kMarkDimmed = 0, kMarkNormal = 1, kMarkHighlighted = 2 };
+
+// The information overlay over the map, by the panel's switches 1..4.
+enum InfoMode : int16_t {
+    kNoOverlay = 0,
+    kTroopsOverlay = 1,
+    kResourcesOverlay = 2,
+    kSubmarineOverlay = 3,
+    kPollutionOverlay = 4,
+};
+
 struct CityRecord {
     MapRect markerRect;       // 0-7
     MapRect labelRect;        // 8-15
     int16_t neighborCount;    // 16-17
     int16_t neighbors[5];     // 18-27
     int16_t owner;            // 28-29
-    int16_t mark;             // 30-31: 0 dimmed, 1 normal/eligible, 2 highlighted
+    CityMark mark;            // 30-31
     int16_t pollution;        // 32-33
     int16_t budget;           // 34-35
     int16_t goods;            // 36-37
@@ -162,9 +175,9 @@ struct GameState {
     int16_t digitCount;  // digits typed into the open entry
 
     // Map and panel (not saved)
-    int16_t infoMode;    // overlay: 0 none, 1 troops, 2 ore and uranium, 3 subs, 4 pollution
-    uint32_t blinkDue;   // tick count of the next blink of the focused city
-    uint8_t blinkPhase;  // which half of the blink comes next
+    InfoMode infoMode;                   // the overlay switched on
+    uint32_t blinkDue;                   // tick count of the next blink of the focused city
+    uint8_t blinkPhase;                  // which half of the blink comes next
     std::vector<ScreenRect> pickRegion;  // where a click is accepted now
 
     // The battle on display
@@ -188,6 +201,18 @@ struct GameState {
 };
 
 extern GameState game;
+
+// The engine goes on with `phase` at `step` on its next tick.
+inline void enterPhase(Phase phase, int16_t step = kPhaseBegin) {
+    game.phase = phase;
+    game.phaseStep = step;
+}
+
+// Whether the command menu waits for the player: the only moment the map may
+// be browsed, the hover texts follow the pointer and a game may be saved.
+inline bool commandMenuWaits() {
+    return game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands;
+}
 
 // The sea grid: 1 for a sea cell, 0 for land, row by row.
 extern const uint8_t SeaGrid[kSeaCells];

@@ -6,21 +6,21 @@
 #include <ostream>
 #include <utility>
 
-#include "app/commands.h"
-#include "app/input.h"
+#include "app/menu_bar.h"
 #include "app/save_game.h"
 #include "app/startup.h"
-#include "commands/click_router.h"
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "headless/null_host.h"
 #include "headless/png.h"
 #include "headless/sim_script.h"
+#include "input/keys.h"
+#include "input/mouse.h"
 #include "layout/window_places.h"
 #include "phases/engine_tick.h"
 #include "phases/paint.h"
 #include "resources/strings.h"
+#include "rules/random.h"
 #include "view/map_view.h"
 #include "view/menu_table.h"
 #include "view/raster.h"
@@ -31,7 +31,6 @@ namespace {
 // A run in which nothing moves for this many ticks (about a virtual hour)
 // has stalled.
 constexpr int64_t kStallTicks = 72'000;
-constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
 
 constexpr char kHelp[] = R"(Usage:
   korvane-sim --seed S --city C [--name NAME] [--language ja|en] [--months N]
@@ -440,7 +439,7 @@ class Sim {
                 // The menu bar and the pass button answer only with no
                 // overlay on the map and the acting city in view: what a
                 // script left there is put back first, as a player would.
-                if (game.infoMode >= 1 && game.infoMode <= 4)
+                if (game.infoMode >= kTroopsOverlay && game.infoMode <= kPollutionOverlay)
                     return click(menuButtonCentre(game.infoMode));
                 if (game.focusCity != game.actingCity && game.actingCity >= 0 &&
                     game.actingCity < kCityCount)

@@ -1,11 +1,11 @@
 #include "phases/month_phase.h"
 
 #include "core/engine.h"
-#include "core/month.h"
 #include "core/phase.h"
 #include "core/savefile.h"
 #include "core/state.h"
 #include "host/host.h"
+#include "rules/month.h"
 #include "sound/music.h"
 
 namespace {

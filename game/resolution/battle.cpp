@@ -2,14 +2,17 @@
 
 #include <string>
 
-#include "commands/selection.h"
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
+#include "input/selection.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "rules/battle.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
+#include "rules/transfers.h"
+#include "rules/world.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 #include "view/drawing.h"
@@ -23,9 +26,6 @@ namespace {
 
 constexpr int kLastRound = 30;
 constexpr int kShakes = 16;
-constexpr int kInvasionPicture = 115, kResultPicture = 116;
-constexpr int kInvasionSound = 160, kRoundSound = 161;
-constexpr int kMaxTroops = 9999;
 
 CityRecord& home() {
     return game.cities[game.actingCity];
@@ -33,10 +33,6 @@ CityRecord& home() {
 
 CityRecord& defenders() {
     return game.cities[game.defendingCity];
-}
-
-int random(int n) {
-    return nextRandom() % n;
 }
 
 bool playerInvolved() {
@@ -72,8 +68,8 @@ void fightShownRound() {
     playSound(kRoundSound);
     Surface& dc = mainSurface();
     for (int i = 0; i < kShakes; ++i) {
-        const int dx = random(2) * 2 - 1;
-        const int dy = random(2) * 2 - 1;
+        const int dx = randomBelow(2) * 2 - 1;
+        const int dy = randomBelow(2) * 2 - 1;
         drawBattlePicture(dc, dx, dy);
         host().present(WindowId::Main);
         waitTicks(2);
@@ -184,8 +180,7 @@ void actOnChoice() {
         ++game.battleRound;
         game.phaseStep = kNextRound;
     } else {
-        game.phase = Phase::Retreat;
-        game.phaseStep = kPhaseBegin;
+        enterPhase(Phase::Retreat);
     }
 }
 
@@ -199,13 +194,7 @@ void closeBattle() {
         stopMusic();
         playMusic();
     }
-    if (game.battleRound <= kLastRound && d.troops == 0) {
-        // Everything else in the city passes to the conqueror as it stands.
-        d.owner = home().owner;
-        d.troops = game.attackingTroops;
-        d.armament = home().armament;
-        d.spied = 0;
-    }
+    if (cityFalls(game.battleRound, kLastRound, d)) captureCity(d, home(), game.attackingTroops);
     // The window is repainted once the city has its new owner.
     if (shown)
         redrawMainWindow(dc);
@@ -237,11 +226,9 @@ void leaveBattle() {
     else if (held == kCityCount)
         game.phase = Phase::Unification;
     else if (home().owner == kPlayerNation) {
-        game.phase = Phase::TroopMovement;
-        game.phaseStep = kTroopMovementAfterBattle;
+        enterPhase(Phase::TroopMovement, kTroopMovementAfterBattle);
     } else {
-        game.phase = Phase::ComputerTurn;
-        game.phaseStep = kComputerTurnDecided;
+        enterPhase(Phase::ComputerTurn, kComputerTurnDecided);
     }
 }
 
@@ -260,8 +247,7 @@ void backToBattle() {
     resetMarks();
     showMap(mainSurface(), game.focusCity);
     host().present(WindowId::Main);
-    game.phase = Phase::Battle;
-    game.phaseStep = kBattleChoice;
+    enterPhase(Phase::Battle, kBattleChoice);
 }
 
 void pauseAndReturn(StringId message) {
@@ -281,7 +267,7 @@ void askRetreatCity() {
     const CityRecord& d = defenders();
     for (int k = 0; k < d.neighborCount; ++k) {
         CityRecord& n = game.cities[d.neighbors[k]];
-        if (n.owner == kPlayerNation) n.mark = 1;
+        if (n.owner == kPlayerNation) n.mark = kMarkNormal;
     }
     copyText(game.messageText, loadString(StringId::WhereToRetreat), kTextSize);
     showMessages();
@@ -297,11 +283,11 @@ void askRetreatAmount() {
         return;
     }
     resetMarks();
-    game.cities[city].mark = 2;
+    game.cities[city].mark = kMarkHighlighted;
     showMap(mainSurface(), game.focusCity);
     appendText(game.commandTitle, loadString(StringId::TitleSeparator), kTextSize);
     appendText(game.commandTitle, cityName(city), kTextSize);
-    const int room = kMaxTroops - game.cities[city].troops;
+    const int room = roomBelowLimit(game.cities[city].troops);
     if (room <= 0) {
         pauseAndReturn(StringId::CannotRetreatThere);
         return;
@@ -318,11 +304,7 @@ void withdraw() {
         backToBattle();
         return;
     }
-    CityRecord& to = game.cities[game.selectedCity];
-    int16_t& source = retreatSource();
-    source = int16_t(source - amount);
-    to.armament = int16_t(weightedAverage(to.troops, to.armament, amount, retreatSourceArmament()));
-    to.troops = int16_t(to.troops + amount);
+    joinTroops(retreatSource(), game.cities[game.selectedCity], amount, retreatSourceArmament());
     drawPanel();
     copyText(game.messageText, loadString(StringId::Retreated), kTextSize);
     showMessages();
@@ -336,10 +318,10 @@ RoundLosses roundLosses() {
     CityRecord& d = defenders();
     const CityRecord& a = home();
     const int n = game.attackingTroops;
-    const int r1 = random(300);
+    const int r1 = randomBelow(300);
     const int attackers =
         minValue(n, clampValue(d.pollution * n / 1490 + r1 * (d.armament * d.troops / 100) / 1000));
-    const int r2 = random(300);
+    const int r2 = randomBelow(300);
     const int defenders = minValue(
         d.troops, clampValue(d.pollution * d.troops / 1490 + r2 * (a.armament * n / 100) / 1000));
     game.attackingTroops = int16_t(n - attackers);

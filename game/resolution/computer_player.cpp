@@ -1,17 +1,16 @@
 #include "resolution/computer_player.h"
 
-#include "core/rules.h"
 #include "core/state.h"
-#include "core/world.h"
+#include "rules/computer.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
+#include "rules/transfers.h"
+#include "rules/world.h"
 
 namespace {
 
 CityRecord& acting() {
     return game.cities[game.actingCity];
-}
-
-int random(int n) {
-    return nextRandom() % n;
 }
 
 // One step of a market price between its floor and ceiling, recorded in the
@@ -22,7 +21,7 @@ void walkPrice(int series, int floor, int ceiling) {
         ++price;
     else if (price >= ceiling)
         --price;
-    else if (random(100) < 50)
+    else if (randomBelow(100) < 50)
         ++price;
     else
         --price;
@@ -37,8 +36,8 @@ void walkPrice(int series, int floor, int ceiling) {
 // Moves a submarine to a random sea cell next to it (or leaves it in place).
 void wander(uint8_t& row, uint8_t& col) {
     for (;;) {
-        const int r = row + random(3) - 1;
-        const int c = (col + random(3) + 39) % 40;
+        const int r = row + randomBelow(3) - 1;
+        const int c = (col + randomBelow(3) + 39) % 40;
         if (isSeaCell(r, c)) {
             row = uint8_t(r);
             col = uint8_t(c);
@@ -55,8 +54,7 @@ void showMap(int object) {
 void launchAt(int shooter, int target) {
     showMap(shooter);
     game.selectedCity = int16_t(target);
-    game.phase = Phase::NuclearStrike;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::NuclearStrike);
 }
 
 void moveMarketAndSubmarines() {
@@ -65,7 +63,8 @@ void moveMarketAndSubmarines() {
     CityRecord& c = acting();
     if (c.hasMissileSub) {
         const int shooter = kMissileSubObject + game.actingCity;
-        const int target = c.missileSubLoad > 0 && random(6) == 0 ? findNuclearTarget(shooter) : -1;
+        const int target =
+            c.missileSubLoad > 0 && randomBelow(6) == 0 ? findNuclearTarget(shooter) : -1;
         if (target >= 0) {
             --c.missileSubLoad;
             launchAt(shooter, target);  // neither submarine moves this turn
@@ -99,45 +98,31 @@ void payInProportion(CityRecord& c, int cost, int wealth) {
 }
 
 void hireSoldiers(CityRecord& c, int wealth) {
-    // A soldier never costs less than 1, even in a tiny economy with a huge population.
-    const int cost = game.prices[2] < 1 ? 1 : game.prices[2];
-    const int hired = clampValue(quarterShare(wealth, game.month) * 10 / cost);
+    const int hired = soldiersHired(wealth, game.prices[2], game.month);
     c.armament = int16_t(weightedAverage(c.troops, c.armament, hired, 20));
     c.troops = int16_t(clampValue(c.troops + hired));
 }
 
 bool defensiveHiring(CityRecord& c, int wealth) {
-    for (int k = 0; k < c.neighborCount; ++k) {
-        const CityRecord& n = game.cities[c.neighbors[k]];
-        if (n.owner != c.owner && n.troops >= 2 * c.troops) {
-            hireSoldiers(c, wealth);
-            payQuarterShares(c);
-            game.phaseStep = kComputerTurnDecided;
-            return true;
-        }
-    }
-    return false;
+    if (!threatenedByNeighbour(c)) return false;
+    hireSoldiers(c, wealth);
+    payQuarterShares(c);
+    game.phaseStep = kComputerTurnDecided;
+    return true;
 }
 
 bool attackOrDemand(CityRecord& c) {
-    int target = -1;
-    for (int k = 0; k < c.neighborCount; ++k) {
-        const int id = c.neighbors[k];
-        const CityRecord& n = game.cities[id];
-        if (n.owner != c.owner && n.troops * 2 < c.troops &&
-            (target < 0 || n.troops < game.cities[target].troops))
-            target = id;
-    }
+    const int target = attackTarget(c);
     if (target < 0) return false;
     game.selectedCity = int16_t(target);
     const CityRecord& t = game.cities[target];
-    if (t.owner == kPlayerNation && random(3) == 0) {
+    if (demandsInsteadOfAttacking(t)) {
         const bool noWithdrawal =
             countNeighborsOwnedBy(target, kPlayerNation) == 0 || t.troops == 0;
-        game.selectedCell = int16_t(noWithdrawal ? 0 : random(2));
+        game.selectedCell = int16_t(noWithdrawal ? 0 : randomBelow(2));
         game.phase = Phase::Demand;
     } else {
-        const int sent = int(c.troops * 0.66);
+        const int sent = troopsSentToAttack(c.troops);
         c.troops = int16_t(c.troops - sent);
         game.attackingTroops = int16_t(sent);
         game.phase = Phase::Battle;
@@ -146,58 +131,29 @@ bool attackOrDemand(CityRecord& c) {
     return true;
 }
 
-bool allNeighboursOwn(const CityRecord& c) {
-    for (int k = 0; k < c.neighborCount; ++k)
-        if (game.cities[c.neighbors[k]].owner != c.owner) return false;
-    return true;
-}
-
 bool reinforceNeighbour(CityRecord& c) {
-    int target = -1;
-    for (int k = 0; k < c.neighborCount; ++k) {
-        const int id = c.neighbors[k];
-        const CityRecord& n = game.cities[id];
-        if (n.troops * 2 < c.troops && (target < 0 || n.troops < game.cities[target].troops))
-            target = id;
-    }
+    const int target = reinforcementTarget(c);
     if (target < 0) return false;
-    CityRecord& n = game.cities[target];
-    const int half = c.troops / 2;
-    c.troops = int16_t(c.troops - half);
-    n.armament = int16_t(weightedAverage(n.troops, n.armament, half, c.armament));
-    n.troops = int16_t(n.troops + half);
+    joinTroops(c.troops, game.cities[target], c.troops / 2, c.armament);
     game.phaseStep = kComputerTurnDecided;
     return true;
 }
 
 bool aidNeighbour(CityRecord& c, int wealth) {
-    int target = -1, targetWealth = 0;
-    for (int k = 0; k < c.neighborCount; ++k) {
-        const int id = c.neighbors[k];
-        const int w = cityWealth(id);
-        if (w * 2 < wealth && (target < 0 || w < targetWealth)) {
-            target = id;
-            targetWealth = w;
-        }
-    }
+    const int target = aidTarget(c, wealth);
     if (target < 0) return false;
     CityRecord& n = game.cities[target];
-    auto give = [](int16_t& from, int16_t& to) {
-        const int half = from / 2;
-        from = int16_t(from - half);
-        to = int16_t(clampValue(to + half));  // a gift never lifts a figure past 9999
-    };
-    give(c.budget, n.budget);
-    give(c.goods, n.goods);
-    give(c.nuclearMaterial, n.nuclearMaterial);
+    giveHalf(c.budget, n.budget);
+    giveHalf(c.goods, n.goods);
+    giveHalf(c.nuclearMaterial, n.nuclearMaterial);
     game.phaseStep = kComputerTurnDecided;
     return true;
 }
 
 void developAtRandom(CityRecord& c, int wealth, int nuclearCost) {
-    const int invest = (quarterShare(wealth, game.month) * 10 / (game.goodsPrice() + 10)) * 3 / 2;
+    const int invest = developmentInvestment(wealth, game.month);
     for (;;) {
-        switch (random(6)) {
+        switch (randomBelow(6)) {
             case 0:
                 hireSoldiers(c, wealth);
                 break;
@@ -219,7 +175,7 @@ void developAtRandom(CityRecord& c, int wealth, int nuclearCost) {
                 return;
             }
             default:
-                if (c.nuclearTech < 300 || wealth < nuclearCost || c.nuclearWeapons == 9999)
+                if (c.nuclearTech < 300 || wealth < nuclearCost || c.nuclearWeapons == kMaxFigure)
                     continue;
                 ++c.nuclearWeapons;
                 payInProportion(c, nuclearCost, wealth);
@@ -235,7 +191,7 @@ void developAtRandom(CityRecord& c, int wealth, int nuclearCost) {
 // Builds what a city of high technology lacks, or saves up for it; false when
 // there is nothing to build.
 bool armAndBuild(CityRecord& c, int wealth, int nuclearCost) {
-    const int unit = game.goodsPrice() + game.nuclearMaterialPrice() + 10;
+    const int unit = marketUnitCost();
     if (c.nuclearTech >= 300 && c.nuclearWeapons < 2) {
         if (wealth >= nuclearCost) {
             ++c.nuclearWeapons;
@@ -269,8 +225,7 @@ void decide() {
     if (defensiveHiring(c, wealth)) return;
     if (attackOrDemand(c)) return;
     if (allNeighboursOwn(c) && (reinforceNeighbour(c) || aidNeighbour(c, wealth))) return;
-    const int nuclearCost =
-        (game.goodsPrice() + game.nuclearMaterialPrice() + 10) * game.prices[3] / 10;
+    const int nuclearCost = computerNuclearCost();
     if (armAndBuild(c, wealth, nuclearCost)) return;
     developAtRandom(c, wealth, nuclearCost);
 }
@@ -300,16 +255,14 @@ void computerTurn() {
             break;
         case kComputerTurnDecided:
             if (acting().hasAttackSub && findTorpedoTarget(TorpedoMode::Computer)) {
-                game.phase = Phase::Torpedo;
-                game.phaseStep = kPhaseBegin;
+                enterPhase(Phase::Torpedo);
             } else {
                 game.phaseStep = kComputerTurnEnd;
             }
             break;
         case kComputerTurnEnd:
             ++game.turnIndex;
-            game.phase = Phase::Month;
-            game.phaseStep = kMonthNextCity;
+            enterPhase(Phase::Month, kMonthNextCity);
             break;
         default:
             break;

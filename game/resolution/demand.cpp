@@ -1,21 +1,22 @@
 #include "resolution/demand.h"
 
-#include "commands/selection.h"
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
+#include "input/selection.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
+#include "rules/transfers.h"
+#include "rules/world.h"
+#include "view/graphics.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
 #include "view/panel_buttons.h"
 #include "view/status_panel.h"
 
 namespace {
-
-constexpr int kDemandPicture = 120, kAcceptedPicture = 121;
 
 CityRecord& demanding() {
     return game.cities[game.actingCity];
@@ -60,15 +61,11 @@ void answerReport(bool accepted, int giver) {
 
 // Half of each stock; an odd unit is lost on the way.
 void handOverStocks() {
-    auto half = [](int16_t& from, int16_t& to) {
-        to = int16_t(clampValue(to + from / 2));
-        from = int16_t(from / 2);
-    };
     CityRecord& from = demanded();
     CityRecord& to = demanding();
-    half(from.budget, to.budget);
-    half(from.goods, to.goods);
-    half(from.nuclearMaterial, to.nuclearMaterial);
+    yieldHalf(from.budget, to.budget);
+    yieldHalf(from.goods, to.goods);
+    yieldHalf(from.nuclearMaterial, to.nuclearMaterial);
 }
 
 // The garrison goes to `destination`; half of the demanding city's troops
@@ -146,7 +143,7 @@ void playerAnswers() {
         const CityRecord& d = demanded();
         for (int k = 0; k < d.neighborCount; ++k) {
             CityRecord& n = game.cities[d.neighbors[k]];
-            if (n.owner == giver) n.mark = 1;
+            if (n.owner == giver) n.mark = kMarkNormal;
         }
         copyText(game.commandTitle, loadString(StringId::WhereToRetreat), kTextSize);
         showMessages();
@@ -164,7 +161,7 @@ void playerWithdraws() {
         game.phaseStep = kAnnounceDemand;
         return;
     }
-    game.cities[city].mark = 2;
+    game.cities[city].mark = kMarkHighlighted;
     showMap(mainSurface(), game.focusCity);
     const int giver = demanded().owner;
     handOverCity(city);
@@ -185,7 +182,7 @@ void computerAnswers() {
             destination = id;
     }
     const bool accepted = d.troops * 2 <= demanding().troops &&
-                          (!withdrawalDemanded() || destination >= 0) && nextRandom() % 3 == 0;
+                          (!withdrawalDemanded() || destination >= 0) && randomBelow(3) == 0;
     if (accepted) {
         if (withdrawalDemanded())
             handOverCity(destination);

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "commands/opening.h"
 #include "commands/title.h"
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "rules/random.h"
 #include "sound/music.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
@@ -17,10 +16,10 @@
 #include "view/map_view.h"
 #include "view/palette.h"
 #include "view/raster.h"
+#include "view/title_screen.h"
 
 namespace {
 
-constexpr int kUnificationPicture = 123, kDestructionPicture = 124;
 constexpr int kFlashes = 200;
 constexpr int kTextLeft = 260, kTextTop = 100, kTextBottom = 424;
 constexpr int kClosingFont = 18;
@@ -46,7 +45,7 @@ void wipe(Surface& dc, int top, int bottom) {
 
 void flashCities(Surface& dc) {
     for (int i = 0; i < kFlashes; ++i) {
-        const int city = nextRandom() % kCityCount;
+        const int city = randomBelow(kCityCount);
         const ScreenRect m = cityScreenRects(game.focusCity, city).marker;
         fillRect(dc, m.left, m.top, m.right - m.left, m.bottom - m.top, kWhite);
         host().present(WindowId::Main);
@@ -79,8 +78,7 @@ enum DestructionStep : int16_t { kDestructionScreen, kDestructionOver };
 
 void backToTitle() {
     stopMusic();
-    game.phase = Phase::Title;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::Title);
     titlePhase();
 }
 

@@ -4,11 +4,12 @@
 #include <numbers>
 
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
-#include "core/world.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
+#include "rules/world.h"
 #include "sound/effects.h"
 #include "view/graphics.h"
 #include "view/main_window.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kLaunchPicture = 114, kHitPicture = 113, kInterceptedPicture = 117;
-constexpr int kHitSound = 162, kLaunchSound = 163, kInterceptedSound = 165;
 constexpr int kExplosionFrames = 6, kFirstExplosionIcon = 12;
 constexpr int kSaveX = 32, kSaveY = 240;
 
@@ -36,10 +35,6 @@ CityRecord& launcher() {
 
 CityRecord& target() {
     return game.cities[game.selectedCity];
-}
-
-int random(int n) {
-    return nextRandom() % n;
 }
 
 // A map point in the view that is on screen.
@@ -135,9 +130,9 @@ void flyAndStrike() {
     if (hit) {
         explode(t);
         c.pollution = int16_t(minValue(c.pollution + 50, kMaxPollution));
-        c.economy = int16_t((400 + random(200)) * c.economy / 1000);
-        c.troops = int16_t((400 + random(200)) * c.troops / 1000);
-        c.population = int16_t((700 + random(200)) * c.population / 1000);
+        c.economy = int16_t((400 + randomBelow(200)) * c.economy / 1000);
+        c.troops = int16_t((400 + randomBelow(200)) * c.troops / 1000);
+        c.population = int16_t((700 + randomBelow(200)) * c.population / 1000);
         strikeReport(true);
         playSound(kHitSound);
     } else {
@@ -154,12 +149,12 @@ void returnToLauncher() {
     hideReport();
     stopSound();
     if (launcher().owner == kPlayerNation) {
-        game.phase = fromSubmarine() ? Phase::SubmarineLaunch : Phase::NuclearLaunch;
-        game.phaseStep = kLaunchAfterStrike;
+        enterPhase(fromSubmarine() ? Phase::SubmarineLaunch : Phase::NuclearLaunch,
+                   kLaunchAfterStrike);
     } else {
         // A submarine's shot comes before the city's own decision of the turn.
-        game.phase = Phase::ComputerTurn;
-        game.phaseStep = fromSubmarine() ? kComputerTurnDecide : kComputerTurnDecided;
+        enterPhase(Phase::ComputerTurn,
+                   fromSubmarine() ? kComputerTurnDecide : kComputerTurnDecided);
     }
 }
 

@@ -5,10 +5,6 @@
 #include "host/host.h"
 #include "resources/strings.h"
 
-Surface& mainSurface() {
-    return windowSurface(WindowId::Main);
-}
-
 const char* cityName(int city) {
     return city >= 0 && city < kCityCount ? loadString(StringId::CityNames, city) : "";
 }

@@ -6,9 +6,6 @@
 
 #include "view/surface.h"
 
-// The main window's surface, where the phases draw.
-Surface& mainSurface();
-
 // A city's name, a nation's name.
 const char* cityName(int city);
 const char* nationName(int nation);

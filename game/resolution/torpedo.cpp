@@ -1,22 +1,20 @@
 #include "resolution/torpedo.h"
 
-#include "commands/selection.h"
 #include "core/engine.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/world.h"
+#include "input/selection.h"
 #include "resolution/report.h"
 #include "resources/strings.h"
+#include "rules/random.h"
+#include "rules/world.h"
 #include "sound/effects.h"
+#include "view/graphics.h"
 #include "view/map_view.h"
 #include "view/message_area.h"
 #include "view/panel_buttons.h"
 
 namespace {
-
-constexpr int kFoundPicture = 118, kSunkPicture = 119;
-constexpr int kFoundSound = 164, kSunkSound = 166;
 
 bool hunterIsPlayers() {
     return game.cities[game.actingCity].owner == kPlayerNation;
@@ -81,7 +79,7 @@ void fireOrNot() {
         return;
     }
     hideReport();
-    if (nextRandom() % 4 < 3) {
+    if (randomBelow(4) < 3) {
         appendText(game.reportText, nationName(game.cities[game.selectedCity].owner), kTextSize);
         appendText(game.reportText, loadString(StringId::MissileSubSunk, game.selectedCell),
                    kTextSize);
@@ -104,8 +102,8 @@ void endHunt() {
     game.messageText[0] = '\0';
     game.commandTitle[0] = '\0';
     showMessages();
-    game.phase = hunterIsPlayers() ? Phase::PlayerTurn : Phase::ComputerTurn;
-    game.phaseStep = hunterIsPlayers() ? kPlayerTurnHandOver : kComputerTurnEnd;
+    enterPhase(hunterIsPlayers() ? Phase::PlayerTurn : Phase::ComputerTurn,
+               hunterIsPlayers() ? kPlayerTurnHandOver : kComputerTurnEnd);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "commands/click_router.h"
+#include "input/mouse.h"
 #include "shell/surface_view.h"
 
 namespace {

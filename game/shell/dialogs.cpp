@@ -21,10 +21,11 @@
 #include "app/nation_name.h"
 #include "resources/embedded.h"
 #include "resources/strings.h"
+#include "view/drawing.h"
+#include "view/graphics.h"
+#include "view/status_panel.h"
 
 namespace {
-
-constexpr int kVersionPicture = 125;
 
 QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));

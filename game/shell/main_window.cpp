@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "commands/menu_ids.h"
+#include "host/menu_ids.h"
 #include "resources/strings.h"
 #include "shell/stage.h"
 #include "shell/surface_view.h"

@@ -7,13 +7,14 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/commands.h"
-#include "app/input.h"
+#include "app/menu_bar.h"
 #include "app/window_size.h"
-#include "commands/click_router.h"
-#include "commands/menu_ids.h"
 #include "core/state.h"
 #include "layout/window_places.h"
+#include "host/menu_ids.h"
+#include "input/keys.h"
+#include "input/mouse.h"
+#include "phases/engine_tick.h"
 #include "resources/embedded.h"
 #include "resources/strings.h"
 #include "shell/audio.h"

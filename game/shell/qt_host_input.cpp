@@ -8,8 +8,8 @@
 #include <QThread>
 #include <tuple>
 
-#include "app/input.h"
-#include "commands/menu_ids.h"
+#include "input/keys.h"
+#include "host/menu_ids.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "shell/surface_view.h"

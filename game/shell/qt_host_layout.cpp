@@ -12,7 +12,7 @@
 #include <tuple>
 
 #include "app/window_size.h"
-#include "commands/menu_ids.h"
+#include "host/menu_ids.h"
 #include "shell/full_screen.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"

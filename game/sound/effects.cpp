@@ -3,7 +3,7 @@
 #include "core/state.h"
 #include "host/host.h"
 
-void playSound(int id) {
+void playSound(SoundId id) {
     host().stopEffect();
     if (game.soundOn) host().playEffect(id);
 }

@@ -31,10 +31,11 @@ Blinking blinking() {
     // The submarines blink while the command menu waits (the player's own,
     // or a spied city's) and while a submarine takes an order.
     b.subs = (game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands &&
-              ((game.infoMode == 0 && (own || city.spied)) || (game.infoMode == 3 && own))) ||
+              ((game.infoMode == kNoOverlay && (own || city.spied)) ||
+               (game.infoMode == kSubmarineOverlay && own))) ||
              (game.phase >= Phase::MoveMissileSubmarine && game.phase <= Phase::SubmarineResupply);
     b.label = (game.phase == Phase::Opening && game.phaseStep == kOpeningConfirmCity) ||
-              (inGamePhase(game.phase) && focus < kCityCount && game.infoMode != 3);
+              (inGamePhase(game.phase) && focus < kCityCount && game.infoMode != kSubmarineOverlay);
     b.cursor = game.inputMode == kInputAmount || game.inputMode == kInputBattleAmount;
     return b;
 }

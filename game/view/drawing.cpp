@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/rules.h"
 #include "core/state.h"
+#include "rules/formulas.h"
 #include "view/graphics.h"
 #include "view/palette.h"
 #include "view/raster.h"
@@ -41,16 +41,17 @@ void drawCityName(Surface& dc, int city, int x, int y) {
 }
 
 uint8_t pollutionColour(int value) {
-    return nearestPaletteIndex(rgb(value * 255 / 149, 0, (149 - value) * 255 / 149));
+    return nearestPaletteIndex(
+        rgb(value * 255 / kMaxPollution, 0, (kMaxPollution - value) * 255 / kMaxPollution));
 }
 
 void drawPollutionBar(Surface& dc, int value, int x, int y, int width) {
     fillPanelColour(dc, x, y, width, 10);
     // The rules keep pollution within 0..149; a figure outside still may not
     // draw beyond the bar's place.
-    value = value < 0 ? 0 : value > 149 ? 149 : value;
+    value = value < 0 ? 0 : value > kMaxPollution ? kMaxPollution : value;
     if (value == 0) return;
-    fillRect(dc, x, y, value * width / 149, 10, pollutionColour(value));
+    fillRect(dc, x, y, value * width / kMaxPollution, 10, pollutionColour(value));
 }
 
 void drawNumber(Surface& dc, int x, int y, int digits, int value) {

@@ -17,7 +17,7 @@ void drawDateWindow(Surface& dc) {
 
 void drawReportWindow(Surface& dc) {
     drawBitmapResource(dc, kReportWindowBitmap, 0, 0, 320, 112);
-    if (game.reportPicture >= 113 && game.reportPicture <= 121)
+    if (game.reportPicture >= kHitPicture && game.reportPicture <= kAcceptedPicture)
         drawBitmapResource(dc, game.reportPicture, 8, 8, 96, 96);
     drawWrappedText(dc, {120, 26, 300, 90}, game.reportText);
 }

@@ -68,24 +68,25 @@ void drawInfoOverlay(Surface& dc, int mode) {
         const ScreenRect l = cityScreenRects(game.focusCity, city).label;
         const int x = l.left, y = l.top + 11;
         switch (mode) {
-            case 1: {
+            case kTroopsOverlay: {
                 const bool visible = c.owner == kPlayerNation || c.spied;
                 numberBox(dc, x, y, 36, visible ? std::to_string(c.troops) : "***",
                           rgb(255, 0, 255));
                 break;
             }
-            case 2:
+            case kResourcesOverlay:
                 numberBox(dc, x, y, 17, std::to_string(c.ore), rgb(255, 255, 0));
                 numberBox(dc, x + 19, y, 17, std::to_string(c.uranium), rgb(0, 255, 255));
                 break;
-            case 3:
+            case kSubmarineOverlay:
                 if (c.owner == kPlayerNation) drawCitySubs(dc, city, true);
                 break;
-            case 4:
+            case kPollutionOverlay:
                 fillRect(dc, x, y, 36, 11, kBlack);
                 if (c.pollution > 0)
-                    fillRect(dc, x + 2, y + 2, std::min<int>(c.pollution, 149) * 32 / 149, 7,
-                             pollutionColour(std::min<int>(c.pollution, 149)));
+                    fillRect(dc, x + 2, y + 2,
+                             std::min<int>(c.pollution, kMaxPollution) * 32 / kMaxPollution, 7,
+                             pollutionColour(std::min<int>(c.pollution, kMaxPollution)));
                 break;
         }
     }

@@ -1,6 +1,6 @@
 #include "view/map_view.h"
 
-#include "core/rules.h"
+#include "rules/formulas.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
 #include "view/map_geometry.h"

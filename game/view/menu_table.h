@@ -9,6 +9,7 @@
 
 struct MenuRect {
     int32_t left, top, right, bottom;
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
 struct MenuEntry {
@@ -20,6 +21,14 @@ struct MenuEntry {
 };
 
 constexpr int kMenuEntryCount = 45;
+// The entries the input names: the menu bar (the root), the overlay switches
+// 1..4, the window switches 5..7 (city list, market, ten-key), the wide
+// button ("何もしない", "キャンセル"), and No and Yes.
+constexpr int kMenuBar = 0;
+constexpr int kFirstWindowButton = 5, kLastWindowButton = 7;
+constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
+// Columns from a button's image to that of its second caption.
+constexpr int kOtherCaption = 108;
 constexpr int kMenuPressedShift = 148;  // rows from a normal image to its pressed one
 constexpr int kMenuDimmedShift = 296;   // rows from a normal image to its dimmed one
 

@@ -32,11 +32,11 @@ void drawPanelButtons(Surface& dc) {
 
     if (mode >= kInputIdle && mode <= kInputNuclearTarget) {
         const bool menuOpen =
-            mode == kInputIdle && game.infoMode == 0 && game.actingCity == game.focusCity;
+            mode == kInputIdle && game.infoMode == kNoOverlay && game.actingCity == game.focusCity;
         drawMenuImage(dc, 0, 0, menuOpen ? 0 : kMenuDimmedShift);
         // The four overlay switches are one image.
         drawParts(dc, 291, 32 + (mode == kInputIdle ? 0 : kMenuDimmedShift), 125, 24, 391, 255);
-        if (game.infoMode >= 1 && game.infoMode <= 4)
+        if (game.infoMode >= kTroopsOverlay && game.infoMode <= kPollutionOverlay)
             drawMenuImage(dc, game.infoMode, 0, kMenuPressedShift);
     }
     if (mode >= kInputIdle) {
@@ -66,7 +66,7 @@ void drawPanelButtons(Surface& dc) {
         default:
             if (game.phase == Phase::Opening)
                 drawActionFace(dc, 432, 0);
-            else if (game.infoMode != 0 || game.focusCity != game.actingCity)
+            else if (game.infoMode != kNoOverlay || game.focusCity != game.actingCity)
                 drawActionFace(dc, 0, 296);
             else
                 drawActionFace(dc, 0, 0);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/rules.h"
 #include "core/state.h"
+#include "rules/formulas.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
 #include "view/palette.h"

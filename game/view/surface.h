@@ -36,6 +36,10 @@ struct Surface {
 // The surface of a game window (main 640 x 442, ten-key 91 x 91, date 176 x
 // 48, report 320 x 112, market 232 x 165, city list as large as its client).
 Surface& windowSurface(WindowId window);
+// The main window's surface, where the phases and commands draw.
+inline Surface& mainSurface() {
+    return windowSurface(WindowId::Main);
+}
 // A window whose client changes size (the city list) gets a new surface.
 void resizeWindowSurface(WindowId window, int width, int height);
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/engine.h"
 #include "core/state.h"
+#include "host/host.h"
 #include "resources/strings.h"
 #include "view/drawing.h"
 #include "view/graphics.h"
@@ -75,4 +77,15 @@ void drawOpeningScreen(Surface& dc) {
     }
     drawMessageArea(dc);
     drawPanelButtons(dc);
+}
+
+void fadeInText(Surface& dc, int x, int y, const std::string& text, const ScreenRect& field) {
+    constexpr int kFadeSteps = 17;
+    for (int i = 0; i < kFadeSteps; ++i) {
+        const int grey = 15 * i;
+        drawText(dc, field, x, y, text, nearestPaletteIndex(rgb(grey, grey, grey)),
+                 kIntroductionFont);
+        host().present(WindowId::Main);
+        waitTicks(4);
+    }
 }

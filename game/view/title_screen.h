@@ -23,3 +23,8 @@ ScreenRect introductionLineField(int y);
 // The left end of the line `text` there: centred, or from the field's left
 // when it is wider than the field (the rest is cut off at the field's end).
 int introductionLineLeft(const std::string& text);
+
+// Fades `text` in from black to light grey at (x, y) in the introduction's
+// 18-pixel font, in 17 steps of 4 ticks, nothing of it outside `field`.
+void fadeInText(Surface& dc, int x, int y, const std::string& text,
+                const ScreenRect& field = {0, 0, 640, 442});

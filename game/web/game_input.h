@@ -2,6 +2,6 @@
 // that names where they live.
 #pragma once
 
-#include "app/commands.h"
-#include "app/input.h"
-#include "commands/click_router.h"
+#include "app/menu_bar.h"
+#include "input/keys.h"
+#include "input/mouse.h"

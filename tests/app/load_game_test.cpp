@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "app/startup.h"
-#include "commands/menu_ids.h"
 #include "core/savefile.h"
 #include "core/test_support.h"
 #include "core/text.h"
 #include "headless/sim.h"
+#include "host/menu_ids.h"
 #include "phases/engine_tick.h"
 #include "phases/month_phase.h"
 

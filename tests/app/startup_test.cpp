@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/input.h"
 #include "app/window_size.h"
-#include "commands/menu_ids.h"
-#include "commands/selection.h"
 #include "core/savefile.h"
 #include "core/scenario.h"
 #include "core/test_support.h"
+#include "host/menu_ids.h"
+#include "input/keys.h"
+#include "input/selection.h"
 #include "resources/strings.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "core/world.h"
+#include "rules/random.h"
+#include "rules/world.h"
 #include "view/status_panel.h"
 #include "weapons_support.h"
 

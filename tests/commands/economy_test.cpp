@@ -1,8 +1,8 @@
 #include "commands/economy.h"
 
-#include "app/input.h"
 #include "commands/turn_support.h"
 #include "core/scenario.h"
+#include "input/keys.h"
 #include "resources/strings.h"
 
 namespace {

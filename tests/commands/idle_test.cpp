@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <map>
 
-#include "app/commands.h"
-#include "commands/menu_ids.h"
+#include "app/menu_bar.h"
 #include "commands/turn_support.h"
+#include "host/menu_ids.h"
 #include "phases/paint.h"
 #include "view/map_geometry.h"
 

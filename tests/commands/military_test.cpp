@@ -1,9 +1,11 @@
 #include "commands/military.h"
 
 #include "commands/player_turn.h"
-#include "commands/ten_key.h"
-#include "core/rules.h"
+
+#include "input/ten_key.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 #include "turn_support.h"
 
 namespace {

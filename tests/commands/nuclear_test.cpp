@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "commands/ten_key.h"
+#include "input/ten_key.h"
 #include "weapons_support.h"
 
 class NuclearTest : public WeaponsTest {

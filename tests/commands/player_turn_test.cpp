@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "commands/menu_ids.h"
-#include "commands/menu_tracking.h"
 #include "commands/turn_support.h"
+#include "host/menu_ids.h"
+#include "input/menu_tracking.h"
+#include "input/tracking.h"
 #include "resources/strings.h"
 
 namespace {
@@ -274,20 +275,20 @@ TEST_F(PlayerTurnTest, LookingAtAnotherCityTakesAwayTheMenu) {
 
 TEST_F(PlayerTurnTest, TheSubmarineOverlayDimsEveryCity) {
     click(entryPoint(kSubmarineOverlay));
-    EXPECT_EQ(game.infoMode, 3);
+    EXPECT_EQ(game.infoMode, kSubmarineOverlay);
     for (const CityRecord& c : game.cities) EXPECT_EQ(c.mark, 0);
     auto [x, y] = cityPoint(kRome);
     EXPECT_FALSE(inPickRegion(x, y));
     EXPECT_FALSE(inPickRegion(entryPoint(0).first, entryPoint(0).second));
     click(entryPoint(kSubmarineOverlay));
-    EXPECT_EQ(game.infoMode, 0);
+    EXPECT_EQ(game.infoMode, kNoOverlay);
     EXPECT_EQ(game.cities[kLondon].mark, 2);
     EXPECT_EQ(game.cities[kRome].mark, 1);
     EXPECT_TRUE(inPickRegion(x, y));
     // Another overlay replaces the one on.
     click(entryPoint(1));
     click(entryPoint(2));
-    EXPECT_EQ(game.infoMode, 2);
+    EXPECT_EQ(game.infoMode, kResourcesOverlay);
     EXPECT_EQ(game.cities[kLondon].mark, 2);
 }
 

@@ -1,11 +1,11 @@
-#include "commands/selection.h"
+#include "input/selection.h"
 
-#include "commands/ten_key.h"
 #include "core/test_support.h"
 #include "core/text.h"
+#include "input/pick_region.h"
+#include "input/ten_key.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
-#include "view/pick_region.h"
 #include "view/surface.h"
 
 class SelectionTest : public GameTest {
@@ -140,9 +140,9 @@ TEST_F(SelectionTest, EscapeAndEnterAnswerWithAFlash) {
 
 TEST_F(SelectionTest, CityChoiceOffersMarkedCitiesAndTheButtons) {
     clearMarks();
-    game.cities[10].mark = 1;
-    game.cities[14].mark = 1;
-    game.cities[12].mark = 2;
+    game.cities[10].mark = kMarkNormal;
+    game.cities[14].mark = kMarkNormal;
+    game.cities[12].mark = kMarkHighlighted;
     beginCityPick();
     EXPECT_EQ(game.inputMode, kInputCity);
     auto [x, y] = cityPoint(14);

@@ -4,7 +4,7 @@
 
 #include "commands/player_turn.h"
 #include "core/savefile.h"
-#include "core/world.h"
+#include "rules/world.h"
 #include "weapons_support.h"
 
 class SubmarineTest : public WeaponsTest {

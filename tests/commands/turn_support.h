@@ -1,7 +1,7 @@
 // The player's turn on the headless host, driven as the window drives it:
-// engine ticks on the virtual clock, presses routed through the click
-// router with the pointer states the tracking loops will poll, keys through
-// the selection keys.
+// engine ticks on the virtual clock, presses routed through input/mouse
+// with the pointer states the tracking loops will poll, keys through the
+// selection keys.
 #pragma once
 
 #include <functional>
@@ -9,30 +9,25 @@
 #include <utility>
 #include <vector>
 
-#include "commands/click_router.h"
-#include "commands/selection.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/test_support.h"
 #include "core/text.h"
+#include "input/mouse.h"
+#include "input/pick_region.h"
+#include "input/selection.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
 #include "view/menu_table.h"
 #include "view/palette.h"
-#include "view/pick_region.h"
 
 class TurnTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
         loadGraphics();
-        savedHover_ = refreshHoverState;
-        refreshHoverState = [] { pointerInPickRegion(); };
         startEngineTimer();
-    }
-    void TearDown() override {
-        refreshHoverState = savedHover_;
-        GameTest::TearDown();
     }
 
     // Whether the engine waits for the player now.
@@ -96,7 +91,4 @@ class TurnTest : public GameTest {
     void type(const std::string& keys) {
         for (char ch : keys) selectionChar(ch);
     }
-
-  private:
-    void (*savedHover_)() = nullptr;
 };

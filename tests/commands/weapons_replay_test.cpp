@@ -1,9 +1,9 @@
 // Whole turns with the nuclear, submarine and diplomacy commands, played as
 // the window plays them: the command bar dragged, cities, sea cells and
-// answers clicked through the click router, the engine ticking on the
+// answers clicked through the main window's mouse routing, the engine ticking on the
 // virtual clock.
-#include "core/world.h"
 #include "resources/strings.h"
+#include "rules/world.h"
 #include "turn_support.h"
 
 namespace {

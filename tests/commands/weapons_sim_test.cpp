@@ -7,12 +7,12 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/rules.h"
 #include "core/savefile.h"
 #include "core/test_support.h"
 #include "core/text.h"
 #include "headless/sim.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
 
 namespace fs = std::filesystem;
 

@@ -1,19 +1,19 @@
 // The player's nuclear, submarine and diplomacy commands on the headless
 // host: a city of the player with its command menu waiting, the handlers run
 // step by step as the engine runs them, and the player's choices recorded as
-// the click router and the keys record them.
+// the mouse routing and the keys record them.
 #pragma once
 
 #include <string>
 
-#include "commands/selection.h"
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/test_support.h"
+#include "input/pick_region.h"
+#include "input/selection.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
 #include "view/graphics.h"
 #include "view/map_view.h"
-#include "view/pick_region.h"
 
 class WeaponsTest : public GameTest {
   protected:

@@ -119,7 +119,7 @@ TEST_F(ClockTest, TheBlinkKeepsItsRateAcrossTheWrap) {
 TEST_F(ClockTest, ACaretThatDoesNotBlinkLeavesTheMapStill) {
     loadGraphics();
     host.blinkTime = UINT32_MAX;
-    for (CityRecord& c : game.cities) c.mark = 1;
+    for (CityRecord& c : game.cities) c.mark = kMarkNormal;
     game.phase = Phase::PlayerTurn, game.phaseStep = 2;
     game.actingCity = game.focusCity = 12;
     Surface& dc = windowSurface(WindowId::Main);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/rules.h"
 #include "core/scenario.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 #include "test_support.h"
 
 class MonthTest : public GameTest {

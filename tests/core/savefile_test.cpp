@@ -10,7 +10,7 @@
 
 #include "app/load_game.h"
 #include "app/save_game.h"
-#include "commands/menu_ids.h"
+#include "host/menu_ids.h"
 #include "core/scenario.h"
 #include "core/shift_jis.h"
 #include "core/text.h"

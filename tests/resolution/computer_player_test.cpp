@@ -1,9 +1,9 @@
 #include "resolution/computer_player.h"
 
-#include "core/rules.h"
 #include "core/scenario.h"
 #include "core/test_support.h"
-#include "core/world.h"
+#include "rules/formulas.h"
+#include "rules/world.h"
 
 class ComputerTest : public GameTest {
   protected:

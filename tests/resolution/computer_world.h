@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "core/rules.h"
 #include "core/scenario.h"
 #include "core/state.h"
+#include "rules/random.h"
 
 // January 2010, every city still a computer power's, the month about to
 // open. The engine timer must be started afterwards.

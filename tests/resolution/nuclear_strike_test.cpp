@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/world.h"
 #include "resolution_support.h"
+#include "rules/world.h"
 #include "view/graphics.h"
 #include "view/surface.h"
 

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "core/rules.h"
 #include "core/state.h"
 #include "core/test_support.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 
 class ResolutionTest : public GameTest {
   protected:
@@ -26,7 +27,7 @@ class ResolutionTest : public GameTest {
         for (int i = 0; i < limit && !(game.phase == phase && game.phaseStep == phaseStep); ++i)
             step();
     }
-    // The player's answers, recorded as the click router records them.
+    // The player's answers, recorded as input/mouse records them.
     void answer(bool yes) {
         game.confirmAnswer = yes ? 1 : 0;
         ++game.phaseStep;

@@ -1,8 +1,8 @@
 #include "resolution/torpedo.h"
 
 #include "core/scenario.h"
-#include "core/world.h"
 #include "resolution_support.h"
+#include "rules/world.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "app/startup.h"
 #include "app/window_size.h"
-#include "commands/menu_ids.h"
 #include "core/state.h"
+#include "host/menu_ids.h"
 #include "phases/engine_tick.h"
 #include "shell/full_screen.h"
 #include "shell/main_window.h"

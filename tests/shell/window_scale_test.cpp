@@ -13,8 +13,8 @@
 
 #include "app/startup.h"
 #include "app/window_size.h"
-#include "commands/menu_ids.h"
 #include "core/state.h"
+#include "host/menu_ids.h"
 #include "layout/window_places.h"
 #include "phases/engine_tick.h"
 #include "shell/full_screen.h"

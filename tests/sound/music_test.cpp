@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "app/commands.h"
+#include "app/menu_bar.h"
 #include "app/window_size.h"
-#include "commands/menu_ids.h"
 #include "commands/title.h"
 #include "core/scenario.h"
 #include "core/test_support.h"
+#include "host/menu_ids.h"
 #include "phases/month_phase.h"
 #include "resources/strings.h"
 #include "sound/effects.h"
@@ -146,8 +146,8 @@ TEST_F(MusicTest, EffectsAreSilentWhenOffButStillStopped) {
         game.soundOn = on;
         host.effects.clear();
         host.effectStops = 0;
-        playSound(161);
-        playSound(160);  // cuts the first
+        playSound(kRoundSound);
+        playSound(kInvasionSound);  // cuts the first
         stopSound();
         EXPECT_EQ(host.effects, on ? (std::vector<int>{161, 160}) : std::vector<int>{});
         EXPECT_EQ(host.effectStops, 3);

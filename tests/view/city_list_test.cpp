@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "commands/click_router.h"
 #include "commands/player_turn.h"
+#include "input/mouse.h"
 #include "view_support.h"
 
 namespace {

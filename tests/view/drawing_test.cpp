@@ -1,6 +1,6 @@
 // The small drawing helpers: digits, bars, stars, icons, the map strip.
 #include "view/drawing.h"
-#include "core/rules.h"
+#include "rules/formulas.h"
 #include "view/palette.h"
 #include "view/raster.h"
 #include "view_support.h"

@@ -28,7 +28,7 @@ class EnglishScreens : public ViewTest {
         ViewTest::SetUp();
         game.actingCity = game.focusCity = 29;  // Tokyo
         CityRecord& c = game.cities[29];
-        c.owner = kPlayerNation, c.mark = 2;
+        c.owner = kPlayerNation, c.mark = kMarkHighlighted;
         c.budget = 1500, c.goods = 830, c.economy = 120, c.population = 4500;
         c.troops = 250, c.armament = 77, c.nuclearMaterial = 12, c.nuclearWeapons = 3;
         c.nuclearTech = 640, c.ore = 15, c.uranium = 7, c.pollution = 60;
@@ -121,7 +121,7 @@ TEST_F(EnglishScreens, OpeningPanelAndIntroduction) {
     game.phaseStep = 3;
     game.inputMode = kInputOpening;
     game.actingCity = game.focusCity = 9;  // Rio de Janeiro, the longest name
-    game.cities[29].owner = 3, game.cities[29].mark = 0;
+    game.cities[29].owner = 3, game.cities[29].mark = kMarkDimmed;
     paintWindow(WindowId::Main);
     expectMapAndPanel("opening");
     game.phaseStep = kOpeningIndependence;

@@ -2,13 +2,13 @@
 // submarines, the click region and the blink.
 #include <vector>
 
+#include "input/pick_region.h"
 #include "view/blink.h"
 #include "view/drawing.h"
 #include "view/main_window.h"
 #include "view/map_overlays.h"
 #include "view/map_view.h"
 #include "view/palette.h"
-#include "view/pick_region.h"
 #include "view/raster.h"
 #include "view_support.h"
 
@@ -30,7 +30,7 @@ class MapTest : public ViewTest {
         ViewTest::SetUp();
         setHost(&slideHost);
         loadGraphics();
-        for (CityRecord& c : game.cities) c.mark = 1;
+        for (CityRecord& c : game.cities) c.mark = kMarkNormal;
         game.phase = Phase::PlayerTurn;
         game.inputMode = kInputIdle;
         game.actingCity = game.focusCity = 12;
@@ -231,7 +231,7 @@ TEST_F(MapTest, RangeChoiceHatchesOutsideTheCircle) {
 
 TEST_F(MapTest, IdleRegionFollowsTheFocusAndOverlay) {
     game.actingCity = game.focusCity = 12;
-    game.infoMode = 0;
+    game.infoMode = kNoOverlay;
     buildIdlePickRegion();
     EXPECT_EQ(game.pickRegion.size(), 2u + 7u + 70u);
     EXPECT_TRUE(inPickRegion(20, 260));   // the menu bar
@@ -243,7 +243,7 @@ TEST_F(MapTest, IdleRegionFollowsTheFocusAndOverlay) {
     EXPECT_FALSE(inPickRegion(20, 260));
     EXPECT_FALSE(inPickRegion(600, 410));
     EXPECT_TRUE(inPickRegion(400, 260));  // the overlay switches stay
-    game.infoMode = 3;                    // submarines: no city can be clicked
+    game.infoMode = kSubmarineOverlay;    // submarines: no city can be clicked
     buildIdlePickRegion();
     EXPECT_EQ(game.pickRegion.size(), 7u);
     slideHost.pointer = {400, 260, false};

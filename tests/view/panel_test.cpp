@@ -4,9 +4,9 @@
 #include <tuple>
 #include <vector>
 
-#include "core/rules.h"
 #include "core/text.h"
 #include "resources/strings.h"
+#include "rules/formulas.h"
 #include "view/drawing.h"
 #include "view/menu_table.h"
 #include "view/message_area.h"
@@ -134,7 +134,7 @@ TEST_F(PanelTest, ActionButtonFollowsTheInputMode) {
     };
     game.actingCity = 4;
     for (const Case& c : cases) {
-        game.inputMode = c.inputMode, game.phase = c.phase, game.infoMode = c.infoMode;
+        game.inputMode = c.inputMode, game.phase = c.phase, game.infoMode = InfoMode(c.infoMode);
         game.focusCity = c.focus;
         game.phaseStep = 3;
         drawPanelButtons(screen());
@@ -153,7 +153,7 @@ TEST_F(PanelTest, ButtonsShowPressedAndDimmedFaces) {
     game.actingCity = game.focusCity = 4;
     game.phase = Phase::PlayerTurn;
     game.inputMode = kInputIdle;
-    game.infoMode = 2;
+    game.infoMode = kResourcesOverlay;
     game.cityListShown = 1, game.marketShown = 0, game.tenKeyShown = 1;
     drawPanelButtons(screen());
     EXPECT_TRUE(faceOf(0, kMenuDimmedShift));  // the menu cannot open with an overlay on
@@ -163,7 +163,7 @@ TEST_F(PanelTest, ButtonsShowPressedAndDimmedFaces) {
     EXPECT_TRUE(faceOf(6, 0));
     EXPECT_TRUE(faceOf(7, kMenuPressedShift));
 
-    game.infoMode = 0;
+    game.infoMode = kNoOverlay;
     game.inputMode = kInputAmount;
     game.enteredAmount = 250;
     game.digitCount = 3;

@@ -58,7 +58,7 @@ TEST_F(ViewTest, PlayScreenDrawsMapPanelAndMessages) {
     game.inputMode = kInputIdle;
     game.actingCity = game.focusCity = 29;  // Tokyo
     game.cities[29].owner = kPlayerNation;
-    game.cities[29].mark = 2;
+    game.cities[29].mark = kMarkHighlighted;
     game.goodsPrice() = 84, game.nuclearMaterialPrice() = 231;
     copyText(game.commandTitle, "命令を選択してください", kTextSize);
     paintWindow(WindowId::Main);

@@ -20,9 +20,9 @@ struct Game {
         game.phase = phase;
         game.phaseStep = 2;
         game.inputMode = inputMode;
-        game.infoMode = infoMode;
+        game.infoMode = InfoMode(infoMode);
         game.actingCity = game.focusCity = 12;
-        for (CityRecord& c : game.cities) c.mark = 1;
+        for (CityRecord& c : game.cities) c.mark = kMarkNormal;
     }
     ~Game() {
         releaseGraphics();

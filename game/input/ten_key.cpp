@@ -1,4 +1,4 @@
-#include "commands/ten_key.h"
+#include "input/ten_key.h"
 
 #include "core/state.h"
 #include "host/host.h"

@@ -1,61 +1,39 @@
-#include "commands/selection.h"
+#include "input/selection.h"
 
 #include <string>
 
-#include "commands/ten_key.h"
 #include "core/engine.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "host/host.h"
+#include "input/pick_region.h"
+#include "input/ten_key.h"
+#include "input/tracking.h"
 #include "resources/strings.h"
-#include "view/map_view.h"
+#include "view/map_geometry.h"
 #include "view/menu_table.h"
 #include "view/message_area.h"
 #include "view/panel_buttons.h"
-#include "view/pick_region.h"
-#include "view/raster.h"
 
 namespace {
-
-constexpr int kFirstWindowButton = 5, kLastWindowButton = 7;
-constexpr int kWideButton = 8, kNoButton = 9, kYesButton = 10;
-constexpr int kCellSize = 16;
-
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
 
 void addWindowButtons() {
     for (int entry = kFirstWindowButton; entry <= kLastWindowButton; ++entry)
         addMenuEntryToPickRegion(entry);
 }
 
-void refreshHover() {
-    if (refreshHoverState) refreshHoverState();
-}
-
 bool inBattle() {
     return game.inputMode >= kInputBattle && game.inputMode <= kInputBattleYesNo;
-}
-
-ScreenRect cellSquare(int row, int col) {
-    return toScreenRect(game.focusCity, {col * kCellSize, row * kCellSize, (col + 1) * kCellSize,
-                                         (row + 1) * kCellSize});
-}
-
-bool cityContains(int city, int x, int y) {
-    const CityRects r = cityScreenRects(game.focusCity, city);
-    return r.marker.contains(x, y) || r.label.contains(x, y);
 }
 
 }  // namespace
 
 void clearMarks() {
-    for (CityRecord& c : game.cities) c.mark = 0;
+    for (CityRecord& c : game.cities) c.mark = kMarkDimmed;
 }
 
 void resetMarks() {
-    for (CityRecord& c : game.cities) c.mark = 1;
+    for (CityRecord& c : game.cities) c.mark = kMarkNormal;
 }
 
 void beginCityPick() {
@@ -65,10 +43,10 @@ void beginCityPick() {
         game.inputMode = kInputCity;
     else if (game.inputMode == kInputBattle)
         game.inputMode = kInputBattleCity;
-    drawPanelButtons(screen());
+    drawPanelButtons(mainSurface());
     game.pickRegion.clear();
     for (int c = 0; c < kCityCount; ++c) {
-        if (game.cities[c].mark != 1) continue;
+        if (game.cities[c].mark != kMarkNormal) continue;
         const CityRects r = cityScreenRects(game.focusCity, c);
         addToPickRegion(r.marker);
         addToPickRegion(r.label);
@@ -77,27 +55,7 @@ void beginCityPick() {
     if (game.inputMode != kInputOpening || game.phaseStep >= kOpeningConsiderCity)
         addMenuEntryToPickRegion(kWideButton);
     host().invalidateWindow(WindowId::Main);
-    refreshHover();
-}
-
-int16_t trackCityPick(int x, int y) {
-    int city = -1;
-    for (int c = 0; c < kCityCount && city < 0; ++c)
-        if (cityContains(c, x, y)) city = c;
-    if (city < 0) return -1;
-    PointerState p = host().pollPointer(WindowId::Main);
-    if (!p.leftDown) return -1;
-    bool pressed = false;
-    while (p.leftDown) {
-        const bool inside = cityContains(city, p.x, p.y);
-        if (inside != pressed) {
-            drawCity(screen(), city, inside ? 2 : 1);
-            host().present(WindowId::Main);
-            pressed = inside;
-        }
-        p = host().pollPointer(WindowId::Main);
-    }
-    return pressed ? int16_t(city) : int16_t(-1);
+    pointerInPickRegion();
 }
 
 void endCityPick() {
@@ -115,16 +73,16 @@ void beginAmountEntry(int maximum) {
     game.digitCount = 0;
     game.enteredAmount = 0;
     game.maxAmount = int16_t(maximum);
-    drawPanelButtons(screen());
+    drawPanelButtons(mainSurface());
     game.pickRegion.clear();
     addWindowButtons();
     appendText(game.messageText, loadString(StringId::RangeOpen), kTextSize);
     appendText(game.messageText, std::to_string(maximum).c_str(), kTextSize);
     appendText(game.messageText, loadString(StringId::RangeClose), kTextSize);
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
     host().present(WindowId::Main);
     host().invalidateWindow(WindowId::TenKey);
-    refreshHover();
+    pointerInPickRegion();
 }
 
 void endAmountEntry() {
@@ -140,13 +98,13 @@ void beginConfirm() {
         game.inputMode = kInputYesNo;
     else if (game.inputMode == kInputBattle)
         game.inputMode = kInputBattleYesNo;
-    drawPanelButtons(screen());
+    drawPanelButtons(mainSurface());
     host().present(WindowId::Main);
     game.pickRegion.clear();
     addWindowButtons();
     addMenuEntryToPickRegion(kNoButton);
     addMenuEntryToPickRegion(kYesButton);
-    refreshHover();
+    pointerInPickRegion();
 }
 
 void endConfirm() {
@@ -158,36 +116,15 @@ void endConfirm() {
 
 void beginCellPick() {
     game.inputMode = kInputSeaCell;
-    drawPanelButtons(screen());
+    drawPanelButtons(mainSurface());
     game.pickRegion.clear();
     for (int row = 0; row < kSeaRows; ++row)
         for (int col = 0; col < kSeaCols; ++col)
-            if (isSeaCell(row, col)) addToPickRegion(cellSquare(row, col));
+            if (isSeaCell(row, col)) addToPickRegion(seaCellSquare(row, col));
     addWindowButtons();
     addMenuEntryToPickRegion(kWideButton);
     host().invalidateWindow(WindowId::Main);
-    refreshHover();
-}
-
-int16_t trackCellPick(int x, int y) {
-    int cell = -1;
-    for (int i = 0; i < kSeaCells && cell < 0; ++i)
-        if (cellSquare(i / kSeaCols, i % kSeaCols).contains(x, y)) cell = i;
-    if (cell < 0) return -1;
-    PointerState p = host().pollPointer(WindowId::Main);
-    if (!p.leftDown) return -1;
-    const ScreenRect square = cellSquare(cell / kSeaCols, cell % kSeaCols);
-    bool pressed = false;
-    while (p.leftDown) {
-        const bool inside = square.contains(p.x, p.y);
-        if (inside != pressed) {
-            invertRect(screen(), square.left, square.top, kCellSize, kCellSize);
-            host().present(WindowId::Main);
-            pressed = inside;
-        }
-        p = host().pollPointer(WindowId::Main);
-    }
-    return pressed ? int16_t(cell) : int16_t(-1);
+    pointerInPickRegion();
 }
 
 void endCellPick() {
@@ -244,10 +181,10 @@ void selectionChar(char ch) {
 }
 
 void flashButton(int entry, bool alternate) {
-    const int shift = alternate ? 108 : 0;
-    drawMenuImage(screen(), entry, shift, kMenuPressedShift);
+    const int shift = alternate ? kOtherCaption : 0;
+    drawMenuImage(mainSurface(), entry, shift, kMenuPressedShift);
     host().present(WindowId::Main);
     waitTicks(8);
-    drawMenuImage(screen(), entry, shift, 0);
+    drawMenuImage(mainSurface(), entry, shift, 0);
     host().present(WindowId::Main);
 }

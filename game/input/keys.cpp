@@ -1,9 +1,9 @@
-#include "app/input.h"
+#include "input/keys.h"
 
-#include "commands/selection.h"
-#include "commands/ten_key.h"
 #include "core/state.h"
 #include "host/host.h"
+#include "input/selection.h"
+#include "input/ten_key.h"
 
 void onKeyDown(GameKey key) {
     // Only an open choice listens to keys; it decides what each one means.

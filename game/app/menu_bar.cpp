@@ -1,15 +1,16 @@
-#include "app/commands.h"
+#include "app/menu_bar.h"
 
 #include <type_traits>
 
 #include "app/language.h"
 #include "app/load_game.h"
+#include "app/menu_checks.h"
 #include "app/save_game.h"
 #include "app/save_name.h"
-#include "commands/main_menu.h"
-#include "commands/menu_ids.h"
 #include "core/state.h"
 #include "host/host.h"
+#include "host/menu_ids.h"
+#include "input/main_menu.h"
 #include "phases/engine_tick.h"
 #include "resources/strings.h"
 #include "sound/effects.h"
@@ -78,20 +79,8 @@ void closeProgram() {
 
 }  // namespace
 
-void syncMenuChecks() {
-    host().setMenuChecked(kMenuMusic, game.musicOn);
-    host().setMenuChecked(kMenuSound, game.soundOn);
-    host().setMenuChecked(kMenuFullScreen, host().fullScreen());
-    for (int w = 1; w <= 5; ++w) host().setMenuChecked(waitMenuItem(w), game.waitSetting == w);
-    host().setMenuChecked(kMenuCityList, game.cityListShown);
-    host().setMenuChecked(kMenuMarket, game.marketShown);
-    host().setMenuChecked(kMenuTenKey, game.tenKeyShown);
-    host().setMenuChecked(kMenuJapanese, languageSetting == Language::Japanese);
-    host().setMenuChecked(kMenuEnglish, languageSetting == Language::English);
-}
-
 bool confirmAbandon() {
-    if (game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands) {
+    if (commandMenuWaits()) {
         // The command menu waits: the only moment a game can be saved.
         if (game.dirty == 0) return true;
         const MessageAnswer a = withToolWindowsDisabled(
@@ -115,8 +104,7 @@ void newGameCommand() {
                        WindowId::TenKey, WindowId::Date, WindowId::Report})
         host().showWindow(w, false);
     setSaveMenuEnabled(false);
-    game.phase = Phase::Opening;
-    game.phaseStep = kPhaseBegin;
+    enterPhase(Phase::Opening);
 }
 
 void openCommand(const std::string& path) {

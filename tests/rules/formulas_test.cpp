@@ -2,8 +2,9 @@
 
 #include <functional>
 
-#include "core/rules.h"
 #include "core/state.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 
 struct FormulaCase {
     const char* name;

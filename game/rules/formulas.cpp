@@ -1,30 +1,22 @@
-#include "core/rules.h"
+#include "rules/formulas.h"
 
 #include <cmath>
 
 #include "core/state.h"
+#include "rules/random.h"
 
 namespace {
-// The double nearest 1/149: pollution is at most 149, so pollution * c149 is
-// the polluted share of a city, 0..1.
-constexpr double c149 = 0.006711409395973154;
+// Pollution is at most kMaxPollution, so pollution * kPollutedShare is the
+// polluted share of a city, 0..1.
+constexpr double kPollutedShare = 1.0 / kMaxPollution;
 }  // namespace
 
 int clampValue(int v) {
-    return v > 9999 ? 9999 : v;
+    return v > kMaxFigure ? kMaxFigure : v;
 }
 
 int minValue(int a, int b) {
     return a > b ? b : a;
-}
-
-int nextRandom() {
-    game.randomSeed = game.randomSeed * 1103515245u + 12345u;
-    return int((game.randomSeed >> 16) & 32767u);
-}
-
-void setRandomSeed(uint32_t seed) {
-    game.randomSeed = seed;
 }
 
 void swapValues(int16_t& a, int16_t& b) {
@@ -58,11 +50,11 @@ int decayPollution(int pollution) {
 }
 
 int pollutionPopulationLoss(int population, int pollution) {
-    return population - int(((pollution * c149) * population) * 0.02);
+    return population - int(((pollution * kPollutedShare) * population) * 0.02);
 }
 
 int pollutionTroopLoss(int troops, int pollution) {
-    return troops - int(((pollution * c149) * troops) * 0.1);
+    return troops - int(((pollution * kPollutedShare) * troops) * 0.1);
 }
 
 int growPopulationYearly(int population) {
@@ -94,7 +86,7 @@ int quarterShare(int total, int month) {
 }
 
 int randomRatioTest(int a, int b) {
-    int r = nextRandom() % 200;
+    int r = randomBelow(200);
     if (a <= 0) return 0;  // nothing to measure against: the test fails
     return (b * 100) / a < r ? 1 : 0;
 }

@@ -1,15 +1,16 @@
-#include "app/commands.h"
+#include "app/menu_bar.h"
+#include "app/menu_checks.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/save_game.h"
 #include "app/save_name.h"
-#include "commands/main_menu.h"
-#include "commands/menu_ids.h"
 #include "core/savefile.h"
 #include "core/test_support.h"
 #include "core/text.h"
+#include "host/menu_ids.h"
+#include "input/main_menu.h"
 #include "view/graphics.h"
 #include "view/menu_table.h"
 #include "view/panel_buttons.h"

@@ -1,7 +1,8 @@
-#include "core/month.h"
+#include "rules/month.h"
 
-#include "core/rules.h"
 #include "core/state.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 
 void openMonthRules() {
     for (CityRecord& c : game.cities) {
@@ -19,8 +20,8 @@ void openMonthRules() {
 
 void shuffleTurnOrder() {
     for (int n = 0; n < 100; ++n) {
-        int i = nextRandom() % kCityCount;
-        int j = nextRandom() % kCityCount;
+        int i = randomBelow(kCityCount);
+        int j = randomBelow(kCityCount);
         swapValues(game.turnOrder[i], game.turnOrder[j]);
     }
 }
@@ -38,7 +39,7 @@ void closeMonthRules() {
     if (game.month % 3 == 1) {
         // Quarterly income, whoever holds the city: 40 % to 89.5 % of its economy.
         for (CityRecord& c : game.cities) {
-            int r = nextRandom() % 100;
+            int r = randomBelow(100);
             c.budget = int16_t(clampValue(c.budget + (c.economy * (r + 80)) / 200));
             c.goods = int16_t(clampValue(c.goods + c.ore));
             c.nuclearMaterial = int16_t(clampValue(c.nuclearMaterial + c.uranium));

@@ -1,7 +1,7 @@
-#include "commands/main_menu.h"
+#include "input/main_menu.h"
 
-#include "commands/menu_ids.h"
 #include "core/state.h"
+#include "host/menu_ids.h"
 #include "view/panel_buttons.h"
 #include "view/surface.h"
 

@@ -11,9 +11,6 @@ void resetMarks();  // every city normal
 
 // A choice among the cities whose mark is 1.
 void beginCityPick();
-// Tracks a press at (x, y) on a city until the button is released; the city,
-// or -1 when the press did not end on it.
-int16_t trackCityPick(int x, int y);
 void endCityPick();
 
 // An amount from 1 to `maximum` on the ten-key or the keyboard.
@@ -25,8 +22,6 @@ void endConfirm();
 
 // A choice among all sea cells.
 void beginCellPick();
-// Tracks a press at (x, y) on a sea cell; its index row x 40 + column, or -1.
-int16_t trackCellPick(int x, int y);
 void endCellPick();
 
 // Keys while a choice is open (the main window passes them on): Escape

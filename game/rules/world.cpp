@@ -1,9 +1,10 @@
-#include "core/world.h"
+#include "rules/world.h"
 
 #include <cmath>
 
-#include "core/rules.h"
 #include "core/state.h"
+#include "rules/formulas.h"
+#include "rules/random.h"
 
 int cityWealth(int city) {
     const CityRecord& c = game.cities[city];
@@ -56,22 +57,22 @@ int countNeighborsOwnedBy(int city, int nation) {
 
 bool findTorpedoTarget(TorpedoMode mode) {
     const CityRecord& hunter = game.cities[game.actingCity];
-    const int row = hunter.attackSubRow + nextRandom() % 3 - 1;
-    const int col = (hunter.attackSubCol + nextRandom() % 3 + 39) % 40;
+    const int row = hunter.attackSubRow + randomBelow(3) - 1;
+    const int col = (hunter.attackSubCol + randomBelow(3) + 39) % 40;
     for (int c = 0; c < kCityCount; ++c) {
         const CityRecord& city = game.cities[c];
         // The coin is tossed for every submarine on the cell, friend or foe.
         const bool ownerRule = mode == TorpedoMode::Computer ? city.owner == kPlayerNation
                                                              : city.owner != kPlayerNation;
         if (city.hasMissileSub && city.missileSubRow == row && city.missileSubCol == col) {
-            if (nextRandom() % 2 == 0 && ownerRule) {
+            if (randomBelow(2) == 0 && ownerRule) {
                 game.selectedCity = int16_t(c);
                 game.selectedCell = 0;
                 return true;
             }
         }
         if (city.hasAttackSub && city.attackSubRow == row && city.attackSubCol == col) {
-            if (nextRandom() % 2 == 0 && ownerRule) {
+            if (randomBelow(2) == 0 && ownerRule) {
                 game.selectedCity = int16_t(c);
                 game.selectedCell = 1;
                 return true;

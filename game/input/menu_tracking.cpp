@@ -1,4 +1,4 @@
-#include "commands/menu_tracking.h"
+#include "input/menu_tracking.h"
 
 #include "core/engine.h"
 #include "core/state.h"
@@ -21,14 +21,6 @@ constexpr int kClickSlack = 3;
 enum TrackState { kHeld = 0, kOpenAfterClick = 1, kPressedAgain = 2, kClosing = 3 };
 int menuTrackState = kHeld;
 
-Surface& screen() {
-    return windowSurface(WindowId::Main);
-}
-
-bool inside(const MenuRect& r, int x, int y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 int width(const MenuRect& r) {
     return r.right - r.left;
 }
@@ -38,14 +30,14 @@ int height(const MenuRect& r) {
 
 void showTitle(StringId first, int offset = 0) {
     copyText(game.commandTitle, loadString(first, offset), kTextSize);
-    drawMessageArea(screen());
+    drawMessageArea(mainSurface());
 }
 
 // The sub-entry of `entry` under the pointer, or -1.
 int childAt(int entry, int x, int y) {
     const MenuEntry& e = menuTable[entry];
     for (int s = e.firstChild; s < e.firstChild + e.childCount; ++s)
-        if (inside(menuTable[s].screenRect, x, y)) return s;
+        if (menuTable[s].screenRect.contains(x, y)) return s;
     return -1;
 }
 
@@ -58,8 +50,9 @@ void openColumn(int entry) {
     for (int s = e.firstChild; s < e.firstChild + e.childCount; ++s) {
         const MenuRect& r = menuTable[s].screenRect;
         if (entry != 0)
-            blit(graphics.mapSurface, r.left, r.top, screen(), r.left, r.top, width(r), height(r));
-        drawMenuImage(screen(), s);
+            blit(graphics.mapSurface, r.left, r.top, mainSurface(), r.left, r.top, width(r),
+                 height(r));
+        drawMenuImage(mainSurface(), s);
     }
 }
 
@@ -68,16 +61,16 @@ void closeColumn(int entry) {
     const MenuEntry& e = menuTable[entry];
     for (int s = e.firstChild; s < e.firstChild + e.childCount; ++s) {
         const MenuRect& r = menuTable[s].screenRect;
-        blit(screen(), r.left, r.top, graphics.mapSurface, r.left, r.top, width(r), height(r));
+        blit(mainSurface(), r.left, r.top, graphics.mapSurface, r.left, r.top, width(r), height(r));
     }
 }
 
 void blinkChosen(int entry) {
     for (int i = 0; i < 3; ++i) {
-        drawMenuImage(screen(), entry);
+        drawMenuImage(mainSurface(), entry);
         host().present(WindowId::Main);
         waitTicks(3);
-        drawMenuImage(screen(), entry, 0, kMenuPressedShift);
+        drawMenuImage(mainSurface(), entry, 0, kMenuPressedShift);
         host().present(WindowId::Main);
         waitTicks(3);
     }
@@ -108,7 +101,7 @@ int trackMenu(int a, uint32_t clickTime, int clickX, int clickY) {
     const MenuEntry& e = menuTable[a];
     int result = 0;
     if (a != 0) {
-        drawMenuImage(screen(), a, 0, kMenuPressedShift);
+        drawMenuImage(mainSurface(), a, 0, kMenuPressedShift);
         showTitle(StringId::MenuDescriptions, a);
     } else {
         menuTrackState = kHeld;
@@ -126,7 +119,7 @@ int trackMenu(int a, uint32_t clickTime, int clickX, int clickY) {
             closed = true;
             break;
         }
-        if (a != 0 && inside(e.screenRect, p.x, p.y)) continue;
+        if (a != 0 && e.screenRect.contains(p.x, p.y)) continue;
         const int s = childAt(a, p.x, p.y);
         if (s >= 0) {
             result = trackMenu(s, clickTime, clickX, clickY);
@@ -151,7 +144,7 @@ int trackMenu(int a, uint32_t clickTime, int clickX, int clickY) {
     if (closed && result == -1) result = 0;
     if (e.childCount == 0 && result > 0) blinkChosen(a);
     if (e.childCount > 0) closeColumn(a);
-    if (a != 0) drawMenuImage(screen(), a);
+    if (a != 0) drawMenuImage(mainSurface(), a);
     if (e.parent < 1)
         showTitle(StringId::ChooseCommand);
     else

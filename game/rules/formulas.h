@@ -1,5 +1,5 @@
-// The formulas the game's rules share, and the random generator. All
-// arguments are city figures or amounts; results are stored back as int16.
+// The formulas the game's rules share. All arguments are city figures or
+// amounts; results are stored back as int16.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,6 @@
 int clampValue(int v);
 int minValue(int a, int b);
 
-int nextRandom();
-void setRandomSeed(uint32_t seed);
 void swapValues(int16_t& a, int16_t& b);
 
 int soldierCost(int economy, int population);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "commands/main_menu.h"
+#include "input/main_menu.h"
 
 // Runs menu command `id`. The engine timer is stopped for the command and
 // its dialogs and started again afterwards, whatever the command does.
@@ -20,6 +20,3 @@ void openCommand(const std::string& path);
 // Save as (true) always asks.
 void saveCommand(bool saveAs);
 void exitCommand();
-
-// Sets every check mark of the options menu from the flags.
-void syncMenuChecks();
