@@ -8,8 +8,8 @@
 #include <QThread>
 #include <tuple>
 
-#include "input/keys.h"
 #include "host/menu_ids.h"
+#include "input/keys.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "shell/surface_view.h"

@@ -10,10 +10,10 @@
 
 #include "app/load_game.h"
 #include "app/save_game.h"
-#include "host/menu_ids.h"
 #include "core/scenario.h"
 #include "core/shift_jis.h"
 #include "core/text.h"
+#include "host/menu_ids.h"
 #include "resources/embedded.h"
 #include "resources/strings.h"
 #include "test_support.h"
