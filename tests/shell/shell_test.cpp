@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -46,6 +48,11 @@ struct DialogScript {
     QStringList texts;  // message box texts shown
     QString title;      // of the last dialog
     std::function<int(QDialog&)> answer;
+};
+
+// The menu's own painting of an item, to read what it shows.
+struct MenuPainting : QMenu {
+    using QMenu::initStyleOption;
 };
 
 QAbstractButton* buttonWithText(QMessageBox& box, const QString& text) {
@@ -734,6 +741,89 @@ class ShellTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(help->page(), Qt::Key_Escape);
         QVERIFY(!help->isVisible());
+    }
+
+    // The platform's usual keys stand beside their items in the menus.
+    void menuKeysAreShown() {
+        const std::pair<int, QKeySequence::StandardKey> keys[] = {
+            {kMenuNewGame, QKeySequence::New}, {kMenuOpen, QKeySequence::Open},
+            {kMenuSave, QKeySequence::Save},   {kMenuSaveAs, QKeySequence::SaveAs},
+            {kMenuExit, QKeySequence::Quit},   {kMenuHelp, QKeySequence::HelpContents}};
+        for (const auto& [id, key] : keys) {
+            const QList<QKeySequence> platform = QKeySequence::keyBindings(key);
+            QCOMPARE(item(id)->shortcuts(), platform);
+            // As the menu paints the item: its text, a tab, the key.
+            QStyleOptionMenuItem option;
+            auto* menu = static_cast<MenuPainting*>(qobject_cast<QMenu*>(item(id)->parent()));
+            QVERIFY(menu);
+            menu->initStyleOption(&option, item(id));
+            const QString shown =
+                platform.isEmpty() ? QString() : platform[0].toString(QKeySequence::NativeText);
+            QCOMPARE(option.text.section(QLatin1Char('\t'), 1), shown);
+        }
+        // The keys every desktop has.
+        QCOMPARE(item(kMenuNewGame)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(item(kMenuOpen)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(item(kMenuSave)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(item(kMenuHelp)->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    // A key is its item: it runs the command, not while the item is greyed, and not while a
+    // command's dialog is open.
+    void menuKeysRunTheirCommands() {
+        host->showMainWindow();
+        host->mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host->mainWindow()));
+        QStringList dialogs;  // what each dialog was: "open", "save" or another title
+        std::function<void()> during;
+        script.answer = [&](QDialog& d) {
+            auto* fd = qobject_cast<QFileDialog*>(&d);
+            dialogs << (fd ? fd->acceptMode() == QFileDialog::AcceptSave ? QStringLiteral("save")
+                                                                         : QStringLiteral("open")
+                           : d.windowTitle());
+            if (during) during();
+            return int(QDialog::Rejected);
+        };
+        auto press = [this](int key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(&host->mainWindow(), Qt::Key(key), modifiers);
+        };
+        // Save is greyed on the title screen: its key does nothing.
+        QVERIFY(!item(kMenuSave)->isEnabled());
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs, QStringList());
+        press(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs, QStringList{QStringLiteral("open")});
+        // While the About box is open, no key starts another command.
+        during = [&] {
+            press(Qt::Key_O, Qt::ControlModifier);
+            press(Qt::Key_N, Qt::ControlModifier);
+            press(Qt::Key_Q, Qt::ControlModifier);
+        };
+        item(kMenuAbout)->trigger();
+        during = nullptr;
+        QCOMPARE(dialogs.size(), 2);
+        QCOMPARE(game.phase, Phase::Title);
+        QVERIFY(!host->quitting());
+        // At a command prompt Save takes its key.
+        atCommandMenu();
+        game.dirty = 0;
+        game.currentFilePath[0] = '\0';  // a game not saved yet: Save asks where
+        host->setMenuEnabled(kMenuSave, true);
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs.mid(2), QStringList{QStringLiteral("save")});
+        QCOMPARE(game.phase, Phase::PlayerTurn);
+        press(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(game.phase, Phase::Opening);
+        press(Qt::Key_F1, Qt::NoModifier);
+        QVERIFY(host->helpWindow() && host->helpWindow()->isVisible());
+        host->helpWindow()->hide();
+        // The quit key, where the platform has one, is Exit.
+        const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+        if (quit.isEmpty()) return;
+        host->mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host->mainWindow()));
+        QTest::keySequence(&host->mainWindow(), quit[0]);
+        QVERIFY(host->quitting());
     }
 
     // The nation name: no way out but OK, and only what the panel shows.
