@@ -2,7 +2,6 @@
 // writes is the very sound a card would have played.
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -28,9 +27,7 @@ int loudestSample(const QString& path, double skipSeconds = 0) {
 
 // The tunes as the game ships them.
 QString musicFolder() {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("../../game/resources/music"));
+    return QStringLiteral(KORVANE_SOURCE_DIR "/game/resources/music");
 }
 
 }  // namespace
