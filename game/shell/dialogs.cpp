@@ -42,20 +42,26 @@ Qt::WindowFlags fixedDialogFlags() {
 // with "国" no wider than the panel's name fields.
 class NationNameValidator : public QValidator {
   public:
+    enum class Refusal { None, Unstorable, TooLong };
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        const std::string utf8 = input.toStdString();
+        refusal = refusalOf(input.toStdString());
+        return refusal == Refusal::None ? Acceptable : Invalid;
+    }
+    // Why the last text was refused.
+    mutable Refusal refusal = Refusal::None;
+
+  private:
+    static Refusal refusalOf(const std::string& utf8) {
         const std::string sjis = utf8ToShiftJis(utf8, std::size_t(-1));
         // Characters Shift-JIS lacks come back as '?'.
-        unstorable =
-            std::count(sjis.begin(), sjis.end(), '?') != std::count(utf8.begin(), utf8.end(), '?');
-        if (unstorable) return Invalid;
-        if (sjis.size() > kNameShiftJisLimit) return Invalid;
-        if (textWidth(utf8 + loadString(StringId::NationSuffix)) > kNationNameWidth) return Invalid;
-        return Acceptable;
+        if (std::count(sjis.begin(), sjis.end(), '?') != std::count(utf8.begin(), utf8.end(), '?'))
+            return Refusal::Unstorable;
+        if (sjis.size() > kNameShiftJisLimit ||
+            textWidth(utf8 + loadString(StringId::NationSuffix)) > kNationNameWidth)
+            return Refusal::TooLong;
+        return Refusal::None;
     }
-    // Whether the last text refused had a character the save file cannot hold.
-    mutable bool unstorable = false;
 };
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
@@ -176,13 +182,28 @@ NationNameDialog::NationNameDialog(QWidget* owner) : QDialog(owner, fixedDialogF
     if (const char* suffix = loadString(StringId::NationSuffix); suffix[0])
         row->addWidget(new QLabel(QString::fromUtf8(suffix), this));
     column->addLayout(row);
-    // A character the save file cannot hold is refused with a word why, until the next edit.
-    auto* refusal = new QLabel(QString::fromUtf8(loadString(StringId::NameNotStorable)), this);
+    // The room the name has, said before it runs out.
+    auto* limit = new QLabel(QString::fromUtf8(loadString(StringId::NameLimit)), this);
+    limit->setObjectName(QStringLiteral("limit"));
+    column->addWidget(limit);
+    // What is refused is refused with a word why, until the next edit.
+    // Its line is kept while it is hidden, so that the dialog does not jump.
+    auto* refusal = new QLabel(QString::fromUtf8(loadString(StringId::NameTooLong)), this);
     refusal->setObjectName(QStringLiteral("refusal"));
+    refusal->setStyleSheet(QStringLiteral("color: #c00000"));
+    QSizePolicy kept = refusal->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    refusal->setSizePolicy(kept);
     refusal->hide();
     column->addWidget(refusal);
-    connect(edit_, &QLineEdit::inputRejected, refusal,
-            [refusal, validator] { refusal->setVisible(validator->unstorable); });
+    connect(edit_, &QLineEdit::inputRejected, refusal, [refusal, validator] {
+        using Refusal = NationNameValidator::Refusal;
+        if (validator->refusal == Refusal::None) return;
+        refusal->setText(QString::fromUtf8(loadString(validator->refusal == Refusal::Unstorable
+                                                          ? StringId::NameNotStorable
+                                                          : StringId::NameTooLong)));
+        refusal->show();
+    });
     connect(edit_, &QLineEdit::textEdited, refusal, &QWidget::hide);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
@@ -205,7 +226,10 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, fixedDialogFlags()) {
     if (!bmp.empty() && image.loadFromData(bmp.data(), int(bmp.size()), "BMP"))
         picture->setPixmap(QPixmap::fromImage(image.scaled(picture->size())));
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    auto* text = new QLabel(QString::fromUtf8(loadString(StringId::VersionText)), this);
+    // The program's version, as --version and the package give it.
+    auto* text = new QLabel(
+        QString::fromUtf8(loadString(StringId::VersionText)).arg(QStringLiteral(KORVANE_VERSION)),
+        this);
     column->addWidget(text, 0, Qt::AlignHCenter);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
