@@ -41,7 +41,7 @@ void showMessages() {
 
 void demandReport() {
     composeReport(kDemandPicture, {cityName(game.actingCity), loadString(StringId::Of),
-                                   nationName(demanding().owner), loadString(StringId::Army),
+                                   nationName(demanding().owner), loadString(StringId::Threatens),
                                    cityName(game.demandCity),
                                    loadString(StringId::DemandStocks, game.selectedCell)});
 }

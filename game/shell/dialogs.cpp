@@ -42,12 +42,12 @@ class NationNameValidator : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        const NameCheck check = checkNationName(input.toStdString());
-        unstorable = check == NameCheck::Unstorable;
-        return check == NameCheck::Acceptable ? Acceptable : Invalid;
+        refusal = checkNationName(input.toStdString());
+        return refusal == NameCheck::Acceptable ? Acceptable : Invalid;
     }
-    // Whether the last text refused had a character the save file cannot hold.
-    mutable bool unstorable = false;
+    // Why the last text was refused.
+    mutable NameCheck refusal = NameCheck::Acceptable;
+}
 };
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
@@ -199,13 +199,27 @@ NationNameDialog::NationNameDialog(QWidget* owner) : QDialog(owner, fixedDialogF
     if (const char* suffix = loadString(StringId::NationSuffix); suffix[0])
         row->addWidget(new QLabel(QString::fromUtf8(suffix), this));
     column->addLayout(row);
-    // A character the save file cannot hold is refused with a word why, until the next edit.
-    auto* refusal = new QLabel(QString::fromUtf8(loadString(StringId::NameNotStorable)), this);
+    // The room the name has, said before it runs out.
+    auto* limit = new QLabel(QString::fromUtf8(loadString(StringId::NameLimit)), this);
+    limit->setObjectName(QStringLiteral("limit"));
+    column->addWidget(limit);
+    // What is refused is refused with a word why, until the next edit.
+    // Its line is kept while it is hidden, so that the dialog does not jump.
+    auto* refusal = new QLabel(QString::fromUtf8(loadString(StringId::NameTooLong)), this);
     refusal->setObjectName(QStringLiteral("refusal"));
+    refusal->setStyleSheet(QStringLiteral("color: #c00000"));
+    QSizePolicy kept = refusal->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    refusal->setSizePolicy(kept);
     refusal->hide();
     column->addWidget(refusal);
-    connect(edit_, &QLineEdit::inputRejected, refusal,
-            [refusal, validator] { refusal->setVisible(validator->unstorable); });
+    connect(edit_, &QLineEdit::inputRejected, refusal, [refusal, validator] {
+        if (validator->refusal == NameCheck::Acceptable) return;
+        refusal->setText(QString::fromUtf8(loadString(validator->refusal == NameCheck::Unstorable
+                                                          ? StringId::NameNotStorable
+                                                          : StringId::NameTooLong)));
+        refusal->show();
+    });
     connect(edit_, &QLineEdit::textEdited, refusal, &QWidget::hide);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
@@ -228,7 +242,10 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, fixedDialogFlags()) {
     if (!bmp.empty() && image.loadFromData(bmp.data(), int(bmp.size()), "BMP"))
         picture->setPixmap(QPixmap::fromImage(image.scaled(picture->size())));
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    auto* text = new QLabel(QString::fromUtf8(loadString(StringId::VersionText)), this);
+    // The program's version, as --version and the package give it.
+    auto* text = new QLabel(
+        QString::fromUtf8(loadString(StringId::VersionText)).arg(QStringLiteral(KORVANE_VERSION)),
+        this);
     column->addWidget(text, 0, Qt::AlignHCenter);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);

@@ -2,10 +2,11 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
+#include <utility>
 
 #include "host/menu_ids.h"
 #include "resources/strings.h"
@@ -25,10 +26,7 @@ MainWindow::MainWindow(SurfaceView* view)
     buildMenu();
     // In a window the client area never changes size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // F1 opens the manual, like the help command.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, [this] { emit commandChosen(kMenuHelp); });
+    addShortcuts();
 }
 
 QAction* MainWindow::menuItem(int id) const {
@@ -103,6 +101,22 @@ void MainWindow::buildMenu() {
     add(help, kMenuHelp, StringId::MenuHelpTopics);
     help->addSeparator();
     add(help, kMenuAbout, StringId::MenuAbout);
+}
+
+void MainWindow::addShortcuts() {
+    // The platform's usual keys, shown beside their items. A key is the item
+    // itself: a greyed item takes no key, and a modal dialog holds the keys
+    // back as it holds the menu. They also work from the tool windows, as the
+    // menu bar's keys of one application.
+    const std::pair<int, QKeySequence::StandardKey> keys[] = {
+        {kMenuNewGame, QKeySequence::New}, {kMenuOpen, QKeySequence::Open},
+        {kMenuSave, QKeySequence::Save},   {kMenuSaveAs, QKeySequence::SaveAs},
+        {kMenuExit, QKeySequence::Quit},   {kMenuHelp, QKeySequence::HelpContents}};
+    for (const auto& [id, key] : keys) {
+        QAction* a = items_.at(id);
+        a->setShortcuts(key);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

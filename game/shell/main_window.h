@@ -29,7 +29,7 @@ class MainWindow : public QMainWindow {
     int menuBarHeight(int scale) const;
 
   signals:
-    // A menu item or its shortcut (F1 for the manual) was chosen.
+    // A menu item or its key was chosen.
     void commandChosen(int id);
     void keyPressed(int key, const QString& text);
     // The close box: the Exit command decides.
@@ -45,6 +45,7 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildMenu();
+    void addShortcuts();
 
     SurfaceView* view_;
     Stage* stage_;

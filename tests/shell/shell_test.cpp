@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -38,7 +40,9 @@
 #include "shell/qt_host.h"
 #include "shell/surface_view.h"
 #include "shell/title_dialog.h"
+#include "view/drawing.h"
 #include "view/palette.h"
+#include "view/status_panel.h"
 #include "view/surface.h"
 
 namespace {
@@ -48,6 +52,11 @@ struct DialogScript {
     QStringList texts;  // message box texts shown
     QString title;      // of the last dialog
     std::function<int(QDialog&)> answer;
+};
+
+// The menu's own painting of an item, to read what it shows.
+struct MenuPainting : QMenu {
+    using QMenu::initStyleOption;
 };
 
 QAbstractButton* buttonWithText(QMessageBox& box, const QString& text) {
@@ -235,6 +244,9 @@ class ShellTest : public QObject {
         const QList<QAction*> menus = host->mainWindow().menuBar()->actions();
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
         QCOMPARE(item(kMenuSaveAs)->text(), QStringLiteral("Save &As..."));
+        // English mnemonics: the digit itself, not a Japanese-style "(&1)" after the text.
+        for (int s = 1; s <= 3; ++s)
+            QCOMPARE(item(kMenuWindowScale1 - 1 + s)->text(), QStringLiteral("×&%1").arg(s));
         QVERIFY(item(kMenuEnglish)->isChecked());
         atCommandMenu();
         answerWith(QStringLiteral("Cancel"));
@@ -760,19 +772,107 @@ class ShellTest : public QObject {
         QVERIFY(!help->isVisible());
     }
 
-    // The nation name: no way out but OK, and only what the panel shows.
+    // The platform's usual keys stand beside their items in the menus.
+    void menuKeysAreShown() {
+        const std::pair<int, QKeySequence::StandardKey> keys[] = {
+            {kMenuNewGame, QKeySequence::New}, {kMenuOpen, QKeySequence::Open},
+            {kMenuSave, QKeySequence::Save},   {kMenuSaveAs, QKeySequence::SaveAs},
+            {kMenuExit, QKeySequence::Quit},   {kMenuHelp, QKeySequence::HelpContents}};
+        for (const auto& [id, key] : keys) {
+            const QList<QKeySequence> platform = QKeySequence::keyBindings(key);
+            QCOMPARE(item(id)->shortcuts(), platform);
+            // As the menu paints the item: its text, a tab, the key.
+            QStyleOptionMenuItem option;
+            auto* menu = static_cast<MenuPainting*>(qobject_cast<QMenu*>(item(id)->parent()));
+            QVERIFY(menu);
+            menu->initStyleOption(&option, item(id));
+            const QString shown =
+                platform.isEmpty() ? QString() : platform[0].toString(QKeySequence::NativeText);
+            QCOMPARE(option.text.section(QLatin1Char('\t'), 1), shown);
+        }
+        // The keys every desktop has.
+        QCOMPARE(item(kMenuNewGame)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(item(kMenuOpen)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(item(kMenuSave)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(item(kMenuHelp)->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    // A key is its item: it runs the command, not while the item is greyed, and not while a
+    // command's dialog is open.
+    void menuKeysRunTheirCommands() {
+        host->showMainWindow();
+        host->mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host->mainWindow()));
+        QStringList dialogs;  // what each dialog was: "open", "save" or another title
+        std::function<void()> during;
+        script.answer = [&](QDialog& d) {
+            auto* fd = qobject_cast<QFileDialog*>(&d);
+            dialogs << (fd ? fd->acceptMode() == QFileDialog::AcceptSave ? QStringLiteral("save")
+                                                                         : QStringLiteral("open")
+                           : d.windowTitle());
+            if (during) during();
+            return int(QDialog::Rejected);
+        };
+        auto press = [this](int key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(&host->mainWindow(), Qt::Key(key), modifiers);
+        };
+        // Save is greyed on the title screen: its key does nothing.
+        QVERIFY(!item(kMenuSave)->isEnabled());
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs, QStringList());
+        press(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs, QStringList{QStringLiteral("open")});
+        // While the About box is open, no key starts another command.
+        during = [&] {
+            press(Qt::Key_O, Qt::ControlModifier);
+            press(Qt::Key_N, Qt::ControlModifier);
+            press(Qt::Key_Q, Qt::ControlModifier);
+        };
+        item(kMenuAbout)->trigger();
+        during = nullptr;
+        QCOMPARE(dialogs.size(), 2);
+        QCOMPARE(game.phase, Phase::Title);
+        QVERIFY(!host->quitting());
+        // At a command prompt Save takes its key.
+        atCommandMenu();
+        game.dirty = 0;
+        game.currentFilePath[0] = '\0';  // a game not saved yet: Save asks where
+        host->setMenuEnabled(kMenuSave, true);
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs.mid(2), QStringList{QStringLiteral("save")});
+        QCOMPARE(game.phase, Phase::PlayerTurn);
+        press(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(game.phase, Phase::Opening);
+        press(Qt::Key_F1, Qt::NoModifier);
+        QVERIFY(host->helpWindow() && host->helpWindow()->isVisible());
+        host->helpWindow()->hide();
+        // The quit key, where the platform has one, is Exit.
+        const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+        if (quit.isEmpty()) return;
+        host->mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host->mainWindow()));
+        QTest::keySequence(&host->mainWindow(), quit[0]);
+        QVERIFY(host->quitting());
+    }
+
+    // The nation name: no way out but OK, and only what the panel shows, with the room said
+    // under the field and a word for what is refused.
     void nationNameDialog() {
-        bool refusalShown = false, refusalShownAfterEdit = true, refusalShownForLength = true;
-        QString refusalText;
+        bool refusalShown = false, refusalShownAfterEdit = true, refusalShownForLength = false;
+        QString refusalText, lengthRefusalText, limitText;
+        bool limitShown = false;
         script.answer = [&](QDialog& d) {
             QSignalSpy finished(&d, &QDialog::finished);
             QTest::keyClick(&d, Qt::Key_Escape);
             if (!finished.isEmpty()) return -1;
             auto* edit = d.findChild<QLineEdit*>();
             auto* refusal = d.findChild<QLabel*>(QStringLiteral("refusal"));
+            auto* limit = d.findChild<QLabel*>(QStringLiteral("limit"));
+            limitShown = !limit->isHidden();
+            limitText = limit->text();
             // Typed through the input method, as Japanese is: a character a save file
-            // cannot hold is refused with the reason, which the next edit takes away; a
-            // name too long is cut without it.
+            // cannot hold is refused with the reason, which the next edit takes away; so is
+            // a name too long for the battle panel.
             auto type = [edit](const QString& text) {
                 QInputMethodEvent commit;
                 commit.setCommitString(text);
@@ -785,6 +885,7 @@ class ShellTest : public QObject {
             refusalShownAfterEdit = !refusal->isHidden();
             for (int i = 0; i < 200; ++i) type(QStringLiteral("あ"));
             refusalShownForLength = !refusal->isHidden();
+            lengthRefusalText = refusal->text();
             for (QPushButton* b : d.findChildren<QPushButton*>())
                 if (b->text() == QStringLiteral("OK")) b->click();
             return d.result();
@@ -793,10 +894,53 @@ class ShellTest : public QObject {
         // As much as the battle panel shows whole with "国" still to come.
         QCOMPARE(name, QStringLiteral("ヤマトあああああ"));
         QCOMPARE(script.title, QString());
+        QVERIFY(limitShown);
+        QCOMPARE(limitText, QStringLiteral("全角8文字（半角16文字）まで入力できます。"));
         QVERIFY(refusalShown);
         QCOMPARE(refusalText, QString::fromUtf8(loadString(StringId::NameNotStorable)));
         QVERIFY(!refusalShownAfterEdit);
-        QVERIFY(!refusalShownForLength);
+        QVERIFY(refusalShownForLength);
+        QCOMPARE(lengthRefusalText, QString::fromUtf8(loadString(StringId::NameTooLong)));
+    }
+
+    // Typed letter by letter in English: wide letters stop where the battle panel's name box
+    // is full, with the word why; taking one back takes the word away, and narrower letters
+    // fill the room that is left.
+    void nationNameOfWideLetters() {
+        setLanguage(Language::English);
+        QString refusedAt, afterBackspace;
+        bool refusedAtLimit = false, refusalGoneAfterEdit = false;
+        script.answer = [&](QDialog& d) {
+            auto* edit = d.findChild<QLineEdit*>();
+            auto* refusal = d.findChild<QLabel*>(QStringLiteral("refusal"));
+            QTest::keyClicks(edit, QStringLiteral("WWWWWWWWWWWWWWWW"));
+            refusedAt = edit->text();
+            refusedAtLimit =
+                !refusal->isHidden() &&
+                refusal->text() == QStringLiteral("A longer name would not fit the battle panel.");
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            refusalGoneAfterEdit = refusal->isHidden();
+            QTest::keyClicks(edit, QStringLiteral("iiiiiiiiiiiiiiii"));
+            afterBackspace = edit->text();
+            static_cast<QDialog&>(d).accept();
+            return d.result();
+        };
+        const std::string name = host->nationNameDialog();
+        const bool fits = textWidth(name) <= kNationNameWidth;
+        const bool full = textWidth(name + "i") > kNationNameWidth;
+        const std::string firstStop = refusedAt.toStdString();
+        const bool wideStopFull = textWidth(firstStop + "W") > kNationNameWidth &&
+                                  textWidth(firstStop) <= kNationNameWidth;
+        setLanguage(Language::Japanese);
+        QVERIFY(refusedAt.size() < 16);
+        QCOMPARE(refusedAt, QString(refusedAt.size(), QLatin1Char('W')));
+        QVERIFY(wideStopFull);
+        QVERIFY(refusedAtLimit);
+        QVERIFY(refusalGoneAfterEdit);
+        QVERIFY(QString::fromStdString(name).startsWith(refusedAt.chopped(1) + QLatin1Char('i')));
+        QCOMPARE(QString::fromStdString(name), afterBackspace);
+        QVERIFY(fits);
+        QVERIFY(full);
     }
 
     // Help asked for inside a command's dialog (F1) opens the manual but lets
@@ -828,16 +972,17 @@ class ShellTest : public QObject {
         QCOMPARE(game.phase, Phase::Quit);
     }
 
-    // The version as each language's edition states it.
+    // The program's version (the one --version and the package give), with the letter of
+    // each language's edition.
     void versionDialog_data() {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("version");
         QTest::newRow("Japanese") << Language::Japanese
                                   << QStringLiteral("KORVANE のバージョン情報")
-                                  << QStringLiteral("バージョン : 1.2J");
+                                  << QStringLiteral("バージョン : %1J").arg(KORVANE_VERSION);
         QTest::newRow("English") << Language::English << QStringLiteral("About KORVANE")
-                                 << QStringLiteral("Version : 1.2E");
+                                 << QStringLiteral("Version : %1E").arg(KORVANE_VERSION);
     }
     void versionDialog() {
         QFETCH(Language, language);

@@ -83,7 +83,7 @@ TEST_F(EnglishTest, ReportsFitTheReportWindow) {
         text({nation, piece(StringId::ArmysWeapon), city, piece(StringId::Intercepted)}),
         text({piece(StringId::SubsWeapon), city, piece(StringId::Hit)}),
         piece(StringId::UnknownSubLaunched),
-        text({city, piece(StringId::Of), nation, piece(StringId::Army), city,
+        text({city, piece(StringId::Of), nation, piece(StringId::Threatens), city,
               piece(StringId::DemandStocks)}),
         text({city, piece(StringId::Of), nation, piece(StringId::Accepted), city,
               piece(StringId::Wa), nation, piece(StringId::RuledBy)}),

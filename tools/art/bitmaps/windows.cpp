@@ -200,7 +200,7 @@ QImage openingPanel() {
     // The city under consideration: square, name, rating, picture and text.
     groupBox(p, QRect(292, Y(257), 320, 127), say("独立候補", "Candidate City"));
     figureWell(p, 308, Y(267), 142, 16);
-    label(p, 534, Y(267), say("評価", "Rating"), 16, 534 - 454);
+    label(p, 534, Y(267), say("評価", "Difficulty"), 16, 534 - 454);
     figureWell(p, 538, Y(267), 48, 16);
     paperWell(p, QRect(304, Y(300), 70, 70));
     paperWell(p, QRect(388, Y(300), 206, 72));
