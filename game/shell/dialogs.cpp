@@ -47,7 +47,6 @@ class NationNameValidator : public QValidator {
     }
     // Why the last text was refused.
     mutable NameCheck refusal = NameCheck::Acceptable;
-}
 };
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
