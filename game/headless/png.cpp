@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "posix/files.h"
+
 bool writeIndexedPng(const std::string& path, int width, int height, const uint8_t* pixels,
                      const uint32_t (&palette)[256]) {
     if (width <= 0 || height <= 0) return false;
@@ -19,8 +21,17 @@ bool writeIndexedPng(const std::string& path, int width, int height, const uint8
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
     image.format = PNG_FORMAT_RGB;
-    const bool written =
-        png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    // Made in memory and written as a save is: a path that is no plain
+    // file (a pipe, a device) is refused, never opened.
+    png_alloc_size_t size = 0;
+    if (png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return false;
+    }
+    std::vector<uint8_t> bytes(size);
+    const bool made =
+        png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
     png_image_free(&image);
-    return written;
+    bytes.resize(size);
+    return made && writeFileSafely(path.c_str(), bytes, NamedBy::Player);
 }

@@ -247,7 +247,7 @@ class Sim {
             why = host_.messages.back().text;
             why = why.substr(0, why.find('\n'));
         }
-        err_ << "korvane-sim: " << *o_.load << ": " << why << "\n";
+        err_ << "korvane-sim: " << quoteForMessage(*o_.load, 4096) << ": " << why << "\n";
         return false;
     }
 
@@ -471,7 +471,7 @@ class Sim {
 
     int finish() {
         if (o_.out && !saveGame(o_.out->c_str())) {
-            err_ << "korvane-sim: cannot write " << *o_.out << "\n";
+            err_ << "korvane-sim: cannot write " << quoteForMessage(*o_.out, 4096) << "\n";
             return 1;
         }
         if (o_.screenshot) {
@@ -495,7 +495,8 @@ class Sim {
             }
             if (!writeIndexedPng(*o_.screenshot, s.width, s.height, s.pixels.data(),
                                  gamePaletteColours())) {
-                err_ << "korvane-sim: cannot write " << *o_.screenshot << "\n";
+                err_ << "korvane-sim: cannot write " << quoteForMessage(*o_.screenshot, 4096)
+                     << "\n";
                 return 1;
             }
         }
