@@ -3,12 +3,19 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "launcher_dialog.h"
 #include "starter.h"
@@ -41,11 +48,47 @@ void describeCommandLine(QCommandLineParser& parser) {
 // The language the player chose in the game, kept in the game's settings; before any choice,
 // Japanese on a Japanese system and English elsewhere, as the game itself starts.
 bool speaksEnglish() {
+    // QSettings reads its file as it is made: something other than a plain file at its name
+    // (a pipe would hold the menu up before it shows) counts as no settings.
+    const QFileInfo stored(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/ORVELLE/KORVANE.conf"));
+    if (stored.exists() && !stored.isFile())
+        return QLocale::system().language() != QLocale::Japanese;
     const QSettings game(QStringLiteral("ORVELLE"), QStringLiteral("KORVANE"));
     const QString chosen = game.value(QStringLiteral("Language")).toString();
     if (chosen == QLatin1String("en")) return true;
     if (chosen == QLatin1String("ja") || game.contains(QStringLiteral("Version"))) return false;
     return QLocale::system().language() != QLocale::Japanese;
+}
+
+// Qt ends the program (abort, a core dump) when no platform plugin can
+// open its display. While the application is made, its messages are held:
+// a fatal one becomes one line that says what is missing and exit status 1;
+// otherwise they are passed on as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+QtMessageHandler passOn = nullptr;
+std::vector<HeldMessage>* held = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!held) return passOn(type, context, text);
+    if (type != QtFatalMsg) return held->push_back({type, text});
+    std::fputs("plazora: no display to show the window on (is DISPLAY or WAYLAND_DISPLAY set?)\n",
+               stderr);
+    std::_Exit(1);
+}
+
+template <class App>
+std::unique_ptr<App> makeApplication(int& argc, char** argv) {
+    std::vector<HeldMessage> messages;
+    held = &messages;
+    passOn = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<App>(argc, argv);
+    held = nullptr;
+    for (const HeldMessage& m : messages) passOn(m.type, QMessageLogContext(), m.text);
+    return app;
 }
 
 }  // namespace
@@ -63,7 +106,8 @@ int main(int argc, char** argv) {
         if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
         if (parser.isSet(QStringLiteral("help-all"))) parser.process(probe);
     }
-    QApplication app(argc, argv);
+    const auto application = makeApplication<QApplication>(argc, argv);
+    QApplication& app = *application;
     app.setApplicationName(QStringLiteral("plazora"));
     app.setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     {

@@ -5,25 +5,61 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#ifndef Q_OS_WIN
-#include <wordexp.h>
-#endif
-
 QStringList splitCommandLine(const QString& commandLine) {
 #ifdef Q_OS_WIN
     // Windows programs parse their own command lines; Qt's splitter follows their quoting.
     return QProcess::splitCommand(commandLine);
 #else
-    // The settings file is data, not a script: WRDE_NOCMD refuses command substitution, and
-    // wordexp itself refuses unquoted shell operators.
-    wordexp_t words{};
-    const int result = wordexp(QFile::encodeName(commandLine).constData(), &words, WRDE_NOCMD);
-    QStringList list;
-    if (result == 0) {
-        for (size_t i = 0; i < words.we_wordc; ++i) list << QFile::decodeName(words.we_wordv[i]);
+    // The settings file is data, not a script: the shell's quoting is honoured, but nothing is
+    // expanded (no wildcards, variables, ~ or commands), so a line costs no more than its
+    // length to split. What only a shell could carry out (pipes, lists, redirections, command
+    // substitution, an unclosed quote) gives no words at all.
+    static const QString operators = QStringLiteral("|&;<>()`");
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    for (qsizetype i = 0; i < commandLine.size(); ++i) {
+        const QChar c = commandLine[i];
+        if (c == u' ' || c == u'\t' || c == u'\n') {
+            if (inWord) words << word;
+            word.clear();
+            inWord = false;
+        } else if (operators.contains(c)) {
+            return {};
+        } else if (c == u'\'') {
+            const qsizetype close = commandLine.indexOf(u'\'', i + 1);
+            if (close < 0) return {};
+            word += commandLine.mid(i + 1, close - i - 1);
+            i = close;
+            inWord = true;
+        } else if (c == u'"') {
+            for (++i;; ++i) {
+                if (i >= commandLine.size()) return {};
+                const QChar d = commandLine[i];
+                if (d == u'"') break;
+                if (d == u'`' || (d == u'$' && commandLine.mid(i + 1, 1) == u"(")) return {};
+                // Inside double quotes a backslash keeps only these from their meaning.
+                if (d == u'\\' && i + 1 < commandLine.size() &&
+                    QStringView(u"\"\\$`").contains(commandLine[i + 1]))
+                    ++i;
+                word += commandLine[i];
+            }
+            inWord = true;
+        } else if (c == u'\\') {
+            if (i + 1 >= commandLine.size()) return {};
+            ++i;
+            // A backslash before a line break joins the lines.
+            if (commandLine[i] != u'\n') {
+                word += commandLine[i];
+                inWord = true;
+            }
+        } else {
+            word += c;
+            inWord = true;
+        }
     }
-    if (result == 0 || result == WRDE_NOSPACE) wordfree(&words);
-    return list;
+    if (inWord) words << word;
+    return words;
 #endif
 }
 

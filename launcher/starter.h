@@ -24,9 +24,10 @@ class DesktopStarter final : public Starter {
     bool openDocument(const QString& document) override;
 };
 
-// Splits a command line into words as the shell does (quotes, backslashes, ~ and $VARIABLES)
-// without running a shell. Empty when the line has no words or needs a shell to mean anything
-// (pipes, lists, redirections, command substitution).
+// Splits a command line into words by the shell's quoting (single and double quotes,
+// backslashes) without running a shell and without expanding anything: wildcards, ~ and
+// $VARIABLES stand as written. Empty when the line has no words, has an unclosed quote, or
+// needs a shell to mean anything (pipes, lists, redirections, command substitution).
 QStringList splitCommandLine(const QString& commandLine);
 
 // The program to start for the first word of a command line. A bare name is looked for in `dir`

@@ -11,7 +11,7 @@
 
 bool saveGame(const char* path) {
     const std::vector<uint8_t> bytes = encodeSaveFile(host().measureWindowRecords());
-    if (!host().writeWholeFile(path, bytes)) {
+    if (!host().writeWholeFile(path, bytes, NamedBy::Player)) {
         host().enableToolWindows(false);
         host().messageBox(loadString(StringId::ErrorCaption), loadString(StringId::SaveFailed),
                           MessageIcon::Warning, MessageButtons::Ok);

@@ -155,7 +155,8 @@ struct GameState {
     uint8_t dirty;
     char currentFilePath[kPathSize];
     uint32_t resumeTime;
-    uint32_t engineTimer;  // identifier of the running engine timer, 0 = none
+    uint32_t engineTimer;    // identifier of the running engine timer, 0 = none
+    uint8_t autosaveFailed;  // the player was told the autosave cannot be written
 
     // Options
     uint8_t musicOn;

@@ -65,6 +65,7 @@ ReadResult NullHost::readWholeFile(const std::string& path, std::size_t limit) {
     return readSmallFile(path.c_str(), limit);
 }
 
-bool NullHost::writeWholeFile(const std::string& path, std::span<const uint8_t> bytes) {
-    return writeFileSafely(path.c_str(), bytes);
+bool NullHost::writeWholeFile(const std::string& path, std::span<const uint8_t> bytes,
+                              NamedBy namedBy) {
+    return writeFileSafely(path.c_str(), bytes, namedBy);
 }

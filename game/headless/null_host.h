@@ -79,7 +79,8 @@ class NullHost : public Host {
     void quitProgram() override {}
 
     ReadResult readWholeFile(const std::string& path, std::size_t limit) override;
-    bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes) override;
+    bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes,
+                        NamedBy namedBy) override;
 
     void playTune(int, bool) override {}
     void stopTune() override {}

@@ -241,7 +241,7 @@ class Sim {
             why = host_.messages.back().text;
             why = why.substr(0, why.find('\n'));
         }
-        err_ << "korvane-sim: " << *o_.load << ": " << why << "\n";
+        err_ << "korvane-sim: " << quoteForMessage(*o_.load, 4096) << ": " << why << "\n";
         return false;
     }
 
@@ -465,7 +465,7 @@ class Sim {
 
     int finish() {
         if (o_.out && !saveGame(o_.out->c_str())) {
-            err_ << "korvane-sim: cannot write " << *o_.out << "\n";
+            err_ << "korvane-sim: cannot write " << quoteForMessage(*o_.out, 4096) << "\n";
             return 1;
         }
         if (o_.screenshot) {
@@ -489,8 +489,9 @@ class Sim {
             }
             const auto png =
                 encodeIndexedPng(s.width, s.height, s.pixels.data(), gamePaletteColours());
-            if (!png || !host_.writeWholeFile(*o_.screenshot, *png)) {
-                err_ << "korvane-sim: cannot write " << *o_.screenshot << "\n";
+            if (!png || !host_.writeWholeFile(*o_.screenshot, *png, NamedBy::Player)) {
+                err_ << "korvane-sim: cannot write " << quoteForMessage(*o_.screenshot, 4096)
+                     << "\n";
                 return 1;
             }
         }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text.h"
+
 // One line of a script.
 struct ScriptLine {
     int number;
@@ -20,8 +22,6 @@ struct ScriptLine {
 // A script is refused when its file is longer than this, or one of its lines.
 constexpr std::size_t kScriptSizeLimit = 1 << 20;
 constexpr std::size_t kScriptLineLimit = 4096;
-// How much of a line an error message quotes.
-constexpr std::size_t kQuotedCharacters = 80;
 
 // Parses a script. On a mistake returns nothing and sets `error` to
 // "N: what was wrong", N being the line number.
@@ -34,9 +34,3 @@ std::optional<std::vector<ScriptLine>> readScript(const std::string& path, std::
 
 // The whole of `text` as a decimal number from `lo` to `hi`, or nothing.
 std::optional<int64_t> parseNumber(std::string_view text, int64_t lo, int64_t hi);
-
-// `text` as an error message may quote it: at most `limit` characters, "..."
-// after a cut, and every control character, byte that is not UTF-8, or
-// character that could turn the terminal's text around written as an
-// escape (\t, \x07, \u202e).
-std::string quoteForMessage(std::string_view text, std::size_t limit = kQuotedCharacters);

@@ -117,11 +117,14 @@ class Host {
     // blocks on a pipe or a device and never reads more than `limit` + 1
     // bytes. Writing leaves the file with either its old contents or all of
     // the new ones, whenever the program is killed, and the new ones are
-    // kept for good when it returns true; a symbolic link is followed, an
-    // existing file keeps its mode, and anything but a plain file under the
-    // name is never replaced.
+    // kept for good when it returns true; a symbolic link is followed only
+    // to a file the player named, an existing file keeps its mode (and its
+    // owner where the system allows), a file the player may not write is
+    // left as it is (false), and anything but a plain file under the name is
+    // never replaced.
     virtual ReadResult readWholeFile(const std::string& path, std::size_t limit) = 0;
-    virtual bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes) = 0;
+    virtual bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes,
+                                NamedBy namedBy) = 0;
 
     // Ends the program once the current command has returned (after Exit).
     virtual void quitProgram() = 0;

@@ -5,10 +5,31 @@
 #include "core/savefile.h"
 #include "core/state.h"
 #include "host/host.h"
+#include "resources/strings.h"
 #include "rules/month.h"
 #include "sound/music.h"
 
 namespace {
+
+// An autosave that cannot be written (a folder the player may not write,
+// no disk space) is tried again next month; the player hears of it once,
+// and again only after one has been written meanwhile. A host that keeps
+// no autosave names none.
+void writeAutosave() {
+    const std::string autosave = host().autosavePath();
+    if (autosave.empty()) return;
+    if (host().writeWholeFile(autosave, encodeAutosaveFile(host().measureWindowRecords()),
+                              NamedBy::Game)) {
+        game.autosaveFailed = 0;
+        return;
+    }
+    if (game.autosaveFailed) return;
+    game.autosaveFailed = 1;
+    host().enableToolWindows(false);
+    host().messageBox(loadString(StringId::ErrorCaption), loadString(StringId::AutosaveFailed),
+                      MessageIcon::Warning, MessageButtons::Ok);
+    host().enableToolWindows(true);
+}
 
 void openMonth() {
     // The music follows the season: it starts anew in March, June,
@@ -31,10 +52,7 @@ void shuffle() {
     game.turnIndex = 0;
     // The month's order of turns is drawn: a game resumed from here plays
     // this month as it would have gone on.
-    const std::string autosave = host().autosavePath();
-    // One that cannot be written is tried again next month.
-    if (!autosave.empty())
-        host().writeWholeFile(autosave, encodeAutosaveFile(host().measureWindowRecords()));
+    writeAutosave();
 }
 
 void nextCity() {

@@ -116,18 +116,30 @@ std::string temporaryName(int folder, const std::string& name) {
     return shortName;
 }
 
-// The mode of the file being replaced, or the usual one for a new file;
-// nothing when something other than a plain file stands under the name (a
-// pipe, a device: never replaced by a file).
-std::optional<mode_t> modeFor(int folder, const std::string& name) {
+// What stands under the name: its mode and owner, to be kept by the new
+// file, or the usual mode for a new file; nothing when the name may not be
+// replaced: something other than a plain file (a pipe, a device), or a file
+// the player may not write (a folder's permission would let the rename
+// replace it all the same). A link at a name the game chose is not looked
+// through: the new file replaces the link.
+struct Existing {
+    mode_t mode = 0;
+    bool found = false;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+std::optional<Existing> existingFile(int folder, const std::string& name, NamedBy namedBy) {
     struct stat st;
-    if (fstatat(folder, name.c_str(), &st, 0) == 0) {
+    const int flags = namedBy == NamedBy::Game ? AT_SYMLINK_NOFOLLOW : 0;
+    if (fstatat(folder, name.c_str(), &st, flags) == 0 && !S_ISLNK(st.st_mode)) {
         if (!S_ISREG(st.st_mode)) return std::nullopt;
-        return st.st_mode & 07777;
+        if (faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) return std::nullopt;
+        return Existing{st.st_mode & 07777, true, st.st_uid, st.st_gid};
     }
     const mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
+    return Existing{0666 & ~mask, false, 0, 0};
 }
 
 bool writeAll(int fd, std::span<const uint8_t> bytes) {
@@ -141,9 +153,22 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
     return true;
 }
 
-// Contents, mode and a sync to the disk.
-bool fill(int fd, std::span<const uint8_t> bytes, mode_t mode) {
-    if (fchmod(fd, mode) != 0 || !writeAll(fd, bytes)) return false;
+// The owner and group of the file replaced, as far as we may give them (a
+// player may give a file only a group of their own; root may give any), and
+// then its mode, which a change of owner may have cut.
+bool keepOwnerAndMode(int fd, const Existing& existing) {
+    if (existing.found && (existing.owner != geteuid() || existing.group != getegid())) {
+        if (fchown(fd, existing.owner, existing.group) != 0 &&
+            fchown(fd, uid_t(-1), existing.group) != 0) {
+            // Neither: the file becomes the player's, as a new one would.
+        }
+    }
+    return fchmod(fd, existing.mode) == 0;
+}
+
+// Contents, owner, mode and a sync to the disk.
+bool fill(int fd, std::span<const uint8_t> bytes, const Existing& existing) {
+    if (!keepOwnerAndMode(fd, existing) || !writeAll(fd, bytes)) return false;
     step(WriteStep::Written);
     if (fsync(fd) != 0) return false;
     step(WriteStep::Synced);
@@ -155,11 +180,11 @@ enum class Anonymous { Linked, Failed, Unsupported };
 // A file without a name until it is complete: a save killed while writing
 // leaves nothing behind. Linked under `temp` when done.
 Anonymous writeAnonymous(int folder, const std::string& temp, std::span<const uint8_t> bytes,
-                         mode_t mode) {
+                         const Existing& existing) {
     Fd fd(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (!fd) return Anonymous::Unsupported;
     step(WriteStep::Opened);
-    if (!fill(fd.fd, bytes, mode)) return Anonymous::Failed;
+    if (!fill(fd.fd, bytes, existing)) return Anonymous::Failed;
     // Whatever an earlier save left under the temporary name goes first.
     if (unlinkat(folder, temp.c_str(), 0) != 0 && errno != ENOENT) return Anonymous::Failed;
     const std::string self = "/proc/self/fd/" + std::to_string(fd.fd);
@@ -195,11 +220,12 @@ int openNamed(int folder, const std::string& temp) {
     return -1;
 }
 
-bool writeNamed(int folder, const std::string& temp, std::span<const uint8_t> bytes, mode_t mode) {
+bool writeNamed(int folder, const std::string& temp, std::span<const uint8_t> bytes,
+                const Existing& existing) {
     Fd fd(openNamed(folder, temp));
     if (!fd) return false;
     step(WriteStep::Opened);
-    if (ftruncate(fd.fd, 0) != 0 || !fill(fd.fd, bytes, mode)) {
+    if (ftruncate(fd.fd, 0) != 0 || !fill(fd.fd, bytes, existing)) {
         unlinkat(folder, temp.c_str(), 0);
         return false;
     }
@@ -209,23 +235,24 @@ bool writeNamed(int folder, const std::string& temp, std::span<const uint8_t> by
 
 }  // namespace
 
-bool writeFileSafely(const char* path, std::span<const uint8_t> bytes) {
+bool writeFileSafely(const char* path, std::span<const uint8_t> bytes, NamedBy namedBy) {
     std::string target = path;
-    if (target.empty() || !resolveLinks(target)) return false;
+    if (target.empty() || (namedBy == NamedBy::Player && !resolveLinks(target))) return false;
     const std::size_t slash = target.rfind('/');
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") return false;
     Fd folder(open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder) return false;
     const std::string temp = temporaryName(folder.fd, name);
-    const std::optional<mode_t> found = modeFor(folder.fd, name);
+    const std::optional<Existing> found = existingFile(folder.fd, name, namedBy);
     if (!found) return false;
-    const mode_t mode = *found;
+    const Existing& existing = *found;
 
     Anonymous anonymous = Anonymous::Unsupported;
-    if (files_testing::anonymousTemporary) anonymous = writeAnonymous(folder.fd, temp, bytes, mode);
+    if (files_testing::anonymousTemporary)
+        anonymous = writeAnonymous(folder.fd, temp, bytes, existing);
     if (anonymous == Anonymous::Failed) return false;
-    if (anonymous == Anonymous::Unsupported && !writeNamed(folder.fd, temp, bytes, mode))
+    if (anonymous == Anonymous::Unsupported && !writeNamed(folder.fd, temp, bytes, existing))
         return false;
 
     if (renameat(folder.fd, temp.c_str(), folder.fd, name.c_str()) != 0) {
@@ -236,4 +263,10 @@ bool writeFileSafely(const char* path, std::span<const uint8_t> bytes) {
     // The rename itself reaches the disk only with its folder. Some file
     // systems cannot sync a folder (EINVAL): there the rename is all we have.
     return fsync(folder.fd) == 0 || errno == EINVAL;
+}
+
+FileKind fileKind(const char* path) {
+    struct stat st;
+    if (stat(path, &st) != 0) return FileKind::Missing;
+    return S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
 }

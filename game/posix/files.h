@@ -21,10 +21,17 @@ ReadResult readSmallFile(const char* path, std::size_t limit);
 // writing then leaves nothing), named .NAME.saving when complete (a short
 // name made from a hash where NAME is too long for that), renamed over the
 // old file, and the folder synced. Whatever a killed save left under that
-// name, the next save of NAME takes up. A symbolic link is followed and its
-// target written; the link stays. An existing file keeps its mode; anything
-// but a plain file under the name is never replaced.
-bool writeFileSafely(const char* path, std::span<const uint8_t> bytes);
+// name, the next save of NAME takes up. A symbolic link at a path the player
+// named is followed and its target written (the link stays); one at a name
+// the game chose is replaced by the file. An existing file keeps its mode,
+// and its owner and group where the system lets us give them; one we may
+// not write is left alone (false), as is anything but a plain file.
+bool writeFileSafely(const char* path, std::span<const uint8_t> bytes, NamedBy namedBy);
+
+// Whether `path` names a regular file (through links) that may be opened
+// without blocking; a folder, a pipe, a device, a socket count as missing.
+enum class FileKind { Missing, Regular, Other };
+FileKind fileKind(const char* path);
 
 // For tests: the points a save passes, where a test may stop the process,
 // and the choice of the named temporary file where a nameless one works.

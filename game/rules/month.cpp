@@ -27,11 +27,14 @@ void shuffleTurnOrder() {
 }
 
 void closeMonthRules() {
+    // The calendar stops at its last month, December of the last year a
+    // save file may hold: no month follows it, so it neither leaves that
+    // range nor runs back to January of the same year, and no new year or
+    // quarter begins. No game played from the start comes near it.
+    if (game.year >= kLastYear && game.month >= 12) return;
     game.month = int16_t(game.month + 1);
     if (game.month == 13) {
-        // The calendar holds at its last year rather than leave the range
-        // a save file may hold.
-        if (game.year < kLastYear) game.year = int16_t(game.year + 1);
+        game.year = int16_t(game.year + 1);
         game.month = 1;
         for (CityRecord& c : game.cities)
             c.population = int16_t(growPopulationYearly(c.population));

@@ -1,15 +1,18 @@
 #include "shell/association.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
 #include <tuple>
 
+#include "core/text.h"
+#include "posix/files.h"
 #include "resources/embedded.h"
 #include "resources/strings.h"
 #include "shell/installation.h"
@@ -46,15 +49,24 @@ QString embeddedText(std::string_view name) {
     return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-// Writes a file only when its contents change, so that a start touches nothing needlessly.
+// Writes a file only when its contents change, so that a start touches
+// nothing needlessly. The names are the game's own: a symbolic link at one
+// is replaced by the file, never written through.
 bool writeIfChanged(const QString& path, const QByteArray& contents) {
-    QFile current(path);
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == contents) return false;
+    const QByteArray name = QFile::encodeName(path);
+    const ReadResult current = readSmallFile(name.constData(), std::size_t(contents.size()));
+    struct stat st;
+    if (current.status == ReadStatus::Ok && lstat(name.constData(), &st) == 0 &&
+        !S_ISLNK(st.st_mode) &&
+        QByteArray::fromRawData(reinterpret_cast<const char*>(current.bytes.data()),
+                                qsizetype(current.bytes.size())) == contents)
+        return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(contents);
-    return file.commit();
+    const auto bytes = std::span(reinterpret_cast<const uint8_t*>(contents.constData()),
+                                 std::size_t(contents.size()));
+    if (writeFileSafely(name.constData(), bytes, NamedBy::Game)) return true;
+    qWarning("korvane: %s could not be written", quoteForMessage(name.toStdString(), 4096).c_str());
+    return false;
 }
 
 void writeIcons(const QString& data) {

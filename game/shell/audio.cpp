@@ -10,6 +10,8 @@
 #include <array>
 #include <cstring>
 
+#include "core/text.h"
+#include "posix/files.h"
 #include "resources/embedded.h"
 #include "sound/limiter.h"
 #include "sound/midi_reset.h"
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr int kFirstEffect = 159, kLastEffect = 166;
+// Far more than any standard MIDI file of a tune needs.
+constexpr std::size_t kLongestTune = 16 << 20;
 
 // The mixer's "music finished" hook carries no context: the one open device.
 std::atomic<Audio*> openDevice{nullptr};
@@ -39,7 +43,14 @@ struct SoundFont {
 // FluidR3 set when it is installed, else the small TimGM6mb the game
 // depends on, else whatever the system offers.
 SoundFont soundFont() {
-    const QByteArray chosen = qgetenv("SDL_SOUNDFONTS");
+    const QByteArray named = qgetenv("SDL_SOUNDFONTS");
+    const QByteArray chosen = usableSoundFonts(named);
+    if (chosen != named) {
+        if (chosen.isEmpty())
+            qunsetenv("SDL_SOUNDFONTS");
+        else
+            qputenv("SDL_SOUNDFONTS", chosen);
+    }
     if (!chosen.isEmpty()) return {chosen, chosen.contains("FluidR3")};
     for (const char* path :
          {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2",
@@ -57,6 +68,25 @@ void SDLCALL musicFinished() {
 
 }  // namespace
 
+QByteArray usableSoundFonts(const QByteArray& list) {
+    QByteArray usable;
+    for (const QByteArray& path : list.split(';')) {
+        for (const QByteArray& part : path.split(':')) {
+            if (part.isEmpty()) continue;
+            const FileKind kind = fileKind(part.constData());
+            if (kind != FileKind::Regular) {
+                qWarning("korvane: the soundfont %s %s; it is left out",
+                         quoteForMessage(part.toStdString(), 4096).c_str(),
+                         kind == FileKind::Missing ? "is missing" : "is not a plain file");
+                continue;
+            }
+            if (!usable.isEmpty()) usable += ';';
+            usable += part;
+        }
+    }
+    return usable;
+}
+
 Audio::Audio(const QString& programDirectory) : directory_(programDirectory) {
     // Interrupt and terminate signals stay Qt's: they end the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -67,9 +97,11 @@ Audio::Audio(const QString& programDirectory) : directory_(programDirectory) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_Init(MIX_INIT_MID);
+    // The mixer opens the soundfonts as it starts its synthesizer, those of
+    // SDL_SOUNDFONTS among them: only the plain files are left there first.
     const SoundFont font = soundFont();
     if (!font.paths.isEmpty()) Mix_SetSoundFonts(font.paths.constData());
+    Mix_Init(MIX_INIT_MID);
     fluidR3_ = font.fluidR3;
     if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 2048) != 0) {
         Mix_Quit();
@@ -139,10 +171,10 @@ Audio::TuneStart Audio::playTune(int tune, bool loop) {
     // Reading the file and making its synthesizer (the soundfont is loaded
     // anew for each) takes longer than a frame: the loader does it.
     post([this, generation, path, reset] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return;
-        const QByteArray data = file.readAll();
-        std::vector<uint8_t> bytes(data.begin(), data.end());
+        // Only a plain file is read, never blocking on a pipe of the name.
+        ReadResult file = readSmallFile(QFile::encodeName(path).constData(), kLongestTune);
+        if (file.status != ReadStatus::Ok) return;
+        std::vector<uint8_t> bytes = std::move(file.bytes);
         if (reset) bytes = withMidiReset(bytes);
         Mix_Music* music =
             Mix_LoadMUSType_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), MUS_MID, 1);

@@ -3,6 +3,7 @@
 // from the WAVE data inside the program.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -16,6 +17,11 @@
 #include <vector>
 
 #include "sound/limiter.h"
+
+// The soundfonts of a list the player gave (SDL_SOUNDFONTS: paths apart by
+// ';' or ':') that are plain files, apart by ';'; anything else (a pipe would
+// block the synthesizer's open) is left out with a warning.
+QByteArray usableSoundFonts(const QByteArray& list);
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

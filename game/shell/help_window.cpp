@@ -13,16 +13,22 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "posix/files.h"
+
 namespace {
 
 constexpr auto kIndexPage = "index.html";
+constexpr std::size_t kLongestPage = 1 << 20;
 
 // The chapters of the contents page: its top-level list entries.
 QList<QPair<QString, QString>> readTopics(const QString& folder) {
     QList<QPair<QString, QString>> topics;
-    QFile index(QDir(folder).filePath(QString::fromLatin1(kIndexPage)));
-    if (!index.open(QIODevice::ReadOnly)) return topics;
-    const QString html = QString::fromUtf8(index.readAll());
+    const ReadResult index = readSmallFile(
+        QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(kIndexPage))).constData(),
+        kLongestPage);
+    if (index.status != ReadStatus::Ok) return topics;
+    const QString html = QString::fromUtf8(reinterpret_cast<const char*>(index.bytes.data()),
+                                           qsizetype(index.bytes.size()));
     static const QRegularExpression entry(
         QString::fromLatin1(R"re(^<li><a href="([^"#]+)">([^<]+)</a>)re"),
         QRegularExpression::MultilineOption);
@@ -42,8 +48,11 @@ QString findHelpFolder(const QString& programDirectory, Language language) {
     for (const QString& folder : {QDir(programDirectory).filePath(QStringLiteral("help")),
                                   QStringLiteral(KORVANE_HELP_SOURCE_DIR)}) {
         for (const QString& set : sets) {
-            if (QFileInfo::exists(folder + set + QStringLiteral("/") +
-                                  QString::fromLatin1(kIndexPage)))
+            // A contents page that is no plain file (a pipe would block
+            // the viewer's open) counts as missing.
+            const QString index =
+                folder + set + QStringLiteral("/") + QString::fromLatin1(kIndexPage);
+            if (fileKind(QFile::encodeName(index).constData()) == FileKind::Regular)
                 return folder + set;
         }
     }

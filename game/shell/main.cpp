@@ -3,7 +3,12 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QFont>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "app/startup.h"
 #include "app/window_size.h"
@@ -54,6 +59,36 @@ void answerHelpOrVersion(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("help-all"))) parser.process(app);
 }
 
+// Qt ends the program (abort, a core dump) when no platform plugin can
+// open its display. While the application is made, its messages are held:
+// a fatal one becomes one line that says what is missing and exit status 1;
+// otherwise they are passed on as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+QtMessageHandler passOn = nullptr;
+std::vector<HeldMessage>* held = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!held) return passOn(type, context, text);
+    if (type != QtFatalMsg) return held->push_back({type, text});
+    std::fputs("korvane: no display to show the window on (is DISPLAY or WAYLAND_DISPLAY set?)\n",
+               stderr);
+    std::_Exit(1);
+}
+
+template <class App>
+std::unique_ptr<App> makeApplication(int& argc, char** argv) {
+    std::vector<HeldMessage> messages;
+    held = &messages;
+    passOn = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<App>(argc, argv);
+    held = nullptr;
+    for (const HeldMessage& m : messages) passOn(m.type, QMessageLogContext(), m.text);
+    return app;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,7 +97,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     answerHelpOrVersion(argc, argv);
-    QApplication app(argc, argv);
+    const auto application = makeApplication<QApplication>(argc, argv);
+    QApplication& app = *application;
     QApplication::setOrganizationName(QStringLiteral("ORVELLE"));
     QApplication::setApplicationName(QStringLiteral("KORVANE"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));

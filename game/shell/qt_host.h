@@ -121,7 +121,8 @@ class QtHost : public QObject, public Host {
     std::string saveDirectory() override;
     std::string autosavePath() override;
     ReadResult readWholeFile(const std::string& path, std::size_t limit) override;
-    bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes) override;
+    bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes,
+                        NamedBy namedBy) override;
     void quitProgram() override;
     void playTune(int tune, bool loop) override;
     void stopTune() override;

@@ -8,6 +8,7 @@
 
 #include "posix/files.h"
 #include "shell/qt_host.h"
+#include "shell/settings.h"
 
 std::string QtHost::programDirectory() {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
@@ -23,13 +24,16 @@ std::string QtHost::saveDirectory() {
 }
 
 QString autosaveFolder() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString data = userFolder(QStandardPaths::GenericDataLocation);
     return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("KORVANE"));
 }
 
 std::string QtHost::autosavePath() {
+    // A folder that cannot be made fails the autosave's write, which the
+    // player is told of.
     const QString folder = autosaveFolder();
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    if (folder.isEmpty()) return {};
+    QDir().mkpath(folder);
     return QFile::encodeName(QDir(folder).filePath(QStringLiteral("autosave.kvd"))).toStdString();
 }
 
@@ -37,6 +41,7 @@ ReadResult QtHost::readWholeFile(const std::string& path, std::size_t limit) {
     return readSmallFile(path.c_str(), limit);
 }
 
-bool QtHost::writeWholeFile(const std::string& path, std::span<const uint8_t> bytes) {
-    return writeFileSafely(path.c_str(), bytes);
+bool QtHost::writeWholeFile(const std::string& path, std::span<const uint8_t> bytes,
+                            NamedBy namedBy) {
+    return writeFileSafely(path.c_str(), bytes, namedBy);
 }

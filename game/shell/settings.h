@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QStandardPaths>
 #include <QString>
 #include <functional>
 
@@ -28,3 +29,7 @@ void storeWindowScale(int scale);
 
 // Where the settings live, as the player would look for them.
 QString settingsLocation();
+
+// The user's folder of `location`, where Qt's rules find it: a relative
+// XDG_CONFIG_HOME or XDG_DATA_HOME counts as unset.
+QString userFolder(QStandardPaths::StandardLocation location);

@@ -13,6 +13,7 @@
 #include "phases/engine_tick.h"
 #include "resources/strings.h"
 #include "rules/formulas.h"
+#include "rules/random.h"
 #include "view/map_geometry.h"
 #include "view/menu_table.h"
 #include "web/game_input.h"

@@ -54,7 +54,8 @@ class WebHost : public Host {
     // The browser's file system (in memory for now) through the same POSIX
     // file service as the desktop's.
     ReadResult readWholeFile(const std::string& path, std::size_t limit) override;
-    bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes) override;
+    bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes,
+                        NamedBy namedBy) override;
     void quitProgram() override;
     void playTune(int, bool) override {}
     void stopTune() override {}

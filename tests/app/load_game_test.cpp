@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/startup.h"
@@ -14,6 +15,7 @@
 #include "host/menu_ids.h"
 #include "phases/engine_tick.h"
 #include "phases/month_phase.h"
+#include "resources/strings.h"
 
 namespace {
 
@@ -132,6 +134,52 @@ TEST_F(LoadGameTest, TheMonthsStartWritesTheAutosave) {
     game.phaseStep = kMonthOpen + 1;
     monthPhase();
     EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// The autosave's name is the game's own: a link there (to the player's
+// notes, say) is replaced by the file, and the notes stay as they were.
+TEST_F(LoadGameTest, TheAutosaveReplacesALinkAtItsName) {
+    const fs::path notes = dir / "notes.txt";
+    { std::ofstream(notes) << "my notes\n"; }
+    host.autosaveFile = (dir / "autosave.kvd").string();
+    fs::create_symlink(notes, host.autosaveFile);
+    game.phase = Phase::Month;
+    game.phaseStep = kMonthOpen + 1;
+    monthPhase();
+    EXPECT_FALSE(fs::is_symlink(host.autosaveFile));
+    EXPECT_EQ(fs::file_size(host.autosaveFile), encodeAutosaveFile({}).size());
+    std::ifstream in(notes);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "my notes");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// An autosave that cannot be written is told once, month after month, and
+// again only after one was written meanwhile; the game goes on each time.
+TEST_F(LoadGameTest, AnAutosaveThatCannotBeWrittenIsToldOnce) {
+    fs::create_directory(dir / "folder.kvd");
+    const std::string unwritable = (dir / "folder.kvd").string();
+    const std::string missingFolder = (dir / "none" / "autosave.kvd").string();
+    const std::string good = (dir / "autosave.kvd").string();
+    const struct {
+        std::string path;
+        std::size_t messages;
+    } months[] = {
+        {unwritable, 1}, {missingFolder, 1}, {unwritable, 1}, {good, 1}, {missingFolder, 2},
+    };
+    for (const auto& m : months) {
+        host.autosaveFile = m.path;
+        game.phase = Phase::Month;
+        game.phaseStep = kMonthOpen + 1;
+        monthPhase();
+        EXPECT_EQ(game.phaseStep, kMonthNextCity);
+        ASSERT_EQ(host.messages.size(), m.messages) << m.path;
+        EXPECT_EQ(host.messages.back().text, loadString(StringId::AutosaveFailed));
+    }
+    EXPECT_TRUE(fs::is_directory(unwritable));
+    EXPECT_TRUE(fs::is_empty(unwritable));
 }
 
 }  // namespace

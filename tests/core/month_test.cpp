@@ -165,15 +165,34 @@ TEST_F(MonthTest, NewYearGrowsPopulationBeforeJanuaryIncome) {
     EXPECT_NE(game.cities[0].goods, 34);  // January's income was paid too
 }
 
-// The calendar holds at its last year: a date a save file may hold.
-TEST_F(MonthTest, TheYearStopsAtItsLastFourDigitYear) {
-    game.year = 9999;
-    game.month = 12;
-    endMonth();
+// The calendar stops at December of its last year, the last date a save
+// file may hold: it never runs back to January of that year, and with no
+// new month no new year's growth nor quarter's income comes.
+TEST_F(MonthTest, TheCalendarStopsAtItsLastMonth) {
+    const struct {
+        int year, month;
+        int nextYear, nextMonth;
+        bool newYear;
+    } cases[] = {
+        {9998, 12, 9999, 1, true},
+        {9999, 11, 9999, 12, false},
+        {9999, 12, 9999, 12, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year * 100 + c.month);
+        game.year = int16_t(c.year);
+        game.month = int16_t(c.month);
+        game.cities[0].population = 101;
+        game.cities[0].goods = 34;
+        game.cities[0].ore = 5;
+        endMonth();
+        EXPECT_EQ(game.year, c.nextYear);
+        EXPECT_EQ(game.month, c.nextMonth);
+        EXPECT_EQ(game.cities[0].population, c.newYear ? 103 : 101);
+        EXPECT_EQ(game.cities[0].goods != 34, c.newYear);
+    }
+    // It stays there month after month.
+    for (int i = 0; i < 3; ++i) endMonth();
     EXPECT_EQ(game.year, 9999);
-    EXPECT_EQ(game.month, 1);
-    game.year = 9998;
-    game.month = 12;
-    endMonth();
-    EXPECT_EQ(game.year, 9999);
+    EXPECT_EQ(game.month, 12);
 }

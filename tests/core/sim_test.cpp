@@ -488,3 +488,53 @@ TEST_F(SimTest, ATurnThatNeverEndsStopsTheRunAsStalled) {
     ASSERT_EQ(run({"--seed", "5", "--city", "29", "--months", "2"}), 0) << err.str();
     EXPECT_EQ(out.str(), "ended: months=0 year=2010 month=01 player_cities=1 reason=stalled\n");
 }
+
+// The two files korvane-sim writes go through the same safe writer: a path
+// that is no plain file is refused (a pipe without a reader would block a
+// plain open), a file the player may not write is left as it is, a link
+// the player names is followed; the path in the message is escaped.
+TEST_F(SimTest, OutputsAreWrittenOnlyWhereASaveMayBe) {
+    const fs::path fifo = dir / "fifo", folder = dir / "folder", target = dir / "target";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    fs::create_symlink(fifo, dir / "link-to-fifo");
+    const struct {
+        const char* name;
+        fs::path path;
+    } refused[] = {
+        {"a pipe", fifo},
+        {"a link to a pipe", dir / "link-to-fifo"},
+        {"a folder", folder},
+        {"a device", "/dev/zero"},
+        {"a missing folder", dir / "none" / "file"},
+    };
+    for (const char* option : {"--out", "--screenshot"})
+        for (const auto& c : refused) {
+            SCOPED_TRACE(std::string(option) + " " + c.name);
+            EXPECT_EQ(run({"--seed", "5", "--city", "29", option, c.path.string()}), 1);
+            const std::string message = err.str();
+            EXPECT_NE(message.find("cannot write"), std::string::npos) << message;
+            EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    // A link the player names leads to the file written.
+    fs::create_symlink(target, dir / "link.png");
+    ASSERT_EQ(run({"--seed", "5", "--city", "29", "--screenshot", (dir / "link.png").string()}), 0)
+        << err.str();
+    EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
+    EXPECT_GT(fs::file_size(target), 0u);
+
+    // Escape sequences in a path reach the terminal as text.
+    const std::string hostile = (dir / "\x1b]0;TITLE\a\x1b[31mred.kvd").string();
+    EXPECT_EQ(run({"--load", hostile}), 1);
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("\\x1b]0;TITLE\\x07\\x1b[31mred.kvd"), std::string::npos) << err.str();
+    EXPECT_EQ(run({"--seed", "5", "--city", "29", "--out", hostile}), 0) << err.str();
+    fs::permissions(hostile, fs::perms::owner_read);
+    if (geteuid() != 0) {
+        EXPECT_EQ(run({"--seed", "5", "--city", "29", "--out", hostile}), 1);
+        EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+    }
+}

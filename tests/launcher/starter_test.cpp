@@ -26,6 +26,21 @@ class StarterTest : public QObject {
         QTest::newRow("list needs a shell") << "korvane; rm -f x" << QStringList{};
         QTest::newRow("command substitution refused") << "korvane $(rm -f x)" << QStringList{};
         QTest::newRow("backquotes refused") << "korvane `rm -f x`" << QStringList{};
+        QTest::newRow("quoted substitution refused") << "korvane \"$(rm -f x)\"" << QStringList{};
+        QTest::newRow("unclosed quote") << "korvane 'save.kvd" << QStringList{};
+        QTest::newRow("unclosed double quote") << "korvane \"save.kvd" << QStringList{};
+        // Nothing is expanded: a wildcard that would walk the whole file system, a variable, a
+        // home folder stand as written.
+        QTest::newRow("wildcards stand") << "/*/*/*/*/*/*/*/*/*/* [a-z]?.kvd"
+                                         << QStringList{"/*/*/*/*/*/*/*/*/*/*", "[a-z]?.kvd"};
+        QTest::newRow("variables stand")
+            << "$HOME/korvane ${X}" << QStringList{"$HOME/korvane", "${X}"};
+        QTest::newRow("tilde stands") << "~/korvane ~root" << QStringList{"~/korvane", "~root"};
+        QTest::newRow("escapes in double quotes")
+            << "korvane \"a \\\"b\\\" \\$c \\d\"" << QStringList{"korvane", "a \"b\" $c \\d"};
+        QTest::newRow("quotes join a word") << "kor'van'e\"-sim\"" << QStringList{"korvane-sim"};
+        QTest::newRow("empty quotes make a word")
+            << "korvane '' \"\"" << QStringList{"korvane", "", ""};
     }
 
     void splitsLikeTheShell() {

@@ -2,6 +2,7 @@
 // the old file whole and nothing the next save of the name leaves behind;
 // names up to the file system's limit, symbolic links, folders that refuse.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -48,8 +49,25 @@ class SaveWriterTest : public ::testing::Test {
 
 const std::vector<uint8_t> kOld(3240, 0x11), kNew(3240, 0x22), kNext(3027, 0x33);
 
-bool write(const fs::path& p, const std::vector<uint8_t>& bytes) {
-    return writeFileSafely(p.c_str(), bytes);
+bool write(const fs::path& p, const std::vector<uint8_t>& bytes, NamedBy by = NamedBy::Player) {
+    return writeFileSafely(p.c_str(), bytes, by);
+}
+
+// Runs `body` in a child process as the ordinary user nobody (the suite may
+// run as root, whom permission bits do not stop); its exit status, or -1
+// when the child could not become nobody.
+template <class Body>
+int asNobody(Body body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(255);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) != 255 ? WEXITSTATUS(status) : -1;
 }
 
 // Runs a save in a child process that is killed at `at`; true when it was.
@@ -206,10 +224,11 @@ TEST_F(SaveWriterTest, OnlyAPlainFileIsReplaced) {
     if (mknod((dir / "device.kvd").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
         fs::create_symlink("/dev/null", dir / "device.kvd");
     for (const char* name : {"folder.kvd", "pipe.kvd", "device.kvd"})
-        for (bool anonymous : {true, false}) {
-            files_testing::anonymousTemporary = anonymous;
-            EXPECT_FALSE(write(dir / name, kNew)) << name;
-        }
+        for (NamedBy by : {NamedBy::Player, NamedBy::Game})
+            for (bool anonymous : {true, false}) {
+                files_testing::anonymousTemporary = anonymous;
+                EXPECT_FALSE(write(dir / name, kNew, by)) << name;
+            }
     EXPECT_TRUE(fs::is_directory(dir / "folder.kvd"));
     EXPECT_TRUE(fs::is_fifo(dir / "pipe.kvd"));
     EXPECT_TRUE(fs::is_character_file(dir / "device.kvd"));
@@ -237,4 +256,137 @@ TEST_F(SaveWriterTest, AFolderThatRefusesChangesNothing) {
     }
     EXPECT_EQ(readFile(file), kOld);
     EXPECT_EQ(entries(), std::set<std::string>{"game.kvd"});
+}
+
+TEST_F(SaveWriterTest, ALinkAtANameTheGameChoseIsReplacedNotFollowed) {
+    // Whatever a link at the autosave's name leads to stays as it was: the
+    // player's notes, a missing file, a pipe with no writer (a write through
+    // it would block), a folder, a device.
+    const fs::path notes = dir / "notes.txt";
+    writeFile(notes, kOld);
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    const struct {
+        const char* name;
+        fs::path target;
+    } cases[] = {
+        {"a file", notes},         {"a dangling link", dir / "missing.txt"},
+        {"a pipe", dir / "pipe"},  {"a folder", dir / "folder"},
+        {"a device", "/dev/zero"}, {"a link to a link", dir / "second-link"},
+    };
+    fs::create_symlink(notes, dir / "second-link");
+    for (const auto& c : cases)
+        for (bool anonymous : {true, false}) {
+            SCOPED_TRACE(c.name);
+            files_testing::anonymousTemporary = anonymous;
+            const fs::path autosave = dir / "autosave.kvd";
+            fs::remove(autosave);
+            fs::create_symlink(c.target, autosave);
+            ASSERT_TRUE(write(autosave, kNew, NamedBy::Game));
+            EXPECT_FALSE(fs::is_symlink(autosave));
+            EXPECT_EQ(readFile(autosave), kNew);
+            EXPECT_EQ(readFile(notes), kOld);
+            EXPECT_FALSE(fs::exists(dir / "missing.txt"));
+            EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+            EXPECT_TRUE(fs::is_empty(dir / "folder"));
+        }
+    EXPECT_EQ(entries(), (std::set<std::string>{"autosave.kvd", "notes.txt", "pipe", "folder",
+                                                "second-link"}));
+}
+
+TEST_F(SaveWriterTest, AFileThePlayerMayNotWriteIsLeftAlone) {
+    // The folder lets everyone in: renaming over a file would need only its
+    // permission, but the file's own is what counts.
+    fs::permissions(dir, fs::perms::all);
+    const fs::path mine = dir / "mine.kvd", theirs = dir / "theirs.kvd", link = dir / "link.kvd";
+    writeFile(mine, kOld);
+    writeFile(theirs, kOld);
+    fs::create_symlink(mine, link);
+    const bool root = geteuid() == 0;
+    // Read-only for its owner (nobody, when we may give files away); another
+    // user's file that only its owner may write.
+    if (root) {
+        ASSERT_EQ(chown(mine.c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(mine, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(theirs, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
+    for (bool anonymous : {true, false}) {
+        files_testing::anonymousTemporary = anonymous;
+        const int status = asNobody([&] {
+            int failures = 0;
+            failures += write(mine, kNew) ? 1 : 0;
+            failures += write(link, kNew) ? 2 : 0;
+            failures += write(mine, kNew, NamedBy::Game) ? 4 : 0;
+            if (root) failures += write(theirs, kNew) ? 8 : 0;
+            return failures;
+        });
+        if (status < 0) {
+            GTEST_SKIP() << "cannot run as the user nobody here";
+        }
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_EQ(readFile(mine), kOld);
+    EXPECT_EQ(readFile(theirs), kOld);
+    EXPECT_EQ(entries(), (std::set<std::string>{"mine.kvd", "theirs.kvd", "link.kvd"}));
+}
+
+TEST_F(SaveWriterTest, AReplacedFileKeepsItsOwnerAndMode) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser may make a file of another user";
+    }
+    const fs::path file = dir / "shared.kvd";
+    for (bool anonymous : {true, false}) {
+        files_testing::anonymousTemporary = anonymous;
+        writeFile(file, kOld);
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+        ASSERT_TRUE(write(file, kNew));
+        struct stat st;
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(readFile(file), kNew);
+    }
+}
+
+TEST_F(SaveWriterTest, OnlyARegularFileIsRead) {
+    const fs::path file = dir / "file", hidden = dir / "hidden";
+    writeFile(file, kOld);
+    writeFile(hidden, kOld);
+    fs::permissions(hidden, fs::perms::owner_write);
+    fs::permissions(dir, fs::perms::all);
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0666), 0);
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(file, dir / "link");
+    fs::create_symlink(dir / "missing", dir / "dangling");
+    fs::create_symlink(dir / "pipe", dir / "link-to-pipe");
+    const struct {
+        const char* name;
+        fs::path path;
+        bool readable;
+    } cases[] = {
+        {"a file", file, true},
+        {"a link to a file", dir / "link", true},
+        {"a dangling link", dir / "dangling", false},
+        {"a pipe with no writer", dir / "pipe", false},
+        {"a link to a pipe", dir / "link-to-pipe", false},
+        {"a folder", dir / "folder", false},
+        {"an endless device", "/dev/zero", false},
+        {"a file nobody may read", hidden, false},
+    };
+    for (const auto& c : cases) {
+        const int status = asNobody([&] {
+            const ReadResult r = readSmallFile(c.path.c_str(), 4096);
+            if (c.readable) return r.status == ReadStatus::Ok && r.bytes == kOld ? 0 : 1;
+            return r.status == ReadStatus::Unreadable && r.bytes.empty() ? 0 : 1;
+        });
+        if (status < 0) {
+            GTEST_SKIP() << "cannot run as the user nobody here";
+        }
+        EXPECT_EQ(status, 0) << c.name;
+        EXPECT_EQ(fileKind(c.path.c_str()) == FileKind::Regular, c.readable || c.path == hidden)
+            << c.name;
+    }
 }

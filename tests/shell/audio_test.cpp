@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "shell/audio.h"
 
 namespace {
@@ -144,6 +146,52 @@ class AudioTest : public QObject {
         QCOMPARE(audio->playingTune(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(queued.count, 2, kPatience);  // both loads are over
         QCOMPARE(audio->playingTune(), 0);
+    }
+
+    // Soundfonts the player names that are no plain file are left out: the
+    // synthesizer's open of a pipe without a writer would block the start.
+    void onlyPlainSoundfontsAreUsed() {
+        QTemporaryDir fonts;
+        const QByteArray font = QFile::encodeName(fonts.filePath(QStringLiteral("a.sf2")));
+        const QByteArray pipe = QFile::encodeName(fonts.filePath(QStringLiteral("pipe.sf2")));
+        const QByteArray link = QFile::encodeName(fonts.filePath(QStringLiteral("link.sf2")));
+        QVERIFY(QFile(QString::fromUtf8(font)).open(QIODevice::WriteOnly));
+        QVERIFY(mkfifo(pipe.constData(), 0600) == 0);
+        QVERIFY(QFile::link(QString::fromUtf8(pipe), QString::fromUtf8(link)));
+        const QByteArray folder = QFile::encodeName(fonts.path());
+        const struct {
+            QByteArray list, usable;
+        } cases[] = {
+            {font, font},
+            {pipe, ""},
+            {link, ""},
+            {folder, ""},
+            {"/dev/zero", ""},
+            {fonts.path().toUtf8() + "/missing.sf2", ""},
+            {pipe + ";" + font + ":" + link + ":" + font, font + ";" + font},
+        };
+        for (const auto& c : cases) QCOMPARE(usableSoundFonts(c.list), c.usable);
+
+        // The game opens its device and plays with the pipe named.
+        qputenv("SDL_SOUNDFONTS", pipe);
+        auto audio = diskDevice();
+        QVERIFY(qgetenv("SDL_SOUNDFONTS").isEmpty());  // the mixer never sees it
+        QVERIFY(audio->hasDevice());
+        QCOMPARE(audio->playTune(1, false), Audio::TuneStart::Loading);
+        QTRY_COMPARE_WITH_TIMEOUT(audio->playingTune(), 1, kPatience);
+    }
+
+    // A tune file that is no plain file plays nothing and holds nothing up.
+    void aTuneThatIsNoPlainFilePlaysNothing() {
+        QTemporaryDir tunes;
+        QVERIFY(mkfifo(QFile::encodeName(tunes.filePath(QStringLiteral("BGM1.MID"))).constData(),
+                       0600) == 0);
+        auto audio = diskDevice(tunes.path());
+        QCOMPARE(audio->playTune(1, false), Audio::TuneStart::Loading);
+        QCOMPARE(audio->playingTune(), 0);
+        // Closing the device waits for its loader: a loader blocked in the
+        // pipe's open would hold this up for ever.
+        audio.reset();
     }
 
     void aTuneReplacedOrStoppedWhileLoadingNeverSounds() {

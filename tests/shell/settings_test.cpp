@@ -7,11 +7,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "app/language.h"
 #include "app/window_size.h"
@@ -224,6 +227,100 @@ class SettingsTest : public QObject {
         QCOMPARE(QProcess::execute(tool, {data() + QStringLiteral("/mime")}), 0);
         QVERIFY(readAll(data() + QStringLiteral("/mime/globs2"))
                     .contains(QStringLiteral("application/x-korvane-data:*.kvd")));
+    }
+
+    // Something other than a plain file at the settings' name counts as no
+    // settings (a pipe without a writer would block the start); it stays as
+    // it was, nothing is written through it.
+    void settingsThatAreNoPlainFileCountAsMissing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to a pipe") << "link to a pipe";
+        QTest::newRow("link to a device") << "link to a device";
+    }
+    void settingsThatAreNoPlainFileCountAsMissing() {
+        QFETCH(QString, kind);
+        const QString conf = config() + QStringLiteral("/ORVELLE/KORVANE.conf");
+        const QByteArray pipe = QFile::encodeName(home->filePath(QStringLiteral("pipe")));
+        QVERIFY(QDir().mkpath(config() + QStringLiteral("/ORVELLE")));
+        QVERIFY(mkfifo(pipe.constData(), 0600) == 0);
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(mkfifo(QFile::encodeName(conf).constData(), 0600) == 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(conf));
+        else
+            QVERIFY(QFile::link(kind.endsWith(QLatin1String("pipe")) ? QString::fromUtf8(pipe)
+                                                                     : QStringLiteral("/dev/zero"),
+                                conf));
+        const QFileInfo before(conf);
+        start(Reply::Yes);
+        QCOMPARE(questions.size(), 1);  // a first start
+        QCOMPARE(int(fullScreenSetting), 1);
+        QCOMPARE(storedWindowScale(), 0);
+        storeWindowScale(2);
+        writeSettings();
+        const QFileInfo after(conf);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(
+            QDir(config() + QStringLiteral("/ORVELLE"))
+                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("KORVANE.conf")});
+    }
+
+    // A relative XDG_CONFIG_HOME or XDG_DATA_HOME names no folder of the
+    // player's: the settings are found where they are without it.
+    void aRelativeXdgFolderIsIgnored() {
+        const QByteArray realHome = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] { qputenv("HOME", realHome); });
+        qputenv("HOME", QFile::encodeName(home->path()));
+        qputenv("XDG_CONFIG_HOME", "relative/config");
+        qputenv("XDG_DATA_HOME", "relative/data");
+        QCOMPARE(settingsLocation(),
+                 home->filePath(QStringLiteral(".config/ORVELLE/KORVANE.conf")));
+        QCOMPARE(userFolder(QStandardPaths::GenericDataLocation),
+                 home->filePath(QStringLiteral(".local/share")));
+        start(Reply::No);
+        writeSettings();
+        questions.clear();
+        start(Reply::NotShown);
+        QVERIFY(questions.isEmpty());
+        QVERIFY(QFile::exists(home->filePath(QStringLiteral(".config/ORVELLE/KORVANE.conf"))));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("relative")));
+    }
+
+    // The desktop's files bear names the game chose: a link at one of them
+    // (to the player's notes, say) is replaced, its target left alone.
+    void theDesktopsFilesReplaceLinksAtTheirNames() {
+        const QString notes = home->filePath(QStringLiteral("notes.txt"));
+        {
+            QFile f(notes);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("my notes\n");
+        }
+        const QStringList names = {
+            data() + QStringLiteral("/applications/korvane.desktop"),
+            data() + QStringLiteral("/mime/packages/korvane.xml"),
+            data() + QStringLiteral("/icons/hicolor/48x48/apps/korvane.png"),
+            data() +
+                QStringLiteral("/icons/hicolor/48x48/mimetypes/application-x-korvane-data.png"),
+        };
+        const QString pipe = home->filePath(QStringLiteral("pipe"));
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        for (int i = 0; i < names.size(); ++i) {
+            QVERIFY(QDir().mkpath(QFileInfo(names[i]).absolutePath()));
+            // Links to the notes, and one to a pipe (a write through it would block).
+            QVERIFY(QFile::link(i == 1 ? pipe : notes, names[i]));
+        }
+        start(Reply::No);
+        for (const QString& name : names) {
+            QVERIFY2(!QFileInfo(name).isSymLink(), qPrintable(name));
+            QVERIFY2(QFileInfo(name).isFile() && QFileInfo(name).size() > 0, qPrintable(name));
+        }
+        QCOMPARE(readAll(notes), QStringLiteral("my notes\n"));
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     }
 
     void theProgramsPathIsQuotedWhereItMustBe_data() {
