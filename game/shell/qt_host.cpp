@@ -83,8 +83,13 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     QObject::connect(main_, &MainWindow::windowStateChanged, main_, [this](Qt::WindowStates old) {
         const bool wasFullScreen = fullScreen();
         followWindowState(windows_, *main_, old);
-        // Back in a window: the tool windows at their places there.
-        if (wasFullScreen && !fullScreen()) showPlaces(windowedArea(*main_));
+        // Back in a window: the tool windows at their places there. The game
+        // area comes back where it stood, which the window system measured.
+        if (wasFullScreen && !fullScreen()) {
+            QRect to = windowedArea(*main_);
+            if (placesArea_.size() == to.size()) to = placesArea_;
+            showPlaces(to);
+        }
     });
     // The mouse on the map and the panel: the command menu's click router.
     SurfaceView* screen = views_[WindowId::Main];
