@@ -6,7 +6,6 @@
 namespace {
 
 // The file keeps the city list's top 19 pixels lower than its client's.
-constexpr int kListTopShift = 19;
 
 int16_t fit(int v) {
     return int16_t(std::clamp(v, int(INT16_MIN), int(INT16_MAX)));

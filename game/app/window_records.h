@@ -30,6 +30,9 @@ struct WindowPlacements {
     ScreenBox main, tenKey, cityList, market;
 };
 
+// The city list's top is recorded this many pixels below its client area.
+inline constexpr int kListTopShift = 19;
+
 WindowRecords recordsFromClients(const ClientBoxes& clients, const FrameMetrics& m);
 
 // `withMarket` is false for files without a market record: the market then

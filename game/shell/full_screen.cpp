@@ -95,13 +95,6 @@ void rememberWindowedPlace(MainWindow& main) {
         main.windowState() == Qt::WindowNoState ? main.geometry() : main.normalGeometry();
 }
 
-// The game area of the restored window on the screen.
-QRect windowedArea(MainWindow& main) {
-    const int scale = main.stage().windowScale();
-    return {windowedClient.topLeft() + QPoint(0, main.menuBar()->sizeHint().height()),
-            QSize(kGameWidth * scale, kGameHeight * scale)};
-}
-
 // The windows whose pictures are shown at the game area's scale.
 constexpr WindowId kScaledWindows[] = {WindowId::CityList, WindowId::Market, WindowId::TenKey,
                                        WindowId::Date, WindowId::Report};
@@ -144,17 +137,20 @@ void leaveFullScreen(const ToolWindows& windows, MainWindow& main) {
     for (WindowId id : kToolWindows)
         before[id] = {windows.at(id)->frameGeometry().topLeft(), frameSize(windows.at(id))};
     scaleToolWindows(windows, main.stage().windowScale());
-    for (WindowId id : kToolWindows) {
-        QWidget* w = windows.at(id);
-        QPoint at =
-            carryPlace(id, before[id].first, before[id].second, shownArea, to, frameSize(w));
-        // The city list and the market would come back over the menus.
-        if (id == WindowId::CityList || id == WindowId::Market) at.setY(std::max(at.y(), to.top()));
-        w->move(at);
-    }
+    // The host puts the other tool windows back at their places in the
+    // window; the title dialog keeps its place on the game area.
+    const WindowId id = WindowId::TitleDialog;
+    QWidget* w = windows.at(id);
+    w->move(carryPlace(id, before[id].first, before[id].second, shownArea, to, frameSize(w)));
 }
 
 }  // namespace
+
+QRect windowedArea(MainWindow& main) {
+    const int scale = main.stage().windowScale();
+    return {windowedClient.topLeft() + QPoint(0, main.menuBar()->sizeHint().height()),
+            QSize(kGameWidth * scale, kGameHeight * scale)};
+}
 
 QRect windowedClientArea() {
     return windowedClient;

@@ -32,6 +32,8 @@ QPoint carryPlace(WindowId window, QPoint frameTopLeft, QSize frame, QRect from,
 // In full screen: where the main window's client area (its menu bar and
 // game area) comes back to.
 QRect windowedClientArea();
+// The game area of the main window restored from full screen.
+QRect windowedArea(MainWindow& main);
 
 // The main window's state changed from `old` (the size handling of the
 // game): the maximize box means full screen; minimizing, restoring.

@@ -80,8 +80,17 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
                      [this](int key, const QString& text) { keyDown(key, text); });
     QObject::connect(main_, &MainWindow::closeRequested, main_, [this] { requestClose(); });
     QObject::connect(main_, &MainWindow::moved, main_, [this] { followMainWindow(); });
-    QObject::connect(main_, &MainWindow::windowStateChanged, main_,
-                     [this](Qt::WindowStates old) { followWindowState(windows_, *main_, old); });
+    QObject::connect(main_, &MainWindow::windowStateChanged, main_, [this](Qt::WindowStates old) {
+        const bool wasFullScreen = fullScreen();
+        followWindowState(windows_, *main_, old);
+        // Back in a window: the tool windows at their places there. The game
+        // area comes back where it stood, which the window system measured.
+        if (wasFullScreen && !fullScreen()) {
+            QRect to = windowedArea(*main_);
+            if (placesArea_.size() == to.size()) to = placesArea_;
+            showPlaces(to);
+        }
+    });
     // The mouse on the map and the panel: the command menu's click router.
     SurfaceView* screen = views_[WindowId::Main];
     screen->onMove = [this](int x, int y) {
@@ -185,6 +194,7 @@ void QtHost::runCommand(int id) {
     }
     if (id == kMenuFullScreen) {
         // Full screen is the maximized main window; its size handling does the rest.
+        syncPlaces();
         switchFullScreen(*main_, fullScreenSetting != 1);
         return;
     }

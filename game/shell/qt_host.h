@@ -13,7 +13,9 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <deque>
@@ -141,8 +143,27 @@ class QtHost : public QObject, public Host {
     void trackFromPress(const std::function<void()>& route);
     void placeTitleDialog();
     void placeOwnedWindows();
-    // Puts a tool window at its place beside the main window in a window.
+    // Puts a tool window back at its default place beside the main window.
     void placeAtDefault(WindowId id);
+    // Shows a tool window at its place against the game area at `area` (as
+    // it stands, or will stand in a window): its own place, kept clear of
+    // the menus and whole on the screen, which never changes the place
+    // itself; or its default place, worked out for that area and scale.
+    void showPlace(WindowId id, QRect area);
+    void showPlaces(QRect area);
+    // Takes in what moved since the places were last shown: a tool window
+    // the player moved has its new place; when the main window moved, the
+    // tool windows stayed on the screen, and their places are where they
+    // stand.
+    void syncPlaces();
+    // Whether the screen has room for the city list and the market beside
+    // the main window, and their default places there (their frames'
+    // top-left corners; nothing where the column has no room).
+    bool roomBeside();
+    int columnWidth();
+    std::optional<QPoint> besidePlace(WindowId id, QRect area);
+    // The main window's frame around the game area at `area` in a window.
+    QRect mainFrameAt(QRect area);
     void moveOnScreen(QWidget* window, QPoint framePosition);
     // The frame the window system gives (or will give) a window.
     QMargins expectedFrame(QWidget* w);
@@ -183,6 +204,16 @@ class QtHost : public QObject, public Host {
     bool inTick_ = false;
     bool inCommand_ = false;
     bool ownedWindowsSettled_ = false;
+    // The tool windows' own places (moved by the player, or from a save
+    // file): client corners in game pixels from the game area's corner. A
+    // window without one stands at its default place.
+    std::map<WindowId, QPointF> places_;
+    // Where each tool window's client corner was last put, and the game
+    // area it was put against.
+    std::map<WindowId, QPoint> putAt_;
+    QRect placesArea_;
+    // The main window's frame in a window.
+    QMargins windowFrame_{4, 30, 4, 4};
     bool closePending_ = false;
     bool swallowing_ = false;
     QCursor gameCursor_;

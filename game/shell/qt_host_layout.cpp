@@ -27,6 +27,10 @@ namespace {
 // Before the window system has framed the main window: a usual frame.
 const QMargins kUsualFrame(4, 30, 4, 4);
 
+// The windows kept at their places beside the main window.
+constexpr WindowId kPlacedWindows[] = {WindowId::CityList, WindowId::Market, WindowId::TenKey,
+                                       WindowId::Date, WindowId::Report};
+
 // How far a window's frame reaches beyond its client area on each side
 // (nothing while the window system has not framed it yet).
 QMargins frameOf(const QWidget* w) {
@@ -43,7 +47,11 @@ void QtHost::showMainWindow() {
     main_->adjustSize();
     const QRect area = availableArea();
     const QSize size = main_->size().grownBy(expectedFrame(main_));
-    main_->move(area.x() + (area.width() - size.width()) / 2,
+    // With the city list and the market beside it, the three stand in the
+    // middle of the screen together.
+    int width = size.width();
+    if (roomBeside()) width += kColumnGap + columnWidth();
+    main_->move(area.x() + std::max(0, (area.width() - width) / 2),
                 area.y() + (area.height() - size.height()) / 2);
     main_->show();
     // Let the window system frame the window, so that places measured
@@ -57,20 +65,104 @@ void QtHost::showMainWindow() {
 }
 
 void QtHost::placeOwnedWindows() {
-    for (WindowId id :
-         {WindowId::CityList, WindowId::Market, WindowId::TenKey, WindowId::Date, WindowId::Report})
-        placeAtDefault(id);
+    for (WindowId id : kPlacedWindows) placeAtDefault(id);
+    placesArea_ = main_->stage().shownArea();
 }
 
 void QtHost::placeAtDefault(WindowId id) {
+    // Worked out once for the game area as it stands; from then on the
+    // place is kept in game pixels, whatever the frames or the scale.
+    if (!fullScreen() && main_->windowState() == Qt::WindowNoState)
+        windowFrame_ = expectedFrame(main_);
+    // In full screen: for the window to come back.
+    const QRect area = fullScreen() ? windowedArea(*main_) : main_->stage().shownArea();
     QWidget* w = windows_.at(id);
     const QMargins frame = expectedFrame(w);
     const QSize size = w->size().grownBy(frame);
+    const auto beside =
+        id == WindowId::CityList || id == WindowId::Market ? besidePlace(id, area) : std::nullopt;
     const QPoint at = keptInside(
-        availableArea(),
-        windowedPlace(id, main_->frameGeometry(), main_->stage().shownArea(), frame, size), size);
+        availableArea(), beside ? *beside : windowedPlace(id, mainFrameAt(area), area, frame, size),
+        size);
+    places_[id] = QPointF(at + QPoint(frame.left(), frame.top()) - area.topLeft()) / scaleOf(area);
+    if (!fullScreen()) showPlace(id, area);
+}
+
+bool QtHost::roomBeside() {
+    // A screen that holds the game at twice its size has room beside it; a
+    // smaller one is the kind the cascade over the map was made for.
+    return largestFittingScale() >= 2;
+}
+
+int QtHost::columnWidth() {
+    int width = 0;
+    for (WindowId id : {WindowId::CityList, WindowId::Market}) {
+        QWidget* w = windows_.at(id);
+        width = std::max(width, w->size().grownBy(expectedFrame(w)).width());
+    }
+    return width;
+}
+
+QRect QtHost::mainFrameAt(QRect area) {
+    const int scale = scaleOf(area);
+    const QRect client(area.topLeft() - QPoint(0, main_->menuBarHeight(scale)),
+                       QSize(area.width(), area.height() + main_->menuBarHeight(scale)));
+    return client.marginsAdded(windowFrame_);
+}
+
+std::optional<QPoint> QtHost::besidePlace(WindowId id, QRect area) {
+    if (!roomBeside()) return std::nullopt;
+    QWidget* list = windows_.at(WindowId::CityList);
+    QWidget* market = windows_.at(WindowId::Market);
+    const QMargins listFrame = expectedFrame(list), marketFrame = expectedFrame(market);
+    const QSize listSize = list->size().grownBy(listFrame);
+    const QRect available = availableArea(), mainFrame = mainFrameAt(area);
+    // A column on the right of the main window, else on its left: the list
+    // level with the game area's top, the market under it.
+    const int width = columnWidth();
+    int left = mainFrame.right() + 1 + kColumnGap;
+    if (left + width > available.right() + 1) left = mainFrame.left() - kColumnGap - width;
+    const int marketTop = area.top() + listSize.height() + kColumnGap;
+    if (left < available.left() ||
+        marketTop + market->size().grownBy(marketFrame).height() > available.bottom() + 1)
+        return std::nullopt;
+    return id == WindowId::CityList ? QPoint(left, area.top()) : QPoint(left, marketTop);
+}
+
+void QtHost::showPlace(WindowId id, QRect area) {
+    QWidget* w = windows_.at(id);
+    const QMargins frame = expectedFrame(w);
+    const QPoint border(frame.left(), frame.top());
+    // Whole on the screen; the place itself stays as it is. (A place on the
+    // game area is clear of the menus at every scale; one above it is where
+    // the player or the file put it.)
+    const QPoint at = area.topLeft() + (places_[id] * scaleOf(area)).toPoint() - border;
+    const QPoint client = keptInside(availableArea(), at, w->size().grownBy(frame)) + border;
+    putAt_[id] = client;
     // Placed by its client area, which is where the place is exact.
-    w->setGeometry(QRect(at + QPoint(frame.left(), frame.top()), w->size()));
+    w->setGeometry(QRect(client, w->size()));
+}
+
+void QtHost::showPlaces(QRect area) {
+    for (WindowId id : kPlacedWindows) showPlace(id, area);
+    placesArea_ = area;
+}
+
+void QtHost::syncPlaces() {
+    if (fullScreen() || !placesArea_.isValid() || main_->windowState() != Qt::WindowNoState) return;
+    const QRect area = main_->stage().shownArea();
+    if (area.size() != placesArea_.size()) return;
+    // When the player moved the main window, the tool windows stayed where
+    // they stood on the screen; one the player moved has its new place.
+    const bool mainMoved = area.topLeft() != placesArea_.topLeft();
+    const int scale = scaleOf(area);
+    for (auto& [id, at] : putAt_) {
+        const QPoint client = windows_.at(id)->geometry().topLeft();
+        if (!mainMoved && client == at) continue;
+        places_[id] = QPointF(client - area.topLeft()) / scale;
+        at = client;
+    }
+    placesArea_ = area;
 }
 
 QRect QtHost::availableArea() {
@@ -119,15 +211,12 @@ void QtHost::setWindowScale(int scale) {
         updateWindowScaleItems();
         return;
     }
+    syncPlaces();
     main_->setMenuScale(scale);
     const QRect from = stage.shownArea();
-    std::map<WindowId, QPoint> clients;
-    for (auto& [id, w] : windows_)
-        if (id != WindowId::Main) clients[id] = w->geometry().topLeft();
+    const QPoint titleAt = title_->geometry().topLeft();
     stage.setWindowScale(scale);
-    for (WindowId id :
-         {WindowId::TenKey, WindowId::Date, WindowId::Report, WindowId::Market, WindowId::CityList})
-        scaleToolWindow(windows_.at(id), scale);
+    for (WindowId id : kPlacedWindows) scaleToolWindow(windows_.at(id), scale);
     title_->setScale(scale);
     // The new size now, not when the layout gets round to it.
     main_->layout()->activate();
@@ -135,20 +224,16 @@ void QtHost::setWindowScale(int scale) {
     updateWindowScaleItems();
     if (!main_->isVisible()) return;
     // The window grows from its top-left corner, as far as the screen allows;
-    // the tool windows keep their places relative to the game area.
+    // the tool windows stand at their places in game pixels from the game
+    // area, whatever the screen made of them at the scale before.
     const QPoint frameTopLeft = main_->frameGeometry().topLeft();
     const QSize frameSize = main_->size().grownBy(expectedFrame(main_));
     main_->move(keptInside(availableArea(), frameTopLeft, frameSize));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QRect to = stage.shownArea();
-    for (auto& [id, client] : clients) {
-        QWidget* w = windows_.at(id);
-        const QPoint border = w->geometry().topLeft() - w->frameGeometry().topLeft();
-        const QPoint at = carriedPoint(client, from, to) - border;
-        // Clear of the caption and the menu bar, which a smaller scale
-        // brings nearer.
-        moveOnScreen(w, {at.x(), std::max(at.y(), to.top())});
-    }
+    showPlaces(to);
+    const QPoint border = title_->geometry().topLeft() - title_->frameGeometry().topLeft();
+    title_->move(carriedPoint(titleAt, from, to) - border);
 }
 
 void QtHost::followMainWindow() {
@@ -197,8 +282,10 @@ WindowRecords QtHost::measureWindowRecords() {
     auto box = [](QPoint origin, QSize size) {
         return ScreenBox{origin.x(), origin.y(), size.width(), size.height()};
     };
+    syncPlaces();
     // The file keeps places as at the first window scale: the tool windows
-    // stand as many game pixels from the game area as they do now.
+    // stand as many game pixels from the game area as they do in a window
+    // (in full screen, as they will on leaving it).
     const QRect shown = main_->stage().shownArea();
     const int scale = scaleOf(shown);
     const QPoint main = recordedMainClient();
@@ -211,7 +298,10 @@ WindowRecords QtHost::measureWindowRecords() {
          {std::pair{WindowId::TenKey, &c.tenKey}, std::pair{WindowId::CityList, &c.cityList},
           std::pair{WindowId::Market, &c.market}}) {
         const QRect client = windows_[id]->geometry();
-        *target = box(oneX(client.topLeft()), client.size() / scale);
+        const auto place = places_.find(id);
+        const QPoint at =
+            place != places_.end() ? main + place->second.toPoint() : oneX(client.topLeft());
+        *target = box(at, client.size() / scale);
     }
     return recordsFromClients(c, frameMetrics());
 }
@@ -230,39 +320,36 @@ void QtHost::applyWindowRecords(const WindowRecords& records, bool withMarket) {
         moveOnScreen(main_, {p.main.x, p.main.y});
     }
     // The tool windows' records are game pixels from the main window's:
-    // taken to the game area as it stands now, at its scale.
+    // their places, shown at the game area as it stands now, at its scale.
     const QRect area = main_->stage().shownArea();
     const int scale = scaleOf(area);
-    auto scaled = [&](int16_t v, int16_t mainV, int areaV, int shift = 0) {
-        const long placed = areaV + long(v - shift - mainV) * scale + shift;
-        return int16_t(std::clamp(placed, long(INT16_MIN), long(INT16_MAX)));
-    };
-    WindowRecords r = records;
-    r.tenKeyLeft = scaled(records.tenKeyLeft, records.mainLeft, area.x());
-    r.tenKeyTop = scaled(records.tenKeyTop, records.mainTop, area.y());
-    r.listLeft = scaled(records.listLeft, records.mainLeft, area.x());
-    r.listTop = scaled(records.listTop, records.mainTop, area.y(), 19);
-    r.marketLeft = scaled(records.marketLeft, records.mainLeft, area.x());
-    r.marketTop = scaled(records.marketTop, records.mainTop, area.y());
-    const WindowPlacements p = placementsFromRecords(r, withMarket, m);
     QWidget* list = windows_[WindowId::CityList];
     // The list keeps within the sizes its window allows, whatever the file
     // says; its size is kept in table pixels.
-    if (usable.cityList)
+    if (usable.cityList) {
+        const WindowPlacements p = placementsFromRecords(records, withMarket, m);
         list->resize(QSize(p.cityList.width - 2 * m.cxFrame,
                            p.cityList.height - m.cyCaption - 2 * m.cyFrame) *
                      scale);
-    for (auto [id, use, at] : {std::tuple{WindowId::TenKey, usable.tenKey, p.tenKey},
-                               std::tuple{WindowId::Market, usable.market, p.market},
-                               std::tuple{WindowId::CityList, usable.cityList, p.cityList}}) {
+    }
+    const QPoint mainRecord(records.mainLeft, records.mainTop);
+    for (auto [id, use, at] :
+         {std::tuple{WindowId::TenKey, usable.tenKey,
+                     QPoint(records.tenKeyLeft, records.tenKeyTop)},
+          std::tuple{WindowId::Market, usable.market,
+                     QPoint(records.marketLeft, records.marketTop)},
+          std::tuple{WindowId::CityList, usable.cityList,
+                     QPoint(records.listLeft, records.listTop - kListTopShift)}}) {
         if (use)
-            moveOnScreen(windows_[id], {at.x, at.y});
+            places_[id] = QPointF(at - mainRecord);
         else
             placeAtDefault(id);
     }
     // The floating windows have no record: they stand on the game area.
     placeAtDefault(WindowId::Date);
     placeAtDefault(WindowId::Report);
+    // In full screen they are shown there on leaving it.
+    if (!fullScreen()) showPlaces(area);
 }
 
 void QtHost::moveOnScreen(QWidget* window, QPoint framePosition) {

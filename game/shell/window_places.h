@@ -25,3 +25,6 @@ QPoint carriedPoint(QPoint point, QRect from, QRect to);
 // A frame of `size` at `topLeft`, moved as little as needed to lie inside
 // `available` (its top-left corner inside when it is larger).
 QPoint keptInside(QRect available, QPoint topLeft, QSize size);
+
+// The room between the main window and the city list and market beside it.
+inline constexpr int kColumnGap = 8;

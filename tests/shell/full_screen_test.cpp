@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <memory>
 
 #include "app/startup.h"
@@ -17,8 +18,16 @@
 #include "shell/settings.h"
 #include "shell/stage.h"
 #include "shell/surface_view.h"
+#include "shell/window_places.h"
 
 Q_DECLARE_METATYPE(WindowId)
+
+namespace {
+
+constexpr WindowId kPlaced[] = {WindowId::CityList, WindowId::Market, WindowId::TenKey,
+                                WindowId::Date, WindowId::Report};
+
+}  // namespace
 
 class FullScreenTest : public QObject {
     Q_OBJECT
@@ -117,6 +126,12 @@ class FullScreenTest : public QObject {
 
     void theMenuItemSwitchesFullScreenAndBack() {
         const QRect windowedArea = shownArea();
+        // A window the player moved, and the others at their default places.
+        QWidget* pad = window(WindowId::TenKey);
+        host->showWindow(WindowId::TenKey, true);
+        pad->move(pad->pos() + QPoint(-37, 23));
+        std::map<WindowId, QRect> windowed;
+        for (WindowId id : kPlaced) windowed[id] = window(id)->geometry();
         host->runCommand(kMenuFullScreen);
         QTRY_VERIFY(main().isFullScreen());
         QVERIFY(host->fullScreen());
@@ -133,28 +148,45 @@ class FullScreenTest : public QObject {
             QCOMPARE(w->frameGeometry().topLeft(),
                      fullScreenPlace(id, shownArea(), w->frameGeometry().size()));
         }
-        const QPoint tenKeyInGame =
-            window(WindowId::TenKey)->frameGeometry().topRight() - area.topLeft();
 
-        // Back in a window the tool windows stand where they stood relative
-        // to the game area.
+        // Back in a window the tool windows stand where they stood, each
+        // time.
         host->runCommand(kMenuFullScreen);
         QTRY_VERIFY(!main().isFullScreen());
         QVERIFY(!host->fullScreen());
         QVERIFY(!menuChecked());
         QCOMPARE(int(fullScreenSetting), 0);
         QTRY_COMPARE(shownArea(), windowedArea);
-        QCOMPARE(window(WindowId::TenKey)->frameGeometry().topRight() - windowedArea.topLeft(),
-                 tenKeyInGame);
-        // The city list and the market do not come back over the menus.
-        for (WindowId id : {WindowId::CityList, WindowId::Market})
-            QVERIFY(window(id)->frameGeometry().top() >= windowedArea.top());
+        for (auto [id, before] : windowed) QCOMPARE(window(id)->geometry(), before);
         QCOMPARE(main().view().scale(), 1);
+        host->runCommand(kMenuFullScreen);
+        QTRY_VERIFY(main().isFullScreen());
+        host->runCommand(kMenuFullScreen);
+        QTRY_VERIFY(!main().isFullScreen());
+        QTRY_COMPARE(shownArea(), windowedArea);
+        for (auto [id, before] : windowed) QCOMPARE(window(id)->geometry(), before);
 
         // Left before the exit: the next start is in a window.
         writeSettings();
         readSettings(host->runModal);
         QCOMPARE(int(fullScreenSetting), 0);
+    }
+
+    // A screen too small to hold the game at twice its size: the city list
+    // and the market cascade over the map from the main window's corner.
+    void withoutRoomBesideTheListAndMarketCascade() {
+        QVERIFY(host->largestFittingScale() == 1);
+        const QRect area = shownArea();
+        for (WindowId id : {WindowId::CityList, WindowId::Market}) {
+            const QWidget* w = window(id);
+            const QMargins frame(w->geometry().left() - w->frameGeometry().left(),
+                                 w->geometry().top() - w->frameGeometry().top(),
+                                 w->frameGeometry().right() - w->geometry().right(),
+                                 w->frameGeometry().bottom() - w->geometry().bottom());
+            QCOMPARE(w->frameGeometry().topLeft(), windowedPlace(id, main().frameGeometry(), area,
+                                                                 frame, w->frameGeometry().size()));
+            QVERIFY(w->frameGeometry().intersects(area));
+        }
     }
 
     void theMaximizeBoxMeansFullScreenAndMinimizingKeepsIt() {

@@ -23,6 +23,7 @@
 #include "shell/settings.h"
 #include "shell/stage.h"
 #include "shell/surface_view.h"
+#include "shell/window_places.h"
 #include "view/city_list.h"
 
 namespace {
@@ -59,21 +60,48 @@ class WindowScaleTest : public QObject {
     QSize listSize;
 
     // Every tool window at its place for the scale, clear of the main
-    // window's caption and menu bar, whole on the screen.
+    // window's caption and menu bar, whole on the screen; on this screen,
+    // which holds the game at twice its size, the city list and the market
+    // in a column beside the main window, off the map.
     void expectToolWindowsInPlace(int scale) {
         const QRect area = shownArea();
-        const QPoint frame = main().frameGeometry().topLeft();
-        const int caption = main().geometry().top() - frame.y();
+        const QRect mainFrame = main().frameGeometry();
+        const int caption = main().geometry().top() - mainFrame.top();
+        // The tool windows are framed as the main window is.
+        const QMargins frames(main().geometry().left() - mainFrame.left(), caption,
+                              mainFrame.right() - main().geometry().right(),
+                              mainFrame.bottom() - main().geometry().bottom());
         for (WindowId id : kToolWindows) {
             const QRect client = window(id)->geometry();
-            const WindowPlace place = windowPlace(id);
-            const QPoint origin = place.origin == PlaceOrigin::GameArea ? area.topLeft() : frame;
-            const QPoint at = origin + QPoint(place.x, place.y) * scale;
-            QCOMPARE(client.topLeft(), QPoint(at.x(), std::max(at.y(), area.top() + caption)));
+            const QRect frame = client.marginsAdded(frames);
             QCOMPARE(client.size(), baseSize(id, listSize) * scale);
+            QVERIFY(main().screen()->availableGeometry().contains(frame));
             QVERIFY(main().screen()->availableGeometry().contains(window(id)->frameGeometry()));
             QCOMPARE(window(id)->parentWidget(), &main());
+            if (id == WindowId::CityList) {
+                // On the right of the main window, or on its left where the
+                // right has no room.
+                QCOMPARE(frame.top(), area.top());
+                if (frame.left() != mainFrame.right() + 1 + kColumnGap)
+                    QCOMPARE(frame.right() + 1 + kColumnGap, mainFrame.left());
+                continue;
+            }
+            if (id == WindowId::Market) {
+                const QRect list = window(WindowId::CityList)->geometry().marginsAdded(frames);
+                QCOMPARE(frame.topLeft(), QPoint(list.left(), list.bottom() + 1 + kColumnGap));
+                QVERIFY(!frame.intersects(mainFrame));
+                continue;
+            }
+            const WindowPlace place = windowPlace(id);
+            const QPoint at = area.topLeft() + QPoint(place.x, place.y) * scale;
+            QCOMPARE(client.topLeft(), QPoint(at.x(), std::max(at.y(), area.top() + caption)));
         }
+    }
+
+    std::map<WindowId, QRect> places() {
+        std::map<WindowId, QRect> at;
+        for (WindowId id : kToolWindows) at[id] = window(id)->geometry();
+        return at;
     }
 
   private slots:
@@ -159,6 +187,56 @@ class WindowScaleTest : public QObject {
         // And a file without places puts everything beside the main window.
         host->applyWindowRecords(WindowRecords{}, true);
         expectToolWindowsInPlace(2);
+    }
+
+    // The tool windows stand at the same places after any round trip of
+    // scales and of full screen: at their default places, where the player
+    // moved them (also over the menus), and after the player moved the main
+    // window away from them.
+    void roundTripsKeepThePlaces_data() {
+        QTest::addColumn<QPoint>("padMove");
+        QTest::addColumn<QPoint>("listMove");
+        QTest::addColumn<QPoint>("mainMove");
+        QTest::newRow("default places") << QPoint() << QPoint() << QPoint();
+        QTest::newRow("moved by the player") << QPoint(-41, 27) << QPoint(-700, 3) << QPoint();
+        QTest::newRow("main window moved away") << QPoint() << QPoint() << QPoint(-31, -17);
+        QTest::newRow("moved over the menus") << QPoint(0, -60) << QPoint(5, -50) << QPoint();
+        QTest::newRow("main window moved under") << QPoint() << QPoint() << QPoint(31, 17);
+    }
+    void roundTripsKeepThePlaces() {
+        QFETCH(QPoint, padMove);
+        QFETCH(QPoint, listMove);
+        QFETCH(QPoint, mainMove);
+        storeWindowScale(2);
+        host->showMainWindow();
+        for (WindowId id : {WindowId::TenKey, WindowId::CityList, WindowId::Market})
+            host->showWindow(id, true);
+        for (auto [id, by] :
+             {std::pair{WindowId::TenKey, padMove}, std::pair{WindowId::CityList, listMove}})
+            window(id)->move(window(id)->pos() + by);
+        main().move(main().pos() + mainMove);
+        QApplication::processEvents();
+        const std::map<WindowId, QRect> before = places();
+        const QRect windowed = main().geometry();
+        const WindowRecords records = host->measureWindowRecords();
+        for (int round = 0; round < 3; ++round) {
+            host->runCommand(kMenuWindowScale1);
+            QVERIFY2(main().view().scale() == 1, qPrintable(QString::number(round)));
+            host->runCommand(kMenuWindowScale1 + 1);
+            QVERIFY2(main().view().scale() == 2, qPrintable(QString::number(round)));
+            QCOMPARE(places(), before);
+            QCOMPARE(host->measureWindowRecords(), records);
+            host->runCommand(kMenuFullScreen);
+            QTRY_VERIFY(main().isFullScreen());
+            // The window system has made it so.
+            QTRY_COMPARE(main().geometry(), main().screen()->geometry());
+            QCOMPARE(host->measureWindowRecords(), records);
+            host->runCommand(kMenuFullScreen);
+            QTRY_VERIFY(!main().isFullScreen());
+            QTRY_COMPARE(main().geometry(), windowed);
+            QCOMPARE(places(), before);
+            QCOMPARE(host->measureWindowRecords(), records);
+        }
     }
 
     // The city list at the second scale: its window, limits and panes twice
