@@ -28,6 +28,22 @@ bool inBattle() {
 
 }  // namespace
 
+bool choiceOpen() {
+    switch (game.inputMode) {
+        case kInputCity:
+        case kInputAmount:
+        case kInputYesNo:
+        case kInputSeaCell:
+        case kInputNuclearTarget:
+        case kInputBattleCity:
+        case kInputBattleAmount:
+        case kInputBattleYesNo:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void clearMarks() {
     for (CityRecord& c : game.cities) c.mark = kMarkDimmed;
 }

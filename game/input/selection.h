@@ -24,6 +24,11 @@ void endConfirm();
 void beginCellPick();
 void endCellPick();
 
+// Whether one of these choices is open in the game (not the opening's city,
+// which its own steps follow): until the player answers, the handler that
+// opened it has nothing to do.
+bool choiceOpen();
+
 // Keys while a choice is open (the main window passes them on): Escape
 // cancels or answers no, Enter answers yes; during an amount entry Delete
 // clears, and the characters '0'..'9', '\b' and '\r' press the ten-key.

@@ -12,6 +12,7 @@
 #include "commands/title.h"
 #include "core/state.h"
 #include "host/host.h"
+#include "input/selection.h"
 #include "phases/month_phase.h"
 #include "resolution/battle.h"
 #include "resolution/computer_player.h"
@@ -65,11 +66,23 @@ constexpr std::array<PhaseHandler, kPhaseCount> handlerTable() {
     return table;
 }
 
-// The title dialog and the command menu wait for the player: their handlers
+// The title dialog, the command menu, the opening's choice of a city and
+// every choice a command or a battle opens (a city, a sea cell, an amount, a
+// yes or no, fighting on or retreating) wait for the player: their handlers
 // have nothing to do until input moves the game on.
 bool waitsForPlayer() {
-    return (game.phase == Phase::Title && game.phaseStep == kTitleWaiting) ||
-           (game.phase == Phase::PlayerTurn && game.phaseStep == kPlayerTurnCommands);
+    switch (game.phase) {
+        case Phase::Title:
+            return game.phaseStep == kTitleWaiting;
+        case Phase::Opening:
+            return game.phaseStep == kOpeningChooseCity || game.phaseStep == kOpeningConfirmCity;
+        case Phase::PlayerTurn:
+            if (game.phaseStep == kPlayerTurnCommands) return true;
+            break;
+        default:
+            break;
+    }
+    return choiceOpen();
 }
 
 }  // namespace

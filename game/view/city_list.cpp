@@ -14,7 +14,8 @@ int selectedListRow = -1;
 
 namespace {
 
-constexpr int kSmallFont = 9, kFigureFont = 11;
+// One size for the headings, the names and the figures alike.
+constexpr int kListFont = 9;
 constexpr int kHeaderHeight = 18;
 constexpr int kNamesWidth = 96;
 constexpr int kSubmarineColumn = 13;
@@ -127,7 +128,7 @@ void setListHighlightColours(uint32_t back, uint32_t text) {
 
 void drawCityList(Surface& dc) {
     fillRect(dc, 0, 0, dc.width, dc.height, lightGrey());
-    drawText(dc, 22, 4, loadString(StringId::NameHeading), kBlack, kSmallFont);
+    drawText(dc, 22, 4, loadString(StringId::NameHeading), kBlack, kListFont);
     drawListHeader(panes().header);
     drawListNames(panes().names);
     drawListGrid(panes().grid);
@@ -137,8 +138,8 @@ void drawListHeader(Surface& dc) {
     fillRect(dc, 0, 0, dc.width, dc.height, listPaneBackground(ListPane::Header));
     for (int k = 0; k < kListColumns - 1; ++k) {
         const std::string title = loadString(StringId::ColumnHeadings, k);
-        drawText(dc, kListCellWidth * k + 18 - textWidth(title, kSmallFont) / 2, 4, title, kBlack,
-                 kSmallFont);
+        drawText(dc, kListCellWidth * k + 18 - textWidth(title, kListFont) / 2, 4, title, kBlack,
+                 kListFont);
     }
 }
 
@@ -148,7 +149,7 @@ void drawListNames(Surface& dc) {
         const int y = kListRowHeight * r;
         fillSelection(dc, r, kNamesWidth);
         drawOwnerSquare(dc, cityListTable[r][0], 8, y + 2);
-        drawText(dc, 20, y + 1, loadString(StringId::CityNames, r), textColour(r), kSmallFont);
+        drawText(dc, 20, y + 1, loadString(StringId::CityNames, r), textColour(r), kListFont);
     }
 }
 
@@ -165,8 +166,9 @@ void drawListGrid(Surface& dc) {
                 continue;
             }
             const std::string text = value == kListHidden ? "***" : std::to_string(value);
-            drawText(dc, kListCellWidth * (c - 1) + 28 - textWidth(text, kFigureFont), y, text,
-                     textColour(r), kFigureFont);
+            // On the names' line.
+            drawText(dc, kListCellWidth * (c - 1) + 28 - textWidth(text, kListFont), y + 1, text,
+                     textColour(r), kListFont);
         }
     }
 }
