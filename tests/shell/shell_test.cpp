@@ -55,6 +55,7 @@ struct DialogScript {
 };
 
 // The menu's own painting of an item, to read what it shows.
+// Names QMenu's protected initStyleOption, to be called on a QMenu.
 struct MenuPainting : QMenu {
     using QMenu::initStyleOption;
 };
@@ -783,9 +784,13 @@ class ShellTest : public QObject {
             QCOMPARE(item(id)->shortcuts(), platform);
             // As the menu paints the item: its text, a tab, the key.
             QStyleOptionMenuItem option;
-            auto* menu = static_cast<MenuPainting*>(qobject_cast<QMenu*>(item(id)->parent()));
+            auto* menu = qobject_cast<QMenu*>(item(id)->parent());
             QVERIFY(menu);
-            menu->initStyleOption(&option, item(id));
+            // QMenu's protected step, named through MenuPainting but called on
+            // the QMenu itself (the menu is no MenuPainting).
+            void (QMenu::*initStyleOption)(QStyleOptionMenuItem*, const QAction*) const =
+                &MenuPainting::initStyleOption;
+            (menu->*initStyleOption)(&option, item(id));
             const QString shown =
                 platform.isEmpty() ? QString() : platform[0].toString(QKeySequence::NativeText);
             QCOMPARE(option.text.section(QLatin1Char('\t'), 1), shown);
