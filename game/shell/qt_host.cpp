@@ -91,7 +91,7 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
             showPlaces(to);
         }
     });
-    // The mouse on the map and the panel: the command menu's click router.
+    // The mouse on the map and the panel goes to the game's input (input/mouse).
     SurfaceView* screen = views_[WindowId::Main];
     screen->onMove = [this](int x, int y) {
         if (inTick_ || inCommand_) return;
