@@ -29,8 +29,13 @@ if [[ "$mode" == test ]]; then bash tools/setup.sh --web --dev; else bash tools/
 # Debian's Emscripten runs its optimizer with the system's JavaScript modules.
 export NODE_PATH=/usr/share/nodejs
 
+# ccache, where installed, serves Emscripten's compiler as well as the native one.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 emcmake cmake -S . -B build-web/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON \
-  -DKORVANE_TESTS=OFF -DKORVANE_TOOLS=OFF -DKORVANE_BENCHMARKS=OFF >/dev/null
+  -DKORVANE_TESTS=OFF -DKORVANE_TOOLS=OFF -DKORVANE_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
 cmake --build build-web/cmake -j "$(nproc)" --target korvane-sim korvane-web
 cp build-web/cmake/game/korvane-sim.js build-web/korvane-sim.js
 
