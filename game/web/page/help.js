@@ -15,9 +15,10 @@ export function dialogOpen() {
   return aboutOpen;
 }
 
-// True when `target` belongs to the help panel (its keys are its own).
-export function owns(target) {
-  return !!panel && !panel.root.hidden && panel.root.contains(target);
+// True while the manual is the window in front: shown, and not clicked
+// away from since. Its keys are then its own, as a focused window's are.
+export function holdsKeys() {
+  return !!panel && !panel.root.hidden && panel.active && !document.querySelector('dialog:modal');
 }
 
 export function helpShown() {
@@ -47,6 +48,7 @@ class HelpPanel {
     this.history = [];
     this.at = -1;
     this.moving = false;  // a move through Back or Forward, not a new page
+    this.active = false;  // in front: last clicked, or just shown
 
     const root = document.createElement('section');
     root.id = 'help';
@@ -88,7 +90,9 @@ class HelpPanel {
     this.closeButton.addEventListener('click', () => this.close());
     this.backButton.addEventListener('click', () => this.go(-1));
     this.forwardButton.addEventListener('click', () => this.go(1));
-    root.addEventListener('keydown', (e) => this.onKey(e));
+    // Ahead of the menu bar's and the game's keys while the manual is in front.
+    window.addEventListener('keydown', (e) => { if (holdsKeys()) this.onKey(e); }, true);
+    document.addEventListener('pointerdown', (e) => { this.active = root.contains(e.target); }, true);
     this.frame.addEventListener('load', () => this.onPage());
     fetch(new URL(kIndexPage, this.folder)).then((r) => (r.ok ? r.text() : ''))
       .then((html) => {
@@ -113,6 +117,7 @@ class HelpPanel {
 
   showContents() {
     this.root.hidden = false;
+    this.active = true;
     this.open(kIndexPage);
     this.root.focus();
   }
@@ -150,6 +155,10 @@ class HelpPanel {
     this.updateButtons();
     this.selectTopic();
     doc.addEventListener('keydown', (e) => this.onKey(e));
+    doc.addEventListener('pointerdown', () => { this.active = true; }, true);
+    // The page's text grows with the rest of the page's texts.
+    const scale = getComputedStyle(document.documentElement).getPropertyValue('--ui-scale');
+    doc.documentElement.style.zoom = scale.trim() || '1';
     // Pages of the manual open in the panel, anything else in a tab of its own.
     for (const a of doc.querySelectorAll('a[href]'))
       if (new URL(a.href).origin !== location.origin) a.target = '_blank';

@@ -175,7 +175,7 @@ function gameKey(e) {
 }
 
 document.addEventListener('keydown', (e) => {
-  if (inputBlocked() || help.owns(e.target) || e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+  if (inputBlocked() || help.holdsKeys() || e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
   // The title dialog's buttons answer their letters.
   if (!screen.titleDialog.hidden && !e.repeat) {
     const b = [...screen.titleDialog.querySelectorAll('button')]
