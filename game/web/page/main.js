@@ -93,7 +93,9 @@ const page = {
 for (const type of ['pointerdown', 'keydown'])
   window.addEventListener(type, () => sound.unlock(), { capture: true, once: true });
 document.addEventListener('visibilitychange', () => {
-  if (sound.unlocked) document.hidden ? sound.context.suspend() : sound.context.resume();
+  if (!sound.context) return;
+  if (document.hidden) sound.context.suspend();
+  else if (sound.unlocked) sound.context.resume();
 });
 sound.onTuneFinished = () => engine.post({ kind: 'music', run: () => engine.call('korvane_musicNotice') });
 

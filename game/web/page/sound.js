@@ -34,6 +34,8 @@ export class Sound {
     if (this.unlocked) return;
     this.unlocked = true;
     this.ensureContext();
+    // A browser without Web Audio: the game is silent, as without a sound card.
+    if (!this.context) return;
     this.context.resume().then(() => {
       if (this.wanted && !this.sources.length) this.startWanted();
     }, () => {});
