@@ -27,6 +27,8 @@ packages=(
 recommended=(fluid-soundfont-gm)
 if ((web)); then
   packages=(emscripten cmake ninja-build)
+  # The tunes are recorded for the page with FluidR3 and encoded as Opus.
+  packages+=(fluidsynth fluid-soundfont-gm opus-tools)
   # Node.js runs the compiler's optimizer, korvane-sim.js and the tests; a
   # newer Node.js from elsewhere, which brings its own npm, is kept.
   command -v node >/dev/null || packages+=(nodejs)

@@ -15,6 +15,8 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.ico': 'image/x-icon',
+  '.wav': 'audio/wav',
+  '.opus': 'audio/ogg',
 };
 
 export function serve(dir, port = 0) {

@@ -47,6 +47,15 @@ cp game/web/page/* "$site.new/"
 cp build-web/cmake/game/korvane-web.js build-web/cmake/game/korvane-web.wasm "$site.new/"
 cp game/resources/icons/155-hand-cursor-hotspot-5-0.png "$site.new/cursor.png"
 cp game/resources/icons/129-korvane-32.png "$site.new/icon-32.png"
+# Sound and the manual: the effects as they are, the tunes as recordings
+# (kept in build-web/music between builds), the help pages of both languages.
+mkdir -p "$site.new/sounds"
+for f in game/resources/sounds/*.wav; do
+  name=$(basename "$f")
+  cp "$f" "$site.new/sounds/${name%%-*}.wav"  # by its id: 159.wav ..
+done
+node tools/web-music.mjs build-web/music "$site.new/music"
+cp -r game/resources/help "$site.new/help"
 rm -rf "$site"
 mv "$site.new" "$site"
 

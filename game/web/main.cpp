@@ -61,6 +61,17 @@ std::string menuJson(const std::vector<MenuNode>& nodes) {
     return out + "]";
 }
 
+// The manual of the language set (the English pages are in "help/en") and
+// its window's texts.
+std::string helpJson() {
+    const bool english = currentLanguage() == Language::English;
+    return ",\"help\":{\"folder\":" + quoted(english ? "help/en/" : "help/") +
+           ",\"caption\":" + quoted(loadString(StringId::HelpCaption)) +
+           ",\"contents\":" + quoted(loadString(StringId::HelpContents)) +
+           ",\"back\":" + quoted(loadString(StringId::HelpBack)) +
+           ",\"forward\":" + quoted(loadString(StringId::HelpForward)) + "}";
+}
+
 }  // namespace
 
 extern "C" {
@@ -80,7 +91,7 @@ EMSCRIPTEN_KEEPALIVE const char* korvane_describe(const char* language) {
            ",\"fullScreen\":" + std::to_string(kMenuFullScreen) +
            ",\"help\":" + std::to_string(kMenuHelp) +
            ",\"scale1\":" + std::to_string(kMenuWindowScale1) +
-           ",\"scale3\":" + std::to_string(kMenuWindowScale3) + "}}";
+           ",\"scale3\":" + std::to_string(kMenuWindowScale3) + "}" + helpJson() + "}";
     return json.c_str();
 }
 
@@ -133,6 +144,13 @@ EMSCRIPTEN_KEEPALIVE void korvane_move(int window, int x, int y) {
 EMSCRIPTEN_KEEPALIVE void korvane_key(int key, int ch) {
     onKeyDown(GameKey(key));
     if (ch) onChar(char(ch));
+    webHost->refreshWindows();
+}
+
+// A tune the page played came to its end: the game hears of it.
+EMSCRIPTEN_KEEPALIVE void korvane_musicNotice() {
+    while (webHost->serviceMusicNotification()) {
+    }
     webHost->refreshWindows();
 }
 

@@ -9,7 +9,10 @@
 #include "app/nation_name.h"
 #include "phases/paint.h"
 #include "posix/files.h"
+#include "resources/embedded.h"
 #include "resources/strings.h"
+#include "sound/music.h"
+#include "view/graphics.h"
 #include "view/surface.h"
 
 // The page's side of every call: `Module.page`, set by the page before the
@@ -57,6 +60,17 @@ EM_ASYNC_JS(char*, pageNameDialog, (const char* caption, const char* prompt, con
     stringToUTF8(name, out, size);
     return out;
 });
+EM_JS(void, pagePlayTune, (int tune, int loop), { Module.page.playTune(tune, !!loop); });
+EM_JS(void, pageStopTune, (), { Module.page.stopTune(); });
+EM_JS(void, pagePlayEffect, (int id), { Module.page.playEffect(id); });
+EM_JS(void, pageStopEffect, (), { Module.page.stopEffect(); });
+EM_JS(int, pageTakeTuneFinished, (), { return Module.page.takeTuneFinished(); });
+EM_ASYNC_JS(void, pageAbout, (const char* caption, const char* version, const uint8_t* picture,
+                              int pictureSize), {
+    await Module.page.about(UTF8ToString(caption), UTF8ToString(version),
+                            HEAPU8.slice(picture, picture + pictureSize));
+});
+EM_JS(void, pageShowHelp, (), { Module.page.showHelp(); });
 EM_ASYNC_JS(void, pageNotAvailable, (const char* what), {
     await Module.page.notAvailable(UTF8ToString(what));
 });
@@ -283,11 +297,44 @@ std::string WebHost::nationNameDialog() {
 }
 
 void WebHost::aboutDialog() {
-    pageNotAvailable("about");
+    // The desktop's box: the version picture of the game's language and the
+    // program's version.
+    std::string version = loadString(StringId::VersionText);
+    version.replace(version.find("%1"), 2, KORVANE_VERSION);
+    const auto picture = resourceData(kVersionPicture, ".bmp");
+    pageAbout(loadString(StringId::AboutCaption), version.c_str(), picture.data(),
+              int(picture.size()));
 }
 
 void WebHost::showHelp() {
-    pageNotAvailable("help");
+    // The page has the manual of the game's language from the start (F1
+    // brings it up even while the game waits).
+    pageShowHelp();
+}
+
+void WebHost::playTune(int tune, bool loop) {
+    pagePlayTune(tune, loop ? 1 : 0);
+}
+
+void WebHost::stopTune() {
+    pageStopTune();
+}
+
+void WebHost::playEffect(int id) {
+    pagePlayEffect(id);
+}
+
+void WebHost::stopEffect() {
+    pageStopEffect();
+}
+
+bool WebHost::serviceMusicNotification() {
+    // The page keeps the end of the tune it played last, never of one it
+    // replaced or was told to stop.
+    const int tune = pageTakeTuneFinished();
+    if (tune <= 0) return false;
+    onMusicNotify(tune);
+    return true;
 }
 
 void WebHost::quitProgram() {

@@ -22,7 +22,7 @@ class WebHost : public Host {
     uint32_t createEngineTimer(uint32_t periodMs) override;
     void destroyEngineTimer(uint32_t id) override;
     void restEngineTimer(std::optional<uint32_t> until) override;
-    bool serviceMusicNotification() override { return false; }
+    bool serviceMusicNotification() override;
     void discardMessages(int first, int last) override;
     void showWindow(WindowId window, bool show) override;
     void showWindowActivated(WindowId window) override { showWindow(window, true); }
@@ -57,10 +57,12 @@ class WebHost : public Host {
     bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes,
                         NamedBy namedBy) override;
     void quitProgram() override;
-    void playTune(int, bool) override {}
-    void stopTune() override {}
-    void playEffect(int) override {}
-    void stopEffect() override {}
+    // The page's audio (game/web/page/sound.js): recordings of the tunes
+    // and the effects' WAVE files through Web Audio.
+    void playTune(int tune, bool loop) override;
+    void stopTune() override;
+    void playEffect(int id) override;
+    void stopEffect() override;
 
   private:
     struct View {

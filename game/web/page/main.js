@@ -6,6 +6,8 @@ import { Engine } from './engine.js';
 import { Screen, WindowId } from './screen.js';
 import { MenuBar, mnemonicLabel } from './menu.js';
 import * as dialogs from './dialogs.js';
+import { Sound } from './sound.js';
+import * as help from './help.js';
 
 const params = new URLSearchParams(location.search);
 const language = params.get('lang') === 'ja' || params.get('lang') === 'en'
@@ -16,6 +18,7 @@ const seed = /^\d+$/.test(params.get('seed') ?? '') ? Number(params.get('seed'))
 document.documentElement.lang = language;
 
 const screen = new Screen(document.getElementById('stage'));
+const sound = new Sound(import.meta.url);
 let engine = null;
 let menuBar = null;
 let ids = null;
@@ -77,7 +80,24 @@ const page = {
   messageBox: (caption, text, icon, labels) => dialogs.messageBox(caption, text, icon, labels),
   nameDialog: (...args) => dialogs.nameDialog(...args),
   notAvailable: () => dialogs.notAvailable(describe.caption, language),
+  playTune: (tune, loop) => sound.playTune(tune, loop),
+  stopTune: () => sound.stopTune(),
+  playEffect: (id) => sound.playEffect(id),
+  stopEffect: () => sound.stopEffect(),
+  takeTuneFinished: () => sound.takeTuneFinished(),
+  about: (caption, version, picture) => help.about(caption, version, picture),
+  showHelp: () => help.showHelp(describe.help),
 };
+
+// Sound may start with the player's first click or key; a hidden page is silent.
+for (const type of ['pointerdown', 'keydown'])
+  window.addEventListener(type, () => sound.unlock(), { capture: true, once: true });
+document.addEventListener('visibilitychange', () => {
+  if (!sound.context) return;
+  if (document.hidden) sound.context.suspend();
+  else if (sound.unlocked) sound.context.resume();
+});
+sound.onTuneFinished = () => engine.post({ kind: 'music', run: () => engine.call('korvane_musicNotice') });
 
 // --- input ---
 
@@ -87,8 +107,16 @@ function windowAt(target) {
 }
 
 function inputBlocked() {
-  return quit || dialogs.dialogOpen() || menuBar.isOpen();
+  return quit || dialogs.dialogOpen() || menuBar.isOpen() || help.dialogOpen();
 }
+
+// F1, as Help > Help Topics; while the game waits, the page shows the manual itself.
+document.addEventListener('keydown', (e) => {
+  if (e.key !== 'F1' || e.ctrlKey || e.altKey || e.metaKey) return;
+  e.preventDefault();
+  // A modal box holds the keys, as on the desktop.
+  if (!quit && !dialogs.dialogOpen() && !help.dialogOpen()) choose(ids.help);
+});
 
 screen.stage.addEventListener('pointerdown', (e) => {
   if (e.button !== 0 || inputBlocked()) return;
@@ -149,7 +177,7 @@ function gameKey(e) {
 }
 
 document.addEventListener('keydown', (e) => {
-  if (inputBlocked() || e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+  if (inputBlocked() || help.holdsKeys() || e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
   // The title dialog's buttons answer their letters.
   if (!screen.titleDialog.hidden && !e.repeat) {
     const b = [...screen.titleDialog.querySelectorAll('button')]
@@ -169,7 +197,12 @@ document.addEventListener('keydown', (e) => {
 // --- commands of the menu bar and the title dialog ---
 
 function choose(id) {
-  // While the game waits in a dialog or a pause, the menu does nothing.
+  // While the game waits in a dialog or a pause, the menu does nothing
+  // but bring up the manual, as the desktop's does.
+  if (id === ids.help && !engine.idle() && !quit) {
+    help.showHelp(describe.help);
+    return;
+  }
   if (!engine.idle() || quit) return;
   if (id === ids.fullScreen) {
     if (document.fullscreenElement) document.exitFullscreen();
@@ -235,4 +268,5 @@ window.korvane = {
   state: () => module.UTF8ToString(module.ccall('korvane_state', 'number', [], [])),
   cityPoint: (city) => module.ccall('korvane_cityPoint', 'number', ['number'], [city]),
   buttonPoint: (entry) => module.ccall('korvane_buttonPoint', 'number', ['number'], [entry]),
+  sound,
 };
