@@ -188,7 +188,7 @@ document.addEventListener('keydown', (e) => {
       return;
     }
   }
-  if (e.key === 'Tab' || e.key.startsWith('F')) return;
+  if (e.key === 'Tab' || /^F\d+$/.test(e.key)) return;  // function keys stay the browser's
   e.preventDefault();
   const [key, ch] = gameKey(e);
   engine.post({ kind: 'key', input: true, run: () => engine.call('korvane_key', ['number', 'number'], [key, ch]) });
