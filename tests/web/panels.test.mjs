@@ -156,6 +156,16 @@ test('the tool windows stand at the desktop\'s places beside the main window', a
       assert.ok(list.left > l.main.right && Math.abs(list.top - l.main.top) < 0.5);
       assert.ok(Math.abs(market.left - list.left) < 0.5 && market.top > list.bottom);
     }
+    // The market's close box switches it off as the menu does, check mark too.
+    // (A command chosen while a tick of the engine runs is not taken: again then.)
+    await page.waitForFunction((id) => {
+      const panel = document.getElementById(`panel-${id}`);
+      if (panel.hidden) return !document.querySelector('#menubar button[data-id="40015"] .check').textContent;
+      if (window.korvane.idle()) panel.querySelector('.panel-close').click();
+      return false;
+    }, { polling: 100, timeout: 10000 }, WindowId.Market);
+    // The date and the report have no close box, as on the desktop.
+    assert.equal(await page.$$eval('#panel-4 .panel-close, #panel-5 .panel-close', (b) => b.length), 0);
     assert.deepEqual(errors, []);
     await context.close();
   }
