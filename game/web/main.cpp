@@ -10,12 +10,16 @@
 #include "app/startup.h"
 #include "core/state.h"
 #include "host/menu_ids.h"
+#include "input/mouse.h"
+#include "layout/window_places.h"
 #include "phases/engine_tick.h"
 #include "resources/strings.h"
 #include "rules/formulas.h"
 #include "rules/random.h"
+#include "view/city_list.h"
 #include "view/map_geometry.h"
 #include "view/menu_table.h"
+#include "view/surface.h"
 #include "web/game_input.h"
 #include "web/web_host.h"
 
@@ -72,13 +76,25 @@ std::string helpJson() {
            ",\"forward\":" + quoted(loadString(StringId::HelpForward)) + "}";
 }
 
+// The tool windows' places beside the main window, from the desktop's table.
+std::string placesJson() {
+    std::string out = "[";
+    for (const WindowPlace& p : kWindowPlaces) {
+        if (out.size() > 1) out += ',';
+        out += "{\"window\":" + std::to_string(int(p.window)) +
+               ",\"gameArea\":" + (p.origin == PlaceOrigin::GameArea ? "true" : "false") +
+               ",\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) + "}";
+    }
+    return out + "]";
+}
+
 }  // namespace
 
 extern "C" {
 
 // What the page builds before the game starts, in the language `language`
-// ("ja" or "en"): the menu bar, the title dialog's buttons and the command
-// ids the page handles itself.
+// ("ja" or "en"): the menu bar, the tool windows' captions and places, the title dialog's buttons
+// and the command ids the page handles itself.
 EMSCRIPTEN_KEEPALIVE const char* korvane_describe(const char* language) {
     setLanguage(languageFromCode(language).value_or(Language::Japanese));
     static std::string json;
@@ -91,16 +107,33 @@ EMSCRIPTEN_KEEPALIVE const char* korvane_describe(const char* language) {
            ",\"fullScreen\":" + std::to_string(kMenuFullScreen) +
            ",\"help\":" + std::to_string(kMenuHelp) +
            ",\"scale1\":" + std::to_string(kMenuWindowScale1) +
-           ",\"scale3\":" + std::to_string(kMenuWindowScale3) + "}" + helpJson() + "}";
+           ",\"scale3\":" + std::to_string(kMenuWindowScale3) +
+           ",\"cityList\":" + std::to_string(kMenuCityList) +
+           ",\"market\":" + std::to_string(kMenuMarket) +
+           ",\"tenKey\":" + std::to_string(kMenuTenKey) +
+           ",\"japanese\":" + std::to_string(kMenuJapanese) +
+           ",\"english\":" + std::to_string(kMenuEnglish) + "},\"places\":" + placesJson() +
+           ",\"captions\":{\"" + std::to_string(int(WindowId::CityList)) +
+           "\":" + quoted(loadString(StringId::CityListCaption)) + ",\"" +
+           std::to_string(int(WindowId::Market)) +
+           "\":" + quoted(loadString(StringId::MarketCaption)) +
+           "},\"titleDialogDrop\":" + std::to_string(kTitleDialogDrop) +
+           ",\"list\":{\"tableWidth\":" + std::to_string(kListTableWidth) +
+           ",\"tableHeight\":" + std::to_string(kListTableHeight) +
+           ",\"cellWidth\":" + std::to_string(kListCellWidth) +
+           ",\"rowHeight\":" + std::to_string(kListRowHeight) + "}" + helpJson() + "}";
     return json.c_str();
 }
 
-// The main window comes up: the game is created, seeded with `seed` when it
-// is not negative (as korvane-sim seeds it) and its first picture shown.
-EMSCRIPTEN_KEEPALIVE void korvane_start(const char* language, double seed) {
+// The main window comes up: the game is created, speaking `language` (this
+// visit's) with `nextLanguage` as the choice for the next start, seeded with
+// `seed` when it is not negative (as korvane-sim seeds it) and its first
+// picture shown.
+EMSCRIPTEN_KEEPALIVE void korvane_start(const char* language, const char* nextLanguage,
+                                        double seed) {
     const Language l = languageFromCode(language).value_or(Language::Japanese);
     setLanguage(l);
-    languageSetting = l;
+    languageSetting = languageFromCode(nextLanguage).value_or(l);
     webHost = new WebHost;
     onCreate();
     if (seed >= 0) setRandomSeed(uint32_t(seed));
@@ -137,6 +170,22 @@ EMSCRIPTEN_KEEPALIVE void korvane_move(int window, int x, int y) {
         onMouseMove(x, y);
     else if (WindowId(window) == WindowId::TenKey)
         onTenKeyMouseMove();
+    webHost->refreshWindows();
+}
+
+// The city list: a press (and the second press of a double click) on its
+// names or figures at a height in table pixels, and its client area resized
+// to `width` x `height` game pixels.
+EMSCRIPTEN_KEEPALIVE void korvane_listPress(int tableY, int doubleClick) {
+    onListButtonDown(tableY);
+    if (doubleClick) onListDoubleClick(tableY);
+    webHost->refreshWindows();
+}
+
+EMSCRIPTEN_KEEPALIVE void korvane_listResize(int width, int height) {
+    // The client's picture covers the window, as the desktop's does.
+    resizeWindowSurface(WindowId::CityList, width, height);
+    webHost->invalidateWindow(WindowId::CityList);
     webHost->refreshWindows();
 }
 

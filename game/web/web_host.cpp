@@ -7,12 +7,14 @@
 #include <string>
 
 #include "app/nation_name.h"
+#include "app/window_records.h"
 #include "phases/paint.h"
 #include "posix/files.h"
 #include "resources/embedded.h"
 #include "resources/strings.h"
 #include "sound/music.h"
 #include "view/graphics.h"
+#include "view/city_list.h"
 #include "view/surface.h"
 
 // The page's side of every call: `Module.page`, set by the page before the
@@ -22,6 +24,23 @@ EM_JS(void, pagePresent, (int window, const uint8_t* pixels, int width, int heig
                           int top, int right, int bottom), {
     Module.page.present(window, HEAPU8.subarray(pixels, pixels + width * height), width, height,
                         left, top, right, bottom);
+});
+// Where the page shows the main window's game area (in the page's pixels)
+// and the tool windows (their client corners in game pixels from it), and
+// the city list's client size in game pixels.
+EM_JS(void, pageMeasurePlaces, (int* out), {
+    const m = Module.page.measurePlaces();
+    const all = [...m.main, ...m.tenKey, ...m.cityList, ...m.market];
+    for (let i = 0; i < all.length; ++i) HEAP32[(out >> 2) + i] = Math.round(all[i]);
+});
+// The same to show; a window whose `use` is 0 goes to its default place.
+EM_JS(void, pageApplyPlaces, (const int* places), {
+    const v = (i) => HEAP32[(places >> 2) + i];
+    Module.page.applyPlaces({
+        tenKey: v(0) ? [v(1), v(2)] : null,
+        cityList: v(3) ? [v(4), v(5), v(6), v(7)] : null,
+        market: v(8) ? [v(9), v(10)] : null,
+    });
 });
 EM_JS(void, pageSetPalette, (const uint32_t* rgb), {
     Module.page.setPalette(HEAPU32.slice(rgb >> 2, (rgb >> 2) + 256));
@@ -197,13 +216,49 @@ MessageAnswer WebHost::askAbandon(AbandonQuestion question) {
                           {A::Ok, A::Cancel});
 }
 
+// The page is the browser's screen: it lays its windows out as a desktop
+// without frames would, with the usual frame sizes standing in where a
+// record counts them (the city list's size).
 WindowRecords WebHost::measureWindowRecords() {
-    // The page keeps no window places yet: a save records the game area at
-    // the origin and the tool windows nowhere in particular.
-    return {};
+    int m[10] = {};
+    pageMeasurePlaces(m);
+    // The file keeps places as at the first window scale: the tool windows
+    // as many game pixels from the game area as the page shows them.
+    const ScreenBox main{m[0], m[1], 0, 0};
+    auto at = [&](int x, int y, int width, int height) {
+        return ScreenBox{main.x + x, main.y + y, width, height};
+    };
+    ClientBoxes c;
+    c.main = main;
+    c.tenKey = at(m[2], m[3], 0, 0);
+    c.cityList = at(m[4], m[5], m[6], m[7]);
+    c.market = at(m[8], m[9], 0, 0);
+    return recordsFromClients(c, FrameMetrics{});
 }
 
-void WebHost::applyWindowRecords(const WindowRecords&, bool) {}
+void WebHost::applyWindowRecords(const WindowRecords& records, bool withMarket) {
+    // Wherever the desktop that wrote the file had its screens, the places
+    // relative to the main window are kept; the page keeps the windows in
+    // sight. Only a file written without windows (records of zero) leaves
+    // them at their default places.
+    const std::vector<ScreenBox> everywhere{{INT16_MIN, INT16_MIN, 65536, 65536}};
+    const UsableRecords usable = usableRecords(records, withMarket, everywhere);
+    const FrameMetrics m;
+    const WindowPlacements p = placementsFromRecords(records, withMarket, m);
+    const int mainX = records.mainLeft, mainY = records.mainTop;
+    const int places[11] = {usable.tenKey,
+                            records.tenKeyLeft - mainX,
+                            records.tenKeyTop - mainY,
+                            usable.cityList,
+                            records.listLeft - mainX,
+                            records.listTop - kListTopShift - mainY,
+                            p.cityList.width - 2 * m.cxFrame,
+                            p.cityList.height - m.cyCaption - 2 * m.cyFrame,
+                            usable.market,
+                            records.marketLeft - mainX,
+                            records.marketTop - mainY};
+    pageApplyPlaces(places);
+}
 
 bool WebHost::fullScreen() {
     return false;
@@ -214,6 +269,7 @@ void WebHost::present(WindowId window) {
     const View& v = views_[window];
     if (v.painting || !v.shown) return;
     showChanges(window);
+    if (window == WindowId::CityList) showPaneChanges();
 }
 
 void WebHost::showChanges(WindowId window) {
@@ -232,6 +288,18 @@ void WebHost::showChanges(WindowId window) {
                 box.bottom);
 }
 
+void WebHost::showPaneChanges() {
+    // The city list's panes: pictures of the whole table that the page
+    // shows from its scroll bars' origin.
+    for (ListPane pane : kListPanes) {
+        Surface& s = listPaneSurface(pane);
+        const std::vector<ScreenRect> changed = s.takeChanged();
+        if (changed.empty() || s.empty()) continue;
+        pagePresent(kPaneWindowBase + int(pane), s.pixels.data(), s.width, s.height, 0, 0, s.width,
+                    s.height);
+    }
+}
+
 void WebHost::refreshWindows() {
     for (auto& [id, v] : views_) {
         if (!v.shown) continue;
@@ -242,6 +310,7 @@ void WebHost::refreshWindows() {
             v.painting = false;
         }
         showChanges(id);
+        if (id == WindowId::CityList) showPaneChanges();
     }
 }
 
@@ -249,6 +318,7 @@ void WebHost::setGamePalette(const uint32_t (&rgb)[256]) {
     pageSetPalette(rgb);
     // New colours: every shown window again, whole.
     for (auto& [id, v] : views_) windowSurface(id).markAllChanged();
+    for (ListPane pane : kListPanes) listPaneSurface(pane).markAllChanged();
 }
 
 PointerState WebHost::pollPointer(WindowId window) {

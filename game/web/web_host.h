@@ -6,6 +6,12 @@
 #include <map>
 
 #include "host/host.h"
+#include "view/city_list.h"
+
+// The city list's panes reach the page as windows of their own, numbered
+// from here on by ListPane.
+inline constexpr int kPaneWindowBase = 100;
+inline constexpr ListPane kListPanes[] = {ListPane::Header, ListPane::Names, ListPane::Grid};
 
 class WebHost : public Host {
   public:
@@ -72,6 +78,7 @@ class WebHost : public Host {
     };
     // Shows what changed on a window's surface since it was last shown.
     void showChanges(WindowId window);
+    void showPaneChanges();
 
     std::map<WindowId, View> views_;
     uint32_t timerId_ = 0;

@@ -8,18 +8,20 @@ import { MenuBar, mnemonicLabel } from './menu.js';
 import * as dialogs from './dialogs.js';
 import { Sound } from './sound.js';
 import * as help from './help.js';
+import { Panels } from './panels.js';
+import * as settings from './settings.js';
 
 const params = new URLSearchParams(location.search);
-const language = params.get('lang') === 'ja' || params.get('lang') === 'en'
-  ? params.get('lang')
-  : (navigator.language || '').toLowerCase().startsWith('ja') ? 'ja' : 'en';
+const language = settings.visitLanguage(params);
 // A seed for the game's random numbers, as korvane-sim's --seed (for tests).
 const seed = /^\d+$/.test(params.get('seed') ?? '') ? Number(params.get('seed')) : -1;
 document.documentElement.lang = language;
 
 const screen = new Screen(document.getElementById('stage'));
 const sound = new Sound(import.meta.url);
+screen.chosenScale = settings.storedWindowScale();
 let engine = null;
+let panels = null;
 let menuBar = null;
 let ids = null;
 let quit = false;
@@ -57,7 +59,10 @@ const page = {
   discardInput: () => engine.takeInput(),
   enableToolWindows(enable) {
     for (const b of screen.titleDialog.querySelectorAll('button')) b.disabled = !enable;
+    panels.setEnabled(enable);
   },
+  measurePlaces: () => panels.measure(),
+  applyPlaces: (records) => panels.apply(records),
   setCursor(shape) {
     screen.stage.classList.toggle('game-cursor', shape === 1);
   },
@@ -211,10 +216,13 @@ function choose(id) {
   }
   if (id >= ids.scale1 && id <= ids.scale3) {
     screen.chosenScale = id - ids.scale1 + 1;
+    settings.storeWindowScale(screen.chosenScale);
     screen.layout();
     updateScaleItems();
     return;
   }
+  // The language of the next start (the game says so); a reload starts it.
+  if (id === ids.japanese || id === ids.english) settings.storeLanguage(id === ids.japanese ? 'ja' : 'en');
   engine.post({ kind: 'command', run: () => engine.call('korvane_command', ['number'], [id]) });
 }
 
@@ -248,11 +256,28 @@ const titleButtons = [ids.newGame, ids.open, ids.exit].map((id, i) => {
   return b;
 });
 screen.titleDialog.replaceChildren(...titleButtons);
+panels = new Panels(screen, describe, {
+  close: (id) => choose(id),
+  listPress: (tableY, double) => engine.post({
+    kind: 'list', input: true,
+    run: () => engine.call('korvane_listPress', ['number', 'number'], [tableY, double ? 1 : 0]),
+  }),
+  listResize: (w, h) => engine.post({
+    kind: 'list-size', run: () => engine.call('korvane_listResize', ['number', 'number'], [w, h]),
+  }),
+});
 
 window.addEventListener('resize', () => { screen.layout(); updateScaleItems(); });
 document.addEventListener('fullscreenchange', () => { screen.layout(); updateScaleItems(); });
 screen.layout();
-engine.post({ kind: 'start', run: () => engine.call('korvane_start', ['string', 'number'], [language, seed]) });
+engine.post({
+  kind: 'start',
+  run: () => engine.call('korvane_start', ['string', 'string', 'number'], [language, settings.startLanguage(), seed]),
+});
+engine.post({
+  kind: 'list-size',
+  run: () => engine.call('korvane_listResize', ['number', 'number'], [panels.listSize.w, panels.listSize.h]),
+});
 updateScaleItems();
 document.body.classList.add('running');
 
@@ -269,4 +294,12 @@ window.korvane = {
   cityPoint: (city) => module.ccall('korvane_cityPoint', 'number', ['number'], [city]),
   buttonPoint: (entry) => module.ccall('korvane_buttonPoint', 'number', ['number'], [entry]),
   sound,
+  // The tool windows: where each stands (its place and its client's
+  // rectangle in the page) and the city list's origin in table pixels.
+  panels: () => Object.fromEntries([...panels.panels].map(([id, p]) => {
+    const c = screen.canvas(id).getBoundingClientRect();
+    return [id, { shown: !p.panel.hidden, place: panels.places.get(id), client: p.client.getBoundingClientRect().toJSON(), canvas: c.toJSON() }];
+  })),
+  listOrigin: () => panels.listOrigin(),
+  cssScale: () => screen.cssScale,
 };

@@ -6,12 +6,6 @@ export const WindowId = { Main: 0, CityList: 1, Market: 2, TenKey: 3, Date: 4, R
 export const kGameWidth = 640;
 export const kGameHeight = 442;
 
-// The tool windows the page shows, at their places on the game area.
-const kToolWindows = {
-  [WindowId.TenKey]: { x: 541, y: 4 },
-  [WindowId.Date]: { x: 232, y: 30 },
-  [WindowId.Report]: { x: 160, y: 24 },
-};
 // Below the centre of the game area by this many game pixels: the title dialog.
 const kTitleDialogDrop = 110;
 // The menu bar's height in game pixels (its font is 12 of them).
@@ -25,14 +19,7 @@ export class Screen {
     this.frames = new Map();  // window -> ImageData of its last picture
     this.indices = new Map(); // window -> the surface's indices as last presented
     this.canvases.set(WindowId.Main, stage.querySelector('#window-0'));
-    for (const id of Object.keys(kToolWindows)) {
-      const c = document.createElement('canvas');
-      c.id = `window-${id}`;
-      c.className = 'game-window tool-window';
-      c.hidden = true;
-      stage.appendChild(c);
-      this.canvases.set(Number(id), c);
-    }
+    this.panels = null;  // the tool windows (panels.js) once they are built
     this.titleDialog = stage.querySelector('#title-dialog');
     this.chosenScale = 0;  // 0: the largest that fits
     this.scale = 1;
@@ -61,12 +48,8 @@ export class Screen {
     for (const [id, c] of this.canvases) {
       c.style.width = `${c.width * css}px`;
       c.style.height = `${c.height * css}px`;
-      const place = kToolWindows[id];
-      if (place) {
-        c.style.left = `${place.x * css}px`;
-        c.style.top = `${place.y * css}px`;
-      }
     }
+    this.panels?.layout();
     this.placeTitleDialog();
   }
 
@@ -123,6 +106,7 @@ export class Screen {
       if (show) this.titleDialog.querySelector('button')?.focus();
       return;
     }
+    if (this.panels?.show(window, show)) return;
     const c = this.canvas(window);
     if (c && window !== WindowId.Main) c.hidden = !show;
   }
