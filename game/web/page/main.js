@@ -202,13 +202,15 @@ document.addEventListener('keydown', (e) => {
 // --- commands of the menu bar and the title dialog ---
 
 function choose(id) {
-  // While the game waits in a dialog or a pause, the menu does nothing
-  // but bring up the manual, as the desktop's does.
-  if (id === ids.help && !engine.idle() && !quit) {
+  if (quit) return;
+  // While the game waits in a pause the manual comes up at once, as the
+  // desktop's does; other commands wait their turn in the queue, as the
+  // desktop keeps the player's input till the pause ends (a modal box keeps
+  // the menu out of reach meanwhile).
+  if (id === ids.help && !engine.idle()) {
     help.showHelp(describe.help);
     return;
   }
-  if (!engine.idle() || quit) return;
   if (id === ids.fullScreen) {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen?.();
