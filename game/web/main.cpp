@@ -18,6 +18,7 @@
 #include "view/menu_table.h"
 #include "web/game_input.h"
 #include "web/web_host.h"
+#include "web/web_saves.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ EMSCRIPTEN_KEEPALIVE const char* korvane_describe(const char* language) {
            quoted(loadString(StringId::TitleOpen)) + "," + quoted(loadString(StringId::MenuExit)) +
            "],\"caption\":" + quoted(loadString(StringId::MainCaption)) +
            ",\"ids\":{\"newGame\":" + std::to_string(kMenuNewGame) +
-           ",\"open\":" + std::to_string(kMenuOpen) + ",\"exit\":" + std::to_string(kMenuExit) +
+           ",\"open\":" + std::to_string(kMenuOpen) + ",\"saveAs\":" + std::to_string(kMenuSaveAs) +
+           ",\"exit\":" + std::to_string(kMenuExit) +
            ",\"fullScreen\":" + std::to_string(kMenuFullScreen) +
            ",\"help\":" + std::to_string(kMenuHelp) +
            ",\"scale1\":" + std::to_string(kMenuWindowScale1) +
@@ -90,6 +92,7 @@ EMSCRIPTEN_KEEPALIVE void korvane_start(const char* language, double seed) {
     const Language l = languageFromCode(language).value_or(Language::Japanese);
     setLanguage(l);
     languageSetting = l;
+    mountSaveStorage();
     webHost = new WebHost;
     onCreate();
     if (seed >= 0) setRandomSeed(uint32_t(seed));
@@ -139,6 +142,7 @@ EMSCRIPTEN_KEEPALIVE void korvane_key(int key, int ch) {
 // A command of the menu bar or the title dialog.
 EMSCRIPTEN_KEEPALIVE void korvane_command(int id) {
     onMenuCommand(id);
+    afterCommand();
     webHost->refreshWindows();
 }
 

@@ -6,6 +6,7 @@ import { Engine } from './engine.js';
 import { Screen, WindowId } from './screen.js';
 import { MenuBar, mnemonicLabel } from './menu.js';
 import * as dialogs from './dialogs.js';
+import { createSaves, kExportId } from './storage.js';
 
 const params = new URLSearchParams(location.search);
 const language = params.get('lang') === 'ja' || params.get('lang') === 'en'
@@ -16,6 +17,7 @@ const seed = /^\d+$/.test(params.get('seed') ?? '') ? Number(params.get('seed'))
 document.documentElement.lang = language;
 
 const screen = new Screen(document.getElementById('stage'));
+const saves = createSaves(language);
 let engine = null;
 let menuBar = null;
 let ids = null;
@@ -77,6 +79,7 @@ const page = {
   messageBox: (caption, text, icon, labels) => dialogs.messageBox(caption, text, icon, labels),
   nameDialog: (...args) => dialogs.nameDialog(...args),
   notAvailable: () => dialogs.notAvailable(describe.caption, language),
+  ...saves.page,
 };
 
 // --- input ---
@@ -171,6 +174,10 @@ document.addEventListener('keydown', (e) => {
 function choose(id) {
   // While the game waits in a dialog or a pause, the menu does nothing.
   if (!engine.idle() || quit) return;
+  if (id === kExportId) {
+    saves.exportCurrent(module);
+    return;
+  }
   if (id === ids.fullScreen) {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen?.();
@@ -202,7 +209,9 @@ engine = new Engine(module);
 describe = JSON.parse(module.UTF8ToString(module.ccall('korvane_describe', 'number', ['string'], [language])));
 ids = describe.ids;
 document.title = describe.caption;
+saves.addExportItem(describe.menuBar, ids.saveAs);
 menuBar = new MenuBar(document.getElementById('menubar'), describe.menuBar, choose);
+saves.watchExport(module, menuBar);
 const titleButtons = [ids.newGame, ids.open, ids.exit].map((id, i) => {
   const b = document.createElement('button');
   b.type = 'button';
