@@ -100,6 +100,7 @@ async function storedSaves(page) {
 }
 
 async function openStored(page, saveName) {
+  await page.waitForSelector('#open-dialog[open]');
   const entries = await page.$$('#open-dialog li[role=option]');
   for (const e of entries) {
     if (await e.$eval('.name', (n) => n.textContent) === saveName) {
@@ -207,7 +208,7 @@ test('an import loads through the game; a damaged or oversized one is refused', 
   // Kept among the saves, and exported as it came.
   assert.equal((await exportSave(page, context)).bytes.equals(desktop), true);
   await menu(page, '開く');
-  assert.deepEqual((await storedSaves(page)).map((s) => s.name), ['desktop.kvd']);
+  assert.deepEqual((await storedSaves(page)).map((s) => s.name), ['desktop.kvd', '自動保存']);
   await page.keyboard.press('Escape');
   assert.deepEqual(errors, []);
   await context.close();
