@@ -139,7 +139,10 @@ std::optional<Existing> existingFile(int folder, const std::string& name, NamedB
     }
     const mode_t mask = umask(0);
     umask(mask);
-    return Existing{0666 & ~mask, false, 0, 0};
+    // The player can always read back and write a game we save for them,
+    // whatever the mask (Emscripten's C library reports 0777, which would
+    // leave the file unreadable even to us).
+    return Existing{(0666 & ~mask) | S_IRUSR | S_IWUSR, false, 0, 0};
 }
 
 bool writeAll(int fd, std::span<const uint8_t> bytes) {

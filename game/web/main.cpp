@@ -22,6 +22,7 @@
 #include "view/surface.h"
 #include "web/game_input.h"
 #include "web/web_host.h"
+#include "web/web_saves.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ EMSCRIPTEN_KEEPALIVE const char* korvane_describe(const char* language) {
            quoted(loadString(StringId::TitleOpen)) + "," + quoted(loadString(StringId::MenuExit)) +
            "],\"caption\":" + quoted(loadString(StringId::MainCaption)) +
            ",\"ids\":{\"newGame\":" + std::to_string(kMenuNewGame) +
-           ",\"open\":" + std::to_string(kMenuOpen) + ",\"exit\":" + std::to_string(kMenuExit) +
+           ",\"open\":" + std::to_string(kMenuOpen) + ",\"saveAs\":" + std::to_string(kMenuSaveAs) +
+           ",\"exit\":" + std::to_string(kMenuExit) +
            ",\"fullScreen\":" + std::to_string(kMenuFullScreen) +
            ",\"help\":" + std::to_string(kMenuHelp) +
            ",\"scale1\":" + std::to_string(kMenuWindowScale1) +
@@ -134,6 +136,7 @@ EMSCRIPTEN_KEEPALIVE void korvane_start(const char* language, const char* nextLa
     const Language l = languageFromCode(language).value_or(Language::Japanese);
     setLanguage(l);
     languageSetting = languageFromCode(nextLanguage).value_or(l);
+    mountSaveStorage();
     webHost = new WebHost;
     onCreate();
     if (seed >= 0) setRandomSeed(uint32_t(seed));
@@ -206,6 +209,7 @@ EMSCRIPTEN_KEEPALIVE void korvane_musicNotice() {
 // A command of the menu bar or the title dialog.
 EMSCRIPTEN_KEEPALIVE void korvane_command(int id) {
     onMenuCommand(id);
+    afterCommand();
     webHost->refreshWindows();
 }
 

@@ -16,6 +16,7 @@
 #include "view/graphics.h"
 #include "view/city_list.h"
 #include "view/surface.h"
+#include "web/web_saves.h"
 
 // The page's side of every call: `Module.page`, set by the page before the
 // module starts (game/web/page/host.js).
@@ -332,13 +333,11 @@ void WebHost::setCursor(CursorShape shape) {
 }
 
 std::string WebHost::openFileDialog() {
-    pageNotAvailable("open");
-    return {};
+    return chooseFileToOpen();
 }
 
-std::string WebHost::saveFileDialog(const std::string&) {
-    pageNotAvailable("save");
-    return {};
+std::string WebHost::saveFileDialog(const std::string& initialPath) {
+    return chooseFileToSave(initialPath);
 }
 
 std::string WebHost::nationNameDialog() {
@@ -411,11 +410,19 @@ void WebHost::quitProgram() {
     pageQuit();
 }
 
+std::string WebHost::saveDirectory() {
+    return saveFolder();
+}
+
+std::string WebHost::autosavePath() {
+    return autosaveFilePath();
+}
+
 ReadResult WebHost::readWholeFile(const std::string& path, std::size_t limit) {
-    return readSmallFile(path.c_str(), limit);
+    return readSaveFile(path, limit);
 }
 
 bool WebHost::writeWholeFile(const std::string& path, std::span<const uint8_t> bytes,
                              NamedBy namedBy) {
-    return writeFileSafely(path.c_str(), bytes, namedBy);
+    return writeSaveFile(path, bytes, namedBy);
 }

@@ -55,10 +55,9 @@ class WebHost : public Host {
     void aboutDialog() override;
     void showHelp() override;
     std::string programDirectory() override { return "/"; }
-    std::string saveDirectory() override { return "/saves"; }
-    std::string autosavePath() override { return {}; }
-    // The browser's file system (in memory for now) through the same POSIX
-    // file service as the desktop's.
+    // The saves live in the browser's storage (game/web/web_saves.h).
+    std::string saveDirectory() override;
+    std::string autosavePath() override;
     ReadResult readWholeFile(const std::string& path, std::size_t limit) override;
     bool writeWholeFile(const std::string& path, std::span<const uint8_t> bytes,
                         NamedBy namedBy) override;

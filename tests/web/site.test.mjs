@@ -10,15 +10,14 @@ import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { serve } from '../../tools/web-serve.mjs';
+import {
+  Phase, kOpeningChooseCity, kOpeningConfirmCity, kWideButton, openPage as openPageIn, state,
+  waitForState, canvasPixels, assertSamePicture, clickGame, point,
+} from './support.mjs';
 
 const sim = process.env.KORVANE_SIM;
 const site = process.env.KORVANE_SITE;
 if (!sim || !site) throw new Error('set KORVANE_SIM (native korvane-sim) and KORVANE_SITE (build-web/site)');
-
-// The engine's phases and steps the test waits for (game/core/phase.h).
-const Phase = { Title: 0, Opening: 1, PlayerTurn: 3 };
-const kOpeningChooseCity = 1, kOpeningConfirmCity = 3;
-const kWideButton = 8;
 
 let server, url, browser, work;
 
@@ -45,65 +44,7 @@ function nativeScreenshot(args) {
   return PNG.sync.read(readFileSync(file));
 }
 
-async function openPage(query, viewport = { width: 1024, height: 768 }) {
-  const page = await browser.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.setViewport(viewport);
-  await page.goto(`${url}?${query}`);
-  return { page, errors };
-}
-
-// The page has nothing running or queued.
-const settled = (page) => page.waitForFunction(() => window.korvane?.idle(), { polling: 50 });
-
-async function state(page) {
-  return page.evaluate(() => JSON.parse(window.korvane.state()));
-}
-
-// Waits until the game stands where `accept` says and the page is idle.
-async function waitForState(page, accept, what) {
-  await page.waitForFunction(
-    (source) => window.korvane?.idle() && new Function('s', `return ${source}`)(JSON.parse(window.korvane.state())),
-    { polling: 50, timeout: 60000 }, accept).catch((e) => {
-    throw new Error(`waiting for ${what}: ${e.message}`);
-  });
-}
-
-async function canvasPixels(page) {
-  return page.evaluate(() => {
-    const c = document.getElementById('window-0');
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
-    return { width: c.width, height: c.height, data: Array.from(d.data) };
-  });
-}
-
-function assertSamePicture(actual, expected) {
-  assert.equal(actual.width, expected.width);
-  assert.equal(actual.height, expected.height);
-  let differing = 0, first = null;
-  for (let i = 0; i < expected.data.length; i += 4) {
-    for (let k = 0; k < 3; ++k) {
-      if (actual.data[i + k] !== expected.data[i + k]) {
-        ++differing;
-        first ??= { x: (i / 4) % expected.width, y: Math.floor(i / 4 / expected.width) };
-        break;
-      }
-    }
-  }
-  assert.equal(differing, 0, `${differing} pixels differ, the first at ${JSON.stringify(first)}`);
-}
-
-// A real click on the main window at game pixel (x, y).
-async function clickGame(page, x, y) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('window-0').getBoundingClientRect();
-    return { left: r.left, top: r.top, scale: r.width / 640 };
-  });
-  await page.mouse.click(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale);
-}
-
-const point = (packed) => ({ x: Math.floor(packed / 65536), y: packed % 65536 });
+const openPage = (query, viewport) => openPageIn(browser, url, query, viewport);
 
 test('the title is drawn as the native korvane-sim draws it', async () => {
   const expected = nativeScreenshot([]);

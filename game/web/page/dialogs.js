@@ -10,7 +10,7 @@ export function dialogOpen() {
   return openDialogs > 0;
 }
 
-function run(dialog, setUp) {
+export function run(dialog, setUp) {
   return new Promise((resolve) => {
     const finish = setUp(resolve);
     ++openDialogs;

@@ -10,6 +10,7 @@ import { Sound } from './sound.js';
 import * as help from './help.js';
 import { Panels } from './panels.js';
 import * as settings from './settings.js';
+import { createSaves, kExportId } from './storage.js';
 
 const params = new URLSearchParams(location.search);
 const language = settings.visitLanguage(params);
@@ -20,6 +21,7 @@ document.documentElement.lang = language;
 const screen = new Screen(document.getElementById('stage'));
 const sound = new Sound(import.meta.url);
 screen.chosenScale = settings.storedWindowScale();
+const saves = createSaves(language);
 let engine = null;
 let panels = null;
 let menuBar = null;
@@ -92,6 +94,7 @@ const page = {
   takeTuneFinished: () => sound.takeTuneFinished(),
   about: (caption, version, picture) => help.about(caption, version, picture),
   showHelp: () => help.showHelp(describe.help),
+  ...saves.page,
 };
 
 // Sound may start with the player's first click or key; a hidden page is silent.
@@ -211,6 +214,11 @@ function choose(id) {
     help.showHelp(describe.help);
     return;
   }
+  if (id === kExportId) {
+    // It reads the game's file: not while a call of the game is suspended.
+    engine.post({ kind: 'command', run: async () => saves.exportCurrent(module) });
+    return;
+  }
   if (id === ids.fullScreen) {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen?.();
@@ -245,7 +253,9 @@ engine = new Engine(module);
 describe = JSON.parse(module.UTF8ToString(module.ccall('korvane_describe', 'number', ['string'], [language])));
 ids = describe.ids;
 document.title = describe.caption;
+saves.addExportItem(describe.menuBar, ids.saveAs);
 menuBar = new MenuBar(document.getElementById('menubar'), describe.menuBar, choose);
+saves.watchExport(module, menuBar);
 const titleButtons = [ids.newGame, ids.open, ids.exit].map((id, i) => {
   const b = document.createElement('button');
   b.type = 'button';
