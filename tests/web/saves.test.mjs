@@ -22,6 +22,7 @@ const site = process.env.KORVANE_SITE;
 if (!sim || !site) throw new Error('set KORVANE_SIM (native korvane-sim) and KORVANE_SITE (build-web/site)');
 
 const seed = 7, city = 12, name = 'テスト';
+const WindowId = { TenKey: 3 };
 const kSaveSize = 3240;  // the longest save file the game reads
 const texts = {
   damaged: 'データファイルが壊れているので開くことができませんでした。',
@@ -51,6 +52,21 @@ function nativeSave(passes) {
   writeFileSync(script, lines.join('\n') + '\n');
   execFileSync(sim, ['--seed', String(seed), '--city', String(city), '--name', name, '--script', script, '--out', out]);
   return readFileSync(out);
+}
+
+// The window records' fields in a save file (int16, little-endian), by offset.
+const kWindowFields = {
+  mainTop: 3010, mainLeft: 3012, tenKeyTop: 3014, tenKeyLeft: 3016, listTop: 3018, listLeft: 3020,
+  listHeightValue: 3022, listWidthValue: 3024, marketTop: 3235, marketLeft: 3237,
+};
+function readWindowRecords(bytes) {
+  return Object.fromEntries(Object.entries(kWindowFields).map(([k, at]) => [k, bytes.readInt16LE(at)]));
+}
+function withoutWindowRecords(bytes) {
+  const copy = Buffer.from(bytes);
+  for (const at of Object.values(kWindowFields)) copy.writeInt16LE(0, at);
+  copy[copy.length - 1] = 0;  // the checksum
+  return copy;
 }
 
 // "何もしない", then on to the player's next command.
@@ -170,7 +186,16 @@ test('a saved game survives a reload, opens as it was and exports the desktop by
 
   const exported = await exportSave(page, context);
   assert.equal(exported.fileName, `${name}国.kvd`);
-  assert.deepEqual(exported.bytes, nativeSave(1));
+  // The same game as the native one writes; only where the windows stood
+  // (which korvane-sim, with no windows, records as nothing) and so the
+  // checksum differ. The page's records are its panels' places.
+  const native = nativeSave(1);
+  assert.equal(exported.bytes.length, native.length);
+  assert.deepEqual(withoutWindowRecords(exported.bytes), withoutWindowRecords(native));
+  const records = readWindowRecords(exported.bytes);
+  const places = await page.evaluate(() => window.korvane.panels());
+  assert.deepEqual([records.tenKeyLeft - records.mainLeft, records.tenKeyTop - records.mainTop],
+    [places[WindowId.TenKey].place.x, places[WindowId.TenKey].place.y].map(Math.round));
   assert.deepEqual(errors, []);
   await context.close();
 });
