@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -794,6 +795,17 @@ class ShellTest : public QObject {
             const QString shown =
                 platform.isEmpty() ? QString() : platform[0].toString(QKeySequence::NativeText);
             QCOMPARE(option.text.section(QLatin1Char('\t'), 1), shown);
+        }
+        // No other item has one, down to the submenus.
+        QList<QAction*> pending = host->mainWindow().menuBar()->actions();
+        while (!pending.isEmpty()) {
+            QAction* a = pending.takeFirst();
+            if (a->menu()) pending += a->menu()->actions();
+            if (a->isSeparator() || a->menu() ||
+                std::any_of(std::begin(keys), std::end(keys),
+                            [a, this](const auto& k) { return item(k.first) == a; }))
+                continue;
+            QVERIFY2(a->shortcuts().isEmpty(), qPrintable(a->text()));
         }
         // The keys every desktop has.
         QCOMPARE(item(kMenuNewGame)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
