@@ -6,16 +6,22 @@
 namespace {
 
 MenuNode menu(StringId text, std::vector<MenuNode> children) {
-    return {MenuNode::Kind::Menu, loadString(text), 0, false, std::move(children)};
+    return {MenuNode::Kind::Menu, loadString(text), 0, false, MenuKey::None, std::move(children)};
 }
 MenuNode item(int id, std::string text, bool checkable = false) {
-    return {MenuNode::Kind::Item, std::move(text), id, checkable, {}};
+    return {MenuNode::Kind::Item, std::move(text), id, checkable, MenuKey::None, {}};
 }
 MenuNode item(int id, StringId text, bool checkable = false) {
     return item(id, loadString(text), checkable);
 }
+// An item with the platform's usual key for its role.
+MenuNode command(int id, StringId text, MenuKey key) {
+    MenuNode n = item(id, text);
+    n.key = key;
+    return n;
+}
 MenuNode separator() {
-    return {MenuNode::Kind::Separator, {}, 0, false, {}};
+    return {MenuNode::Kind::Separator, {}, 0, false, MenuKey::None, {}};
 }
 
 }  // namespace
@@ -30,10 +36,11 @@ std::vector<MenuNode> menuBarItems() {
         scale.push_back(item(windowScaleMenuItem(s), scaleNames[s - 1], true));
     return {
         menu(StringId::MenuFile,
-             {item(kMenuNewGame, StringId::MenuNewGame), item(kMenuOpen, StringId::MenuOpen),
-              separator(), item(kMenuSave, StringId::MenuSave),
-              item(kMenuSaveAs, StringId::MenuSaveAs), separator(),
-              item(kMenuExit, StringId::MenuExit)}),
+             {command(kMenuNewGame, StringId::MenuNewGame, MenuKey::New),
+              command(kMenuOpen, StringId::MenuOpen, MenuKey::Open), separator(),
+              command(kMenuSave, StringId::MenuSave, MenuKey::Save),
+              command(kMenuSaveAs, StringId::MenuSaveAs, MenuKey::SaveAs), separator(),
+              command(kMenuExit, StringId::MenuExit, MenuKey::Quit)}),
         menu(StringId::MenuOptions,
              {item(kMenuMusic, StringId::MenuMusic, true),
               item(kMenuSound, StringId::MenuSound, true),
@@ -49,7 +56,7 @@ std::vector<MenuNode> menuBarItems() {
                          true),
                     item(kMenuEnglish, loadString(Language::English, StringId::LanguageName),
                          true)})}),
-        menu(StringId::MenuHelp, {item(kMenuHelp, StringId::MenuHelpTopics), separator(),
-                                  item(kMenuAbout, StringId::MenuAbout)}),
+        menu(StringId::MenuHelp, {command(kMenuHelp, StringId::MenuHelpTopics, MenuKey::Help),
+                                  separator(), item(kMenuAbout, StringId::MenuAbout)}),
     };
 }

@@ -180,6 +180,7 @@ struct GameState {
     uint32_t blinkDue;                   // tick count of the next blink of the focused city
     uint8_t blinkPhase;                  // which half of the blink comes next
     std::vector<ScreenRect> pickRegion;  // where a click is accepted now
+    int16_t selectedListRow = -1;        // the city list's highlighted row, -1 for none
 
     // The battle on display
     int16_t battleRound;

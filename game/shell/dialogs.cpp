@@ -1,5 +1,6 @@
 #include "shell/dialogs.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,6 +72,22 @@ QPushButton* addAnswer(QMessageBox& box, const char* text, QMessageBox::ButtonRo
 }
 
 }  // namespace
+
+void useToolFrame(QWidget& window) {
+    // The type goes onto the platform window, which exists once the window
+    // is about to be shown and is mapped after its show event. Asking for
+    // it earlier (winId) would make the owner's widgets native too.
+    class ToolFrame : public QObject {
+      public:
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                static_cast<QWidget*>(watched)->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+            return false;
+        }
+    };
+    window.installEventFilter(new ToolFrame(&window));
+}
 
 void centreOnDesktop(QWidget& dialog) {
     dialog.adjustSize();
@@ -185,6 +202,7 @@ void addNamedSidebarFolder(QFileDialog& dialog, const QString& folder, const QSt
 NationNameDialog::NationNameDialog(QWidget* owner) : QDialog(owner, fixedDialogFlags()) {
     // No close box either: the nation must have a name.
     setWindowFlag(Qt::WindowCloseButtonHint, false);
+    useToolFrame(*this);
     setWindowTitle(QString::fromUtf8(loadString(StringId::NameDialogCaption)));
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(QString::fromUtf8(loadString(StringId::NamePrompt)), this));

@@ -13,6 +13,13 @@ class QFileDialog;
 class QLineEdit;
 class QMessageBox;
 
+// Gives a window the frame of a tool window: a caption and at most a close
+// box, no minimize or maximize boxes. Qt's hints for those boxes do not
+// reach every X11 window manager (openbox offers minimize on utility and
+// dialog windows whatever the Motif hints say); a toolbar is a window type
+// they leave without both. Elsewhere the window flags do it alone.
+void useToolFrame(QWidget& window);
+
 // Moves a dialog to the middle of the screen it is on.
 void centreOnDesktop(QWidget& dialog);
 

@@ -6,12 +6,40 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <utility>
 
-#include "host/menu_ids.h"
+#include "app/menu_bar_items.h"
 #include "resources/strings.h"
 #include "shell/stage.h"
 #include "shell/surface_view.h"
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The platform's key for an item's role.
+QKeySequence::StandardKey standardKey(MenuKey key) {
+    switch (key) {
+        case MenuKey::New:
+            return QKeySequence::New;
+        case MenuKey::Open:
+            return QKeySequence::Open;
+        case MenuKey::Save:
+            return QKeySequence::Save;
+        case MenuKey::SaveAs:
+            return QKeySequence::SaveAs;
+        case MenuKey::Quit:
+            return QKeySequence::Quit;
+        case MenuKey::Help:
+            return QKeySequence::HelpContents;
+        case MenuKey::None:
+            break;
+    }
+    return QKeySequence::UnknownKey;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(SurfaceView* view)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -26,7 +54,6 @@ MainWindow::MainWindow(SurfaceView* view)
     buildMenu();
     // In a window the client area never changes size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    addShortcuts();
 }
 
 QAction* MainWindow::menuItem(int id) const {
@@ -49,74 +76,42 @@ int MainWindow::menuBarHeight(int scale) const {
 }
 
 void MainWindow::buildMenu() {
-    auto addItem = [this](QMenu* menu, int id, const QString& text, bool checkable = false) {
-        QAction* a = menu->addAction(text);
-        a->setCheckable(checkable);
-        items_[id] = a;
-        connect(a, &QAction::triggered, this, [this, a, id](bool checked) {
-            // The game sets the check marks itself from its flags.
-            if (a->isCheckable()) a->setChecked(!checked);
-            emit commandChosen(id);
-        });
-    };
-    auto add = [&addItem](QMenu* menu, int id, StringId text, bool checkable = false) {
-        addItem(menu, id, QString::fromUtf8(loadString(text)), checkable);
-    };
-    auto text = [](StringId id) { return QString::fromUtf8(loadString(id)); };
-    QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(text(StringId::MenuFile));
-    add(file, kMenuNewGame, StringId::MenuNewGame);
-    add(file, kMenuOpen, StringId::MenuOpen);
-    file->addSeparator();
-    add(file, kMenuSave, StringId::MenuSave);
-    add(file, kMenuSaveAs, StringId::MenuSaveAs);
-    file->addSeparator();
-    add(file, kMenuExit, StringId::MenuExit);
-
-    QMenu* options = bar->addMenu(text(StringId::MenuOptions));
-    add(options, kMenuMusic, StringId::MenuMusic, true);
-    add(options, kMenuSound, StringId::MenuSound, true);
-    add(options, kMenuFullScreen, StringId::MenuFullScreen, true);
-    QMenu* wait = options->addMenu(text(StringId::MenuWait));
-    for (int w = 1; w <= 5; ++w) addItem(wait, waitMenuItem(w), QString::number(w), true);
-    QMenu* scale = options->addMenu(text(StringId::WindowScaleMenu));
-    for (int s = 1; s <= kWindowScaleLargest; ++s) {
-        static const StringId names[] = {StringId::WindowScale1, StringId::WindowScale2,
-                                         StringId::WindowScale3};
-        add(scale, windowScaleMenuItem(s), names[s - 1], true);
-    }
-    options->addSeparator();
-    add(options, kMenuCityList, StringId::MenuCityList, true);
-    add(options, kMenuMarket, StringId::MenuMarket, true);
-    add(options, kMenuTenKey, StringId::MenuTenKey, true);
-    options->addSeparator();
-    // Each language by its own name, whichever the menus speak.
-    QMenu* language = options->addMenu(text(StringId::MenuLanguage));
-    addItem(language, kMenuJapanese,
-            QString::fromUtf8(loadString(Language::Japanese, StringId::LanguageName)), true);
-    addItem(language, kMenuEnglish,
-            QString::fromUtf8(loadString(Language::English, StringId::LanguageName)), true);
-
-    QMenu* help = bar->addMenu(text(StringId::MenuHelp));
-    add(help, kMenuHelp, StringId::MenuHelpTopics);
-    help->addSeparator();
-    add(help, kMenuAbout, StringId::MenuAbout);
+    for (const MenuNode& node : menuBarItems()) addNode(menuBar()->addMenu(qs(node.text)), node);
 }
 
-void MainWindow::addShortcuts() {
-    // The platform's usual keys, shown beside their items. A key is the item
+void MainWindow::addNode(QMenu* menu, const MenuNode& parent) {
+    for (const MenuNode& node : parent.children) {
+        switch (node.kind) {
+            case MenuNode::Kind::Separator:
+                menu->addSeparator();
+                break;
+            case MenuNode::Kind::Menu:
+                addNode(menu->addMenu(qs(node.text)), node);
+                break;
+            case MenuNode::Kind::Item:
+                addItem(menu, node);
+                break;
+        }
+    }
+}
+
+void MainWindow::addItem(QMenu* menu, const MenuNode& node) {
+    QAction* a = menu->addAction(qs(node.text));
+    a->setCheckable(node.checkable);
+    items_[node.id] = a;
+    const int id = node.id;
+    connect(a, &QAction::triggered, this, [this, a, id](bool checked) {
+        // The game sets the check marks itself from its flags.
+        if (a->isCheckable()) a->setChecked(!checked);
+        emit commandChosen(id);
+    });
+    if (node.key == MenuKey::None) return;
+    // The platform's usual key, shown beside the item. A key is the item
     // itself: a greyed item takes no key, and a modal dialog holds the keys
     // back as it holds the menu. They also work from the tool windows, as the
     // menu bar's keys of one application.
-    const std::pair<int, QKeySequence::StandardKey> keys[] = {
-        {kMenuNewGame, QKeySequence::New}, {kMenuOpen, QKeySequence::Open},
-        {kMenuSave, QKeySequence::Save},   {kMenuSaveAs, QKeySequence::SaveAs},
-        {kMenuExit, QKeySequence::Quit},   {kMenuHelp, QKeySequence::HelpContents}};
-    for (const auto& [id, key] : keys) {
-        QAction* a = items_.at(id);
-        a->setShortcuts(key);
-        a->setShortcutContext(Qt::ApplicationShortcut);
-    }
+    a->setShortcuts(standardKey(node.key));
+    a->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -7,7 +7,9 @@
 #include <map>
 
 class QAction;
+class QMenu;
 class Stage;
+struct MenuNode;
 class SurfaceView;
 
 class MainWindow : public QMainWindow {
@@ -44,8 +46,10 @@ class MainWindow : public QMainWindow {
     void moveEvent(QMoveEvent* event) override;
 
   private:
+    // The menu bar from the game's table of its menus.
     void buildMenu();
-    void addShortcuts();
+    void addNode(QMenu* menu, const MenuNode& parent);
+    void addItem(QMenu* menu, const MenuNode& node);
 
     SurfaceView* view_;
     Stage* stage_;

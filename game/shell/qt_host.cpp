@@ -19,6 +19,7 @@
 #include "resources/strings.h"
 #include "shell/audio.h"
 #include "shell/city_list_window.h"
+#include "shell/dialogs.h"
 #include "shell/full_screen.h"
 #include "shell/help_window.h"
 #include "shell/installation.h"
@@ -127,6 +128,7 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
         w->setGeometry(client);
         if (!sizable) w->setFixedSize(client.size());
         w->installEventFilter(this);
+        useToolFrame(*w);
         windows_[id] = w;
     };
     // Owned windows with a full caption: the window system keeps them above

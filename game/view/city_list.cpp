@@ -10,7 +10,6 @@
 #include "view/raster.h"
 
 int32_t cityListTable[kCityCount][kListColumns];
-int selectedListRow = -1;
 
 namespace {
 
@@ -46,7 +45,7 @@ bool visibleToPlayer(const CityRecord& c) {
 }
 
 bool selected(int row) {
-    return row == selectedListRow;
+    return row == game.selectedListRow;
 }
 
 uint8_t textColour(int row) {
@@ -68,7 +67,7 @@ void drawSubMark(Surface& dc, int x, int y, int markY) {
 
 void createCityList() {
     refreshCityList();
-    selectedListRow = -1;
+    game.selectedListRow = -1;
 }
 
 void refreshCityList() {
@@ -98,7 +97,7 @@ void refreshCityList() {
 
 void selectListRow(int row) {
     // Below the last row (a grid taller than the table) nothing is selected.
-    selectedListRow = row >= 0 && row < kCityCount ? row : -1;
+    game.selectedListRow = int16_t(row >= 0 && row < kCityCount ? row : -1);
     host().invalidateWindow(WindowId::CityList);
 }
 

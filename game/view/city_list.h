@@ -21,8 +21,7 @@ constexpr int32_t kListHidden = -1;
 // submarines (1 missile, 2 attack, 3 both). Figures of a computer city that
 // has not been spied on are kListHidden, except pollution, ore and uranium.
 extern int32_t cityListTable[kCityCount][kListColumns];
-// The highlighted row, -1 for none.
-extern int selectedListRow;
+// The highlighted row is the game state's `selectedListRow`.
 
 // The window has just been created: its table filled, no row selected.
 void createCityList();

@@ -169,9 +169,9 @@ class CityListTest : public QObject {
         down()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         down()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, rowInGrid(5));
-        QCOMPARE(selectedListRow, 5);
+        QCOMPARE(game.selectedListRow, 5);
         QTest::mouseClick(names(), Qt::LeftButton, {}, rowInGrid(7));
-        QCOMPARE(selectedListRow, 7);
+        QCOMPARE(game.selectedListRow, 7);
         settle();
         const QRgb highlight =
             colourOf(nearestPaletteIndex(QApplication::palette().color(QPalette::Highlight).rgb()));
@@ -202,7 +202,7 @@ class CityListTest : public QObject {
             QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, rowInGrid(29));
             const QString what =
                 QStringLiteral("phase %1 step %2").arg(phaseIndex(c.phase)).arg(c.step);
-            QVERIFY2(selectedListRow == 29, qPrintable(what));
+            QVERIFY2(game.selectedListRow == 29, qPrintable(what));
             QVERIFY2((game.focusCity == 29) == c.shows, qPrintable(what));
         }
         // In the names pane too.
@@ -210,7 +210,7 @@ class CityListTest : public QObject {
         game.phaseStep = 2;
         QTest::mouseDClick(names(), Qt::LeftButton, {}, rowInGrid(3));
         QCOMPARE(game.focusCity, int16_t(3));
-        QCOMPARE(selectedListRow, 3);
+        QCOMPARE(game.selectedListRow, 3);
     }
 
     // Where the windows stood, how large the list was and which were shown

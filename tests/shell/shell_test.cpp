@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -473,6 +474,34 @@ class ShellTest : public QObject {
         QVERIFY(host->window(WindowId::Report)->isVisible());
     }
 
+    // The tool and report windows and the name dialog have no minimize or maximize boxes: not
+    // in their flags, and by the window type X11 window managers read for the boxes (openbox
+    // offers minimize on utility and dialog windows whatever the flags say).
+    void toolWindowsAndTheNameDialogHaveNoMinimizeOrMaximize() {
+        host->showMainWindow();
+        auto toolFramed = [](QWidget& w) {
+            return !(w.windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) &&
+                   w.testAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+        };
+        for (WindowId id : {WindowId::CityList, WindowId::Market, WindowId::TenKey, WindowId::Date,
+                            WindowId::Report}) {
+            host->showWindow(id, true);
+            QVERIFY2(toolFramed(*host->window(id)), qPrintable(host->window(id)->windowTitle()));
+        }
+        QVERIFY(!host->mainWindow().testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
+        bool nameDialogFramed = false;
+        script.answer = [&](QDialog& d) {
+            d.show();  // as the dialog's run shows it
+            nameDialogFramed = toolFramed(d);
+            d.findChild<QLineEdit*>()->setText(QStringLiteral("Albion"));
+            d.accept();
+            return d.result();
+        };
+        host->nationNameDialog();
+        QVERIFY(nameDialogFramed);
+    }
+
     // Records of zero (a file written without windows) or off every screen
     // put the windows at their places beside the main window; records that
     // reach past the screen's edge still leave every window whole on it, and
@@ -794,6 +823,17 @@ class ShellTest : public QObject {
             const QString shown =
                 platform.isEmpty() ? QString() : platform[0].toString(QKeySequence::NativeText);
             QCOMPARE(option.text.section(QLatin1Char('\t'), 1), shown);
+        }
+        // No other item has one, down to the submenus.
+        QList<QAction*> pending = host->mainWindow().menuBar()->actions();
+        while (!pending.isEmpty()) {
+            QAction* a = pending.takeFirst();
+            if (a->menu()) pending += a->menu()->actions();
+            if (a->isSeparator() || a->menu() ||
+                std::any_of(std::begin(keys), std::end(keys),
+                            [a, this](const auto& k) { return item(k.first) == a; }))
+                continue;
+            QVERIFY2(a->shortcuts().isEmpty(), qPrintable(a->text()));
         }
         // The keys every desktop has.
         QCOMPARE(item(kMenuNewGame)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));

@@ -285,7 +285,7 @@ class WindowScaleTest : public QObject {
         for (const auto& c : clicks) {
             const int y = (c.row - 2) * kListRowHeight * 2 + c.pixel;
             QTest::mouseClick(c.pane, Qt::LeftButton, {}, QPoint(20, y));
-            QCOMPARE(selectedListRow, c.row);
+            QCOMPARE(game.selectedListRow, c.row);
         }
         // A double click at the command menu shows the city under it.
         game.phase = Phase::PlayerTurn;
@@ -294,7 +294,7 @@ class WindowScaleTest : public QObject {
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
                            QPoint(20, (9 - 2) * kListRowHeight * 2 + 23));
         QCOMPARE(game.focusCity, int16_t(9));
-        QCOMPARE(selectedListRow, 9);
+        QCOMPARE(game.selectedListRow, 9);
 
         // The records stay those of the first scale.
         host->runCommand(kMenuWindowScale1);

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "commands/player_turn.h"
+#include "core/savefile.h"
+#include "core/scenario.h"
 #include "input/mouse.h"
 #include "view_support.h"
 
@@ -102,7 +104,7 @@ TEST_F(CityListTest, ChangesShowAtTheNextRefreshOnly) {
     game.actingCity = kLondon;
     playerTurn();  // the command menu comes up
     EXPECT_EQ(cityListTable[kLondon][2], before + 100);
-    EXPECT_EQ(selectedListRow, kLondon);
+    EXPECT_EQ(game.selectedListRow, kLondon);
 
     city(kLondon).budget = 5;
     finishCommand("");
@@ -110,16 +112,26 @@ TEST_F(CityListTest, ChangesShowAtTheNextRefreshOnly) {
 }
 
 TEST_F(CityListTest, RowsSelectedByHeight) {
-    EXPECT_EQ(selectedListRow, -1);
+    EXPECT_EQ(game.selectedListRow, -1);
     const struct {
         int y, row;
     } cases[] = {{0, 0}, {11, 0}, {12, 1}, {419, 34}, {420, -1}, {500, -1}};
     for (const auto& c : cases) {
         host.invalidations.clear();
         onListButtonDown(c.y);
-        EXPECT_EQ(selectedListRow, c.row) << c.y;
+        EXPECT_EQ(game.selectedListRow, c.row) << c.y;
         EXPECT_EQ(host.invalidations[WindowId::CityList], 1) << c.y;
     }
+}
+
+// The highlighted row is the window's, not the game's: a save file does not
+// carry it, and a reset game state has none.
+TEST_F(CityListTest, SelectionIsNotSaved) {
+    const std::vector<uint8_t> unselected = encodeSaveFile(WindowRecords{});
+    selectListRow(kLondon);
+    EXPECT_EQ(encodeSaveFile(WindowRecords{}), unselected);
+    resetGameState();
+    EXPECT_EQ(game.selectedListRow, -1);
 }
 
 // Only the waiting command menu lets the double click move the map.

@@ -12,8 +12,6 @@
 void ViewTest::SetUp() {
     setHost(&host);
     resetGameState();
-    // The city list's selection is kept beside the game state, not in it.
-    selectedListRow = -1;
     loadGraphics();
     Surface& main = windowSurface(WindowId::Main);
     fillRect(main, 0, 0, main.width, main.height, kBlack);

@@ -200,7 +200,8 @@ QImage openingPanel() {
     // The city under consideration: square, name, rating, picture and text.
     groupBox(p, QRect(292, Y(257), 320, 127), say("独立候補", "Candidate City"));
     figureWell(p, 308, Y(267), 142, 16);
-    label(p, 534, Y(267), say("評価", "Difficulty"), 16, 534 - 454);
+    // As far from its well as the status panel's labels are from theirs.
+    label(p, 532, Y(267), say("評価", "Difficulty"), 16, 532 - 454);
     figureWell(p, 538, Y(267), 48, 16);
     paperWell(p, QRect(304, Y(300), 70, 70));
     paperWell(p, QRect(388, Y(300), 206, 72));
