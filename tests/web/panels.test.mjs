@@ -90,9 +90,12 @@ async function choose(page, id) {
 
 // Switches a tool window on from the menu and waits for its check mark.
 async function switchOn(page, id) {
-  await page.evaluate((id) => document.querySelector(`#menubar button[data-id="${id}"]`).click(), id);
-  await page.waitForFunction((id) => !!document.querySelector(`#menubar button[data-id="${id}"] .check`).textContent,
-    { polling: 100, timeout: 10000 }, id);
+  await page.waitForFunction((id) => {
+    const b = document.querySelector(`#menubar button[data-id="${id}"]`);
+    if (b.querySelector('.check').textContent) return true;
+    if (window.korvane.idle()) b.click();
+    return false;
+  }, { polling: 100, timeout: 10000 }, id);
 }
 
 // Where things stand: the main canvas, the page's free area and each panel.
@@ -153,12 +156,14 @@ test('the tool windows stand at the desktop\'s places beside the main window', a
       assert.ok(list.left > l.main.right && Math.abs(list.top - l.main.top) < 0.5);
       assert.ok(Math.abs(market.left - list.left) < 0.5 && market.top > list.bottom);
     }
-    // The market's close box switches it off as the menu does, check mark too
-    // (a click while the engine is busy waits its turn: one click is enough).
-    await page.click(`#panel-${WindowId.Market} .panel-close`);
-    await page.waitForFunction((id) => document.getElementById(`panel-${id}`).hidden &&
-      !document.querySelector('#menubar button[data-id="40015"] .check').textContent,
-    { polling: 100, timeout: 10000 }, WindowId.Market);
+    // The market's close box switches it off as the menu does, check mark too.
+    // (Until the game takes commands again after the last one: again then.)
+    await page.waitForFunction((id) => {
+      const panel = document.getElementById(`panel-${id}`);
+      if (panel.hidden) return !document.querySelector('#menubar button[data-id="40015"] .check').textContent;
+      if (window.korvane.idle()) panel.querySelector('.panel-close').click();
+      return false;
+    }, { polling: 100, timeout: 10000 }, WindowId.Market);
     // The date and the report have no close box, as on the desktop.
     assert.equal(await page.$$eval('#panel-4 .panel-close, #panel-5 .panel-close', (b) => b.length), 0);
     assert.deepEqual(errors, []);

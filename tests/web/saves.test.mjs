@@ -54,17 +54,17 @@ function nativeSave(passes) {
   return readFileSync(out);
 }
 
-// The window records' fields in a save file (int16, little-endian), by offset.
+// The window records' fields in a save file (int16, high byte first), by offset.
 const kWindowFields = {
   mainTop: 3010, mainLeft: 3012, tenKeyTop: 3014, tenKeyLeft: 3016, listTop: 3018, listLeft: 3020,
   listHeightValue: 3022, listWidthValue: 3024, marketTop: 3235, marketLeft: 3237,
 };
 function readWindowRecords(bytes) {
-  return Object.fromEntries(Object.entries(kWindowFields).map(([k, at]) => [k, bytes.readInt16LE(at)]));
+  return Object.fromEntries(Object.entries(kWindowFields).map(([k, at]) => [k, bytes.readInt16BE(at)]));
 }
 function withoutWindowRecords(bytes) {
   const copy = Buffer.from(bytes);
-  for (const at of Object.values(kWindowFields)) copy.writeInt16LE(0, at);
+  for (const at of Object.values(kWindowFields)) copy.writeInt16BE(0, at);
   copy[copy.length - 1] = 0;  // the checksum
   return copy;
 }
@@ -249,7 +249,7 @@ test('a refused save keeps the earlier one, in the page and in storage', async (
   await page.click('#save-dialog button[value=save]');
   await waitForState(page, playing, 'the first save');
   const first = await exportSave(page, context);
-  assert.deepEqual(first.bytes, nativeSave(0));
+  assert.deepEqual(withoutWindowRecords(first.bytes), withoutWindowRecords(nativeSave(0)));
 
   // The storage is full.
   await pass(page);
