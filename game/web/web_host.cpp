@@ -13,8 +13,8 @@
 #include "resources/embedded.h"
 #include "resources/strings.h"
 #include "sound/music.h"
-#include "view/graphics.h"
 #include "view/city_list.h"
+#include "view/graphics.h"
 #include "view/surface.h"
 #include "web/web_saves.h"
 

@@ -87,13 +87,31 @@ EM_ASYNC_JS(int, jsSyncSaves, (), {
     }));
 });
 
-// The stored saves, newest first, for the page's Open list. Out: a stored
-// file's path (1), or an imported file's name, bytes and size (2); 0 when
-// cancelled.
-EM_ASYNC_JS(int, jsOpenDialog, (const char* folder, const char* autosave, const char* caption,
-                                const char* openLabel, const char* cancelLabel,
-                                const char* autosaveLabel, int limit, int* out), {
+// The stored saves, newest first, for the page's Open list, where the
+// player may also delete them. Out: a stored file's path (1), or an
+// imported file's name, bytes and size (2); 0 when cancelled.
+EM_ASYNC_JS(int, jsOpenDialog, (const char* folder, const char* autosave, const char* const* labels,
+                                int limit, int* out), {
     const dir = UTF8ToString(folder);
+    const label = (i) => UTF8ToString(HEAP32[(labels >> 2) + i]);
+    // A save is gone for good once the storage has let it go; until then
+    // (a storage that refuses or fails) it stays in the list and the folder.
+    const remove = (path) => new Promise((resolve) => {
+        IDBFS.getDB(dir, (err, db) => {
+            if (err) { resolve(false); return; }
+            let transaction;
+            try {
+                transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+                transaction.objectStore(IDBFS.DB_STORE_NAME).delete(path);
+            } catch (e) { resolve(false); return; }
+            transaction.oncomplete = () => {
+                try { FS.unlink(path); } catch (e) {}
+                resolve(true);
+            };
+            transaction.onerror = (e) => { e.preventDefault(); e.stopPropagation(); };
+            transaction.onabort = () => resolve(false);
+        });
+    });
     const list = [];
     const add = (path, name, isAutosave) => {
         try {
@@ -104,11 +122,12 @@ EM_ASYNC_JS(int, jsOpenDialog, (const char* folder, const char* autosave, const 
     let names = [];
     try { names = FS.readdir(dir); } catch (e) {}
     for (const n of names) if (!n.startsWith('.') && n.toLowerCase().endsWith('.kvd')) add(dir + '/' + n, n, false);
-    add(UTF8ToString(autosave), UTF8ToString(autosaveLabel), true);
+    add(UTF8ToString(autosave), label(0), true);
     list.sort((a, b) => b.time - a.time);
     const answer = await Module.page.openSaveDialog(list, {
-        caption: UTF8ToString(caption), open: UTF8ToString(openLabel), cancel: UTF8ToString(cancelLabel),
-    }, limit);
+        caption: label(1), open: label(2), cancel: label(3), question: label(4), yes: label(5), no: label(6),
+        error: label(7),
+    }, limit, remove);
     if (!answer) return 0;
     const text = (s) => {
         const size = lengthBytesUTF8(s) + 1;
@@ -274,11 +293,21 @@ ReadResult readSaveFile(const std::string& path, std::size_t limit) {
 
 std::string chooseFileToOpen() {
     int out[3] = {0, 0, 0};
-    const int kind = jsOpenDialog(saveFolder().c_str(), autosaveFilePath().c_str(),
-                                  withoutMnemonic(loadString(StringId::TitleOpen)).c_str(),
-                                  withoutMnemonic(loadString(StringId::TitleOpen)).c_str(),
-                                  loadString(StringId::CancelButton),
-                                  loadString(StringId::AutosaveFolder), int(kSaveSize), out);
+    const std::string open = withoutMnemonic(loadString(StringId::TitleOpen));
+    // The autosave's name, the caption and buttons, then the captions and
+    // buttons of the question before a delete and of its failure.
+    const char* const labels[] = {
+        loadString(StringId::AutosaveFolder),
+        open.c_str(),
+        open.c_str(),
+        loadString(StringId::CancelButton),
+        loadString(StringId::MainCaption),
+        loadString(StringId::YesButton),
+        loadString(StringId::NoButton),
+        loadString(StringId::ErrorCaption),
+    };
+    const int kind =
+        jsOpenDialog(saveFolder().c_str(), autosaveFilePath().c_str(), labels, int(kSaveSize), out);
     if (kind == 1) return takeText(reinterpret_cast<char*>(out[0]));
     if (kind != 2) return {};
     const std::string name = takeText(reinterpret_cast<char*>(out[0]));

@@ -2,8 +2,11 @@
 // name survives a reload and opens from the list as it was; Export gives
 // the bytes the native korvane-sim writes for the same game; an import goes
 // through the game's own load (a damaged or oversized file is refused with
-// the damaged-file message); a storage that refuses a save gets the save-
-// failure message and the earlier save is kept, in the page and in storage.
+// the damaged-file message); a storage that refuses a save (a failing put,
+// or a real quota the save exceeds) gets the save-failure message and the
+// earlier save is kept, in the page and in storage; a save deleted from the
+// Open list, after the question, is gone for good, and one the storage
+// will not let go is kept.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -27,6 +30,8 @@ const kSaveSize = 3240;  // the longest save file the game reads
 const texts = {
   damaged: 'データファイルが壊れているので開くことができませんでした。',
   saveFailed: 'ファイルに書き込めなかったため、ゲームを保存できませんでした。',
+  deleteQuestion: (save) => `${save} を削除しますがよろしいですか？`,
+  deleteFailed: (save) => `ブラウザの保存領域を変更できなかったため、${save} を削除できませんでした。`,
 };
 
 let server, url, browser, work, passButton;
@@ -126,6 +131,30 @@ async function openStored(page, saveName) {
     }
   }
   throw new Error(`${saveName} is not in the list`);
+}
+
+async function listedSaves(page) {
+  return (await storedSaves(page)).map((s) => s.name);
+}
+
+async function chooseStored(page, saveName) {
+  for (const e of await page.$$('#open-dialog li[role=option]'))
+    if (await e.$eval('.name', (n) => n.textContent) === saveName) return e.click();
+  throw new Error(`${saveName} is not in the list`);
+}
+
+async function saveAs(page, saveName) {
+  await menu(page, '別名で保存');
+  await page.waitForSelector('#save-dialog[open]');
+  await page.$eval('#save-name', (i, v) => { i.value = v; i.dispatchEvent(new Event('input')); }, saveName);
+  await page.click('#save-dialog button[value=save]');
+  await waitForState(page, playing, `the game saved as ${saveName}`);
+}
+
+async function reloadToOpenList(page) {
+  await page.reload();
+  await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
+  await page.click('#title-dialog button:nth-child(2)');
 }
 
 async function importFile(page, path) {
@@ -239,40 +268,127 @@ test('an import loads through the game; a damaged or oversized one is refused', 
   await context.close();
 });
 
-test('a refused save keeps the earlier one, in the page and in storage', async () => {
+// Ways the browser's storage refuses a new save: the object store's put
+// throws, or the site's real quota (through the DevTools protocol) is below
+// what it holds, so the transaction that would grow it aborts with
+// QuotaExceededError.
+const refusals = [
+  ['a put that throws', async (page) => page.evaluate(() => {
+    IDBObjectStore.prototype.put = () => { throw new DOMException('full', 'QuotaExceededError'); };
+  })],
+  ['a quota the save exceeds', async (page, origin) => {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+    // The browser looks at a site's quota again only after a while: until
+    // a one-byte write to a scratch database of the site is refused.
+    await page.waitForFunction(() => new Promise((resolve) => {
+      const open = indexedDB.open('quota-probe', 1);
+      open.onupgradeneeded = () => open.result.createObjectStore('s');
+      open.onerror = () => resolve(false);
+      open.onsuccess = () => {
+        const transaction = open.result.transaction('s', 'readwrite');
+        transaction.objectStore('s').put(new Uint8Array(1), 'p');
+        transaction.oncomplete = () => { open.result.close(); resolve(false); };
+        transaction.onabort = () => { open.result.close(); resolve(transaction.error?.name === 'QuotaExceededError'); };
+      };
+    }), { polling: 500, timeout: 90000 });
+  }],
+];
+
+for (const [how, refuse] of refusals) {
+  test(`a save refused by ${how} keeps the earlier one, in the page and in storage`, async () => {
+    const context = await browser.createBrowserContext();
+    const { page, errors } = await openPage(context, url, `lang=ja&seed=${seed}`);
+    const warnings = [];
+    page.on('console', (m) => { if (m.type() === 'warn') warnings.push(m.text()); });
+    await startNewGame(page, city, name);
+    passButton ??= point(await page.evaluate((n) => window.korvane.buttonPoint(n), kWideButton));
+    await menu(page, '別名で保存');
+    await page.waitForSelector('#save-dialog[open]');
+    await page.click('#save-dialog button[value=save]');
+    await waitForState(page, playing, 'the first save');
+    const first = await exportSave(page, context);
+    assert.deepEqual(withoutWindowRecords(first.bytes), withoutWindowRecords(nativeSave(0)));
+
+    await pass(page);
+    await refuse(page, new URL(url).origin);
+    await menu(page, '別名で保存');
+    await page.waitForSelector('#save-dialog[open]');
+    await page.$eval('#save-name', (i) => { i.value = '二'; i.dispatchEvent(new Event('input')); });
+    await page.click('#save-dialog button[value=save]');
+    assert.match(await messageText(page), new RegExp(texts.saveFailed));
+    await answer(page, 'OK');
+    await waitForState(page, playing, 'the game after the failed save');
+    assert.match(warnings.join('\n'), /did not keep the save/);
+    // Still unsaved: leaving asks; the new save is not there (the month's
+    // autosave, before the refusal, is), and the earlier one opens.
+    await openWithoutSaving(page);
+    assert.deepEqual(await listedSaves(page), ['自動保存', `${name}国.kvd`]);
+    await openStored(page, `${name}国.kvd`);
+    await waitForState(page, playing, 'the earlier save');
+    assert.deepEqual((await exportSave(page, context)).bytes, first.bytes);
+
+    await reloadToOpenList(page);
+    assert.deepEqual(await listedSaves(page), ['自動保存', `${name}国.kvd`]);
+    await openStored(page, `${name}国.kvd`);
+    await waitForState(page, playing, 'the earlier save after a reload');
+    assert.deepEqual((await exportSave(page, context)).bytes, first.bytes);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+test('a save deleted from the Open list is gone for good; one the storage keeps stays', async () => {
   const context = await browser.createBrowserContext();
   const { page, errors } = await openPage(context, url, `lang=ja&seed=${seed}`);
   await startNewGame(page, city, name);
-  passButton ??= point(await page.evaluate((n) => window.korvane.buttonPoint(n), kWideButton));
-  await menu(page, '別名で保存');
-  await page.waitForSelector('#save-dialog[open]');
-  await page.click('#save-dialog button[value=save]');
-  await waitForState(page, playing, 'the first save');
-  const first = await exportSave(page, context);
-  assert.deepEqual(withoutWindowRecords(first.bytes), withoutWindowRecords(nativeSave(0)));
-
-  // The storage is full.
-  await pass(page);
-  await page.evaluate(() => {
-    window.realPut = IDBObjectStore.prototype.put;
-    IDBObjectStore.prototype.put = () => { throw new DOMException('full', 'QuotaExceededError'); };
-  });
-  await menu(page, '保存(S)');
-  assert.match(await messageText(page), new RegExp(texts.saveFailed));
-  await answer(page, 'OK');
-  await waitForState(page, playing, 'the game after the failed save');
-  // Still unsaved: leaving asks, and the earlier save opens.
+  await saveAs(page, '一');
+  await saveAs(page, '二');
   await openWithoutSaving(page);
-  await openStored(page, `${name}国.kvd`);
-  await waitForState(page, playing, 'the earlier save');
-  assert.deepEqual((await exportSave(page, context)).bytes, first.bytes);
+  assert.deepEqual(await listedSaves(page), ['二.kvd', '一.kvd', '自動保存']);
 
-  await page.reload();
-  await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
-  await page.click('#title-dialog button:nth-child(2)');
-  await openStored(page, `${name}国.kvd`);
-  await waitForState(page, playing, 'the earlier save after a reload');
-  assert.deepEqual((await exportSave(page, context)).bytes, first.bytes);
+  // The save, how Delete is asked for, the answer, how the storage fails
+  // (if it does), and the list after.
+  const cases = [
+    ['二.kvd', 'button', 'いいえ', null, ['二.kvd', '一.kvd', '自動保存']],
+    ['二.kvd', 'key', 'はい', 'throw', ['二.kvd', '一.kvd', '自動保存']],
+    ['二.kvd', 'button', 'はい', 'abort', ['二.kvd', '一.kvd', '自動保存']],
+    ['二.kvd', 'key', 'はい', null, ['一.kvd', '自動保存']],
+    ['自動保存', 'button', 'はい', null, ['一.kvd']],
+  ];
+  for (const [save, how, reply, failure, left] of cases) {
+    const what = `${save} by ${how}, ${reply}${failure ? `, the storage's delete ${failure}s` : ''}`;
+    await page.evaluate((f) => {
+      window.realDelete ??= IDBObjectStore.prototype.delete;
+      IDBObjectStore.prototype.delete = f === 'throw'
+        ? () => { throw new DOMException('refused', 'UnknownError'); }
+        : f === 'abort'
+          ? function (key) { const r = window.realDelete.call(this, key); this.transaction.abort(); return r; }
+          : window.realDelete;
+    }, failure);
+    await chooseStored(page, save);
+    if (how === 'key') await page.keyboard.press('Delete');
+    else await page.click('#open-dialog button[value=delete]');
+    assert.equal(await messageText(page), texts.deleteQuestion(save), what);
+    await answer(page, reply);
+    if (failure) {
+      await page.waitForFunction((text) => document.querySelector('#message-box[open] .text')?.textContent === text,
+        { polling: 50 }, texts.deleteFailed(save)).catch(() => assert.fail(`no failure message: ${what}`));
+      await answer(page, 'OK');
+    }
+    await page.waitForFunction(() => !document.querySelector('#message-box[open]'), { polling: 50 });
+    assert.deepEqual(await listedSaves(page), left, what);
+  }
+  // The neighbour of the save deleted last is the one chosen now.
+  assert.equal(await page.$eval('#open-dialog li.selected .name', (e) => e.textContent), '一.kvd');
+  assert.equal(await page.$eval('#open-dialog button[value=delete]', (b) => b.disabled), false);
+  await page.keyboard.press('Escape');
+  await waitForState(page, playing, 'the game after the Open list');
+
+  await reloadToOpenList(page);
+  assert.deepEqual(await listedSaves(page), ['一.kvd']);
+  await openStored(page, '一.kvd');
+  await waitForState(page, playing, 'the save left');
   assert.deepEqual(errors, []);
   await context.close();
 });

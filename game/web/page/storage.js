@@ -1,5 +1,5 @@
 // The saved games in the browser: the Open list (the stored saves with
-// their dates, newest first, and an import from the computer), the Save As
+// their dates, newest first, an import from the computer, and Delete), the Save As
 // name, the question before a save is replaced, and the File menu's Export,
 // which downloads the game's file as last saved or opened.
 import { run, messageBox } from './dialogs.js';
@@ -15,6 +15,9 @@ const kTexts = {
     date: '更新日時',
     replace: (name) => `${name} は既に存在します。\n置き換えますか?`,
     exportItem: 'エクスポート(&E)...',
+    delete: '削除',
+    deleteQuestion: (name) => `${name} を削除しますがよろしいですか？`,
+    deleteFailed: (name) => `ブラウザの保存領域を変更できなかったため、${name} を削除できませんでした。`,
   },
   en: {
     importFile: 'Import a .kvd file from this computer...',
@@ -24,6 +27,9 @@ const kTexts = {
     date: 'Date Modified',
     replace: (name) => `${name} already exists.\nDo you want to replace it?`,
     exportItem: '&Export...',
+    delete: 'Delete',
+    deleteQuestion: (name) => `Delete ${name}?`,
+    deleteFailed: (name) => `${name} could not be deleted because the browser's storage could not be changed.`,
   },
 };
 
@@ -60,8 +66,9 @@ export function createSaves(language) {
 
   // Resolves to { path } of a stored save, { name, bytes } of an imported
   // file (at most `limit` + 1 bytes of it: the game refuses longer ones as
-  // it refuses them from a disk), or null.
-  function openSaveDialog(saves, labels, limit) {
+  // it refuses them from a disk), or null. `remove(path)` resolves to
+  // whether the storage let a save go.
+  function openSaveDialog(saves, labels, limit, remove) {
     const d = makeDialog('open-dialog');
     d.querySelector('.caption').textContent = labels.caption;
     const column = d.querySelector('.column');
@@ -73,12 +80,43 @@ export function createSaves(language) {
     list.append(head);
     const open = button(labels.open, 'open');
     open.className = 'default';
+    const del = button(t.delete, 'delete');
+    del.type = 'button';
     const select = (li, save) => {
       for (const s of list.querySelectorAll('.selected')) s.classList.remove('selected');
       li.classList.add('selected');
       chosen = save;
-      open.disabled = false;
+      open.disabled = del.disabled = false;
     };
+    // Delete, after the game's kind of question; a save the storage keeps
+    // stays in the list.
+    let asking = false;
+    const deleteChosen = async () => {
+      const li = list.querySelector('li.selected');
+      if (!chosen || !li || asking) return;
+      asking = true;
+      const save = chosen;
+      let gone = false;
+      if ((await messageBox(labels.question, t.deleteQuestion(save.name), 3, [labels.yes, labels.no])) === 0) {
+        gone = await remove(save.path);
+        if (!gone) await messageBox(labels.error, t.deleteFailed(save.name), 1, ['OK']);
+      }
+      asking = false;
+      if (!gone) {
+        li.focus();
+        return;
+      }
+      const next = li.nextElementSibling ?? li.previousElementSibling;
+      li.remove();
+      chosen = null;
+      open.disabled = del.disabled = true;
+      if (next?.matches('[role=option]')) next.focus();
+      else {
+        list.append(element('li', 'empty', t.none));
+        importButton.focus();
+      }
+    };
+    del.addEventListener('click', deleteChosen);
     for (const save of saves) {
       const li = element('li', save.autosave ? 'autosave' : '');
       li.setAttribute('role', 'option');
@@ -87,10 +125,15 @@ export function createSaves(language) {
       li.addEventListener('click', () => select(li, save));
       li.addEventListener('dblclick', () => { select(li, save); d.close('open'); });
       li.addEventListener('focus', () => select(li, save));
+      li.addEventListener('keydown', (e) => {
+        if (e.key !== 'Delete' || e.ctrlKey || e.altKey || e.metaKey) return;
+        e.preventDefault();
+        deleteChosen();
+      });
       list.append(li);
     }
     if (!saves.length) list.append(element('li', 'empty', t.none));
-    open.disabled = true;
+    open.disabled = del.disabled = true;
 
     const file = element('input');
     file.type = 'file';
@@ -107,7 +150,7 @@ export function createSaves(language) {
       d.close('import');
     });
     const buttons = element('footer', 'buttons');
-    buttons.append(importButton, element('span', 'gap'), open, button(labels.cancel, 'cancel'));
+    buttons.append(importButton, del, element('span', 'gap'), open, button(labels.cancel, 'cancel'));
     column.replaceChildren(list, file, buttons);
 
     return run(d, (resolve) => {
