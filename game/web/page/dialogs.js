@@ -3,7 +3,17 @@
 // in it), and a plain notice for what the browser edition does not have yet.
 import { mnemonicLabel } from './menu.js';
 
-const kIcons = ['ℹ️', '⚠️', '⛔', '❓'];  // MessageIcon: Information, Warning, Error, Question
+// The message boxes' icons, drawn here so that they look the same on every
+// system (emoji fonts differ, and some systems have none).
+// MessageIcon: Information, Warning, Error, Question.
+const circle = (fill, mark) => `<svg viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="14" fill="${fill}" stroke="#000" stroke-width="1.5"/>${mark}</svg>`;
+const glyph = (c) => `<text x="16" y="23" text-anchor="middle" font-family="serif" font-weight="bold" font-size="20" fill="#fff">${c}</text>`;
+const kIcons = [
+  circle('#0050d0', glyph('i')),
+  '<svg viewBox="0 0 32 32" aria-hidden="true"><path d="M16 2 L31 29 H1 Z" fill="#f0d000" stroke="#000" stroke-width="1.5" stroke-linejoin="round"/><text x="16" y="26" text-anchor="middle" font-family="sans-serif" font-weight="bold" font-size="18" fill="#000">!</text></svg>',
+  circle('#d00000', '<path d="M10 10 L22 22 M22 10 L10 22" stroke="#fff" stroke-width="4" stroke-linecap="round"/>'),
+  circle('#0050d0', glyph('?')),
+];
 
 let openDialogs = 0;
 export function dialogOpen() {
@@ -27,7 +37,7 @@ export function messageBox(caption, text, icon, labels) {
   const d = document.getElementById('message-box');
   d.querySelector('.caption').textContent = caption;
   d.querySelector('.text').textContent = text;
-  d.querySelector('.icon').textContent = kIcons[icon] ?? '';
+  d.querySelector('.icon').innerHTML = kIcons[icon] ?? '';
   const row = d.querySelector('.buttons');
   row.replaceChildren();
   const keys = new Map();
