@@ -44,7 +44,7 @@ site=build-web/site
 rm -rf "$site.new"
 mkdir -p "$site.new"
 cp game/web/page/* "$site.new/"
-cp build-web/cmake/game/korvane-web.js build-web/cmake/game/korvane-web.wasm "$site.new/"
+cp build-web/cmake/game/korvane-web.{js,wasm,data} "$site.new/"
 cp game/resources/icons/155-hand-cursor-hotspot-5-0.png "$site.new/cursor.png"
 cp game/resources/icons/129-korvane-32.png "$site.new/icon-32.png"
 rm -rf "$site"
