@@ -15,6 +15,7 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(dir, port = 0) {

@@ -47,6 +47,8 @@ cp game/web/page/* "$site.new/"
 cp build-web/cmake/game/korvane-web.{js,wasm,data} "$site.new/"
 cp game/resources/icons/155-hand-cursor-hotspot-5-0.png "$site.new/cursor.png"
 cp game/resources/icons/129-korvane-32.png "$site.new/icon-32.png"
+# Last: the offline app lists every file of the site.
+node tools/web-offline.mjs "$site.new"
 rm -rf "$site"
 mv "$site.new" "$site"
 

@@ -6,6 +6,7 @@ import { Engine } from './engine.js';
 import { Screen, WindowId } from './screen.js';
 import { MenuBar, mnemonicLabel } from './menu.js';
 import * as dialogs from './dialogs.js';
+import { registerOfflineApp } from './offline.js';
 
 const params = new URLSearchParams(location.search);
 const language = params.get('lang') === 'ja' || params.get('lang') === 'en'
@@ -222,6 +223,7 @@ screen.layout();
 engine.post({ kind: 'start', run: () => engine.call('korvane_start', ['string', 'number'], [language, seed]) });
 updateScaleItems();
 document.body.classList.add('running');
+registerOfflineApp();
 
 // For tests and the curious: the state of the page.
 window.korvane = {
