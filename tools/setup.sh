@@ -33,7 +33,8 @@ if ((web)); then
   # newer Node.js from elsewhere, which brings its own npm, is kept.
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
-  ((dev)) && packages+=(chromium imagemagick)
+  packages+=(imagemagick)  # scales the offline app's icons
+  ((dev)) && packages+=(chromium)
 elif ((!dev)); then
   packages+=("${recommended[@]}")
 else

@@ -17,6 +17,7 @@ const kTypes = {
   '.ico': 'image/x-icon',
   '.wav': 'audio/wav',
   '.opus': 'audio/ogg',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(dir, port = 0) {

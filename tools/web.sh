@@ -44,7 +44,7 @@ site=build-web/site
 rm -rf "$site.new"
 mkdir -p "$site.new"
 cp game/web/page/* "$site.new/"
-cp build-web/cmake/game/korvane-web.js build-web/cmake/game/korvane-web.wasm "$site.new/"
+cp build-web/cmake/game/korvane-web.{js,wasm,data} "$site.new/"
 cp game/resources/icons/155-hand-cursor-hotspot-5-0.png "$site.new/cursor.png"
 cp game/resources/icons/129-korvane-32.png "$site.new/icon-32.png"
 # Sound and the manual: the effects as they are, the tunes as recordings
@@ -56,6 +56,8 @@ for f in game/resources/sounds/*.wav; do
 done
 node tools/web-music.mjs build-web/music "$site.new/music"
 cp -r game/resources/help "$site.new/help"
+# Last: the offline app lists every file of the site.
+node tools/web-offline.mjs "$site.new"
 rm -rf "$site"
 mv "$site.new" "$site"
 

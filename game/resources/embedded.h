@@ -17,6 +17,12 @@ struct EmbeddedFile {
 // The table of all embedded files, ended by an entry whose name is null.
 const EmbeddedFile* embeddedFiles();
 
+// A table as embeddedFiles() gives, of the files called `names` (ended by a
+// null) read whole from `folder`, for a build that ships them beside the
+// program rather than inside it. A file that cannot be read is left out. The
+// table and its bytes last as long as the program.
+const EmbeddedFile* packagedFiles(std::string_view folder, const char* const* names);
+
 // The bytes of the embedded file called `name`; empty when there is none.
 std::span<const unsigned char> embeddedFile(std::string_view name);
 

@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, existsSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, existsSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { PNG } from 'pngjs';
@@ -37,6 +37,8 @@ function compare(args, { screenshot = true } = {}) {
         stdout: r.stdout.toString(),
         stderr: r.stderr.toString(),
         save: existsSync(out) ? readFileSync(out) : null,
+        // Permissions too: the files are the machine's.
+        modes: [out, shot].map((f) => (existsSync(f) ? (statSync(f).mode & 0o7777).toString(8) : null)),
         picture: screenshot && existsSync(shot) ? PNG.sync.read(readFileSync(shot)) : null,
       };
     }
@@ -47,6 +49,7 @@ function compare(args, { screenshot = true } = {}) {
     assert.equal(web.stderr, native.stderr, `errors of ${what}`);
     assert.ok(native.save, `the native run wrote no save: ${what}`);
     assert.ok(web.save?.equals(native.save), `save file of ${what}`);
+    assert.deepEqual(web.modes, native.modes, `modes of the files of ${what}`);
     if (screenshot) {
       assert.ok(native.picture && web.picture, `a screenshot is missing: ${what}`);
       assert.equal(web.picture.width, native.picture.width);

@@ -11,6 +11,7 @@ import * as help from './help.js';
 import { Panels } from './panels.js';
 import * as settings from './settings.js';
 import { createSaves, kExportId } from './storage.js';
+import { registerOfflineApp } from './offline.js';
 
 const params = new URLSearchParams(location.search);
 const language = settings.visitLanguage(params);
@@ -292,6 +293,7 @@ engine.post({
 });
 updateScaleItems();
 document.body.classList.add('running');
+registerOfflineApp();
 
 // For tests and the curious: the state of the page.
 window.korvane = {

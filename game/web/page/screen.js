@@ -104,6 +104,8 @@ export class Screen {
       this.titleDialog.hidden = !show;
       this.placeTitleDialog();
       if (show) this.titleDialog.querySelector('button')?.focus();
+      // The moment the title first stands complete, for tools/web-measure.sh.
+      if (show && !performance.getEntriesByName('korvane-title').length) performance.mark('korvane-title');
       return;
     }
     if (this.panels?.show(window, show)) return;
