@@ -46,6 +46,27 @@ std::string quoted(const std::string& s) {
     return out + "\"";
 }
 
+// An item's usual key by its role, for the page to bind as the browser allows.
+const char* keyName(MenuKey key) {
+    switch (key) {
+        case MenuKey::None:
+            break;
+        case MenuKey::New:
+            return "new";
+        case MenuKey::Open:
+            return "open";
+        case MenuKey::Save:
+            return "save";
+        case MenuKey::SaveAs:
+            return "saveAs";
+        case MenuKey::Quit:
+            return "quit";
+        case MenuKey::Help:
+            return "help";
+    }
+    return "";
+}
+
 std::string menuJson(const std::vector<MenuNode>& nodes) {
     std::string out = "[";
     for (const MenuNode& n : nodes) {
@@ -59,7 +80,8 @@ std::string menuJson(const std::vector<MenuNode>& nodes) {
                 break;
             case MenuNode::Kind::Item:
                 out += "{\"text\":" + quoted(n.text) + ",\"id\":" + std::to_string(n.id) +
-                       ",\"checkable\":" + (n.checkable ? "true" : "false") + "}";
+                       ",\"checkable\":" + (n.checkable ? "true" : "false") + ",\"key\":\"" +
+                       keyName(n.key) + "\"}";
                 break;
         }
     }

@@ -71,6 +71,37 @@ test('the title and the menu bar speak English with ?lang=en', async () => {
   await page.close();
 });
 
+test('Exit ends the game in the page, which offers a new start', async () => {
+  const { page, errors } = await openPage('lang=en');
+  await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
+  await page.click('#title-dialog button:nth-child(3)');
+  await page.waitForSelector('#ended');
+  assert.equal(await page.$eval('#ended p', (p) => p.textContent), 'KORVANE has ended.');
+  assert.equal(await page.$eval('#title-dialog', (d) => d.hidden), true);
+  await Promise.all([page.waitForNavigation(), page.click('#ended button')]);
+  await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
+  assert.equal(await page.$('#ended'), null);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the menus show the usual keys, and Ctrl+O opens the list of saves', async () => {
+  const { page, errors } = await openPage('lang=en');
+  await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
+  const keys = await page.$$eval('#menubar li > button', (bs) => bs
+    .filter((b) => b.querySelector('.shortcut'))
+    .map((b) => [b.dataset.id, b.querySelector('.shortcut').textContent]));
+  // Open, Save, Save As and Help Topics; New and Exit keep the browser's keys.
+  assert.deepEqual(keys, [['40002', 'Ctrl+O'], ['40003', 'Ctrl+S'], ['40004', 'Ctrl+Shift+S'], ['40017', 'F1']]);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('o');
+  await page.keyboard.up('Control');
+  await page.waitForSelector('#open-dialog[open]');
+  await page.keyboard.press('Escape');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('a new game starts with real clicks and takes a command', async () => {
   const seed = 7, city = 12, name = 'テスト';
   const { page, errors } = await openPage(`lang=ja&seed=${seed}`);

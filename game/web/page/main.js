@@ -4,7 +4,7 @@
 import createKorvane from './korvane-web.js';
 import { Engine } from './engine.js';
 import { Screen, WindowId } from './screen.js';
-import { MenuBar, mnemonicLabel } from './menu.js';
+import { MenuBar, mnemonicLabel, shortcutOf } from './menu.js';
 import * as dialogs from './dialogs.js';
 import { Sound } from './sound.js';
 import * as help from './help.js';
@@ -73,6 +73,23 @@ const page = {
     quit = true;
     engine.setTimer(0);
     document.body.classList.add('ended');
+    // A page cannot close itself: it says the game has ended and offers a new start.
+    const kEnded = {
+      ja: ['KORVANE を終了しました。', 'もう一度始める'],
+      en: ['KORVANE has ended.', 'Start again'],
+    };
+    const [text, again] = kEnded[language] ?? kEnded.en;
+    const note = document.createElement('div');
+    note.id = 'ended';
+    const p = document.createElement('p');
+    p.textContent = text;
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = again;
+    b.addEventListener('click', () => location.reload());
+    note.append(p, b);
+    document.body.append(note);
+    b.focus();
     screen.titleDialog.hidden = true;
   },
   async pollPointer(window) {
@@ -256,6 +273,22 @@ ids = describe.ids;
 document.title = describe.caption;
 saves.addExportItem(describe.menuBar, ids.saveAs);
 menuBar = new MenuBar(document.getElementById('menubar'), describe.menuBar, choose);
+// The usual keys of the menu's items (Ctrl+O, Ctrl+S...), as on the desktop.
+const shortcutIds = new Map();
+(function collect(nodes) {
+  for (const n of nodes) {
+    if (n.items) collect(n.items);
+    else if (n.key) shortcutIds.set(n.key, n.id);
+  }
+})(describe.menuBar);
+document.addEventListener('keydown', (e) => {
+  const role = shortcutOf(e);
+  if (!role) return;
+  e.preventDefault();  // not the browser's own Open or Save
+  if (quit || dialogs.dialogOpen() || help.dialogOpen()) return;
+  const id = shortcutIds.get(role);
+  if (id !== undefined && menuBar.isEnabled(id)) choose(id);
+});
 saves.watchExport(module, menuBar);
 const titleButtons = [ids.newGame, ids.open, ids.exit].map((id, i) => {
   const b = document.createElement('button');

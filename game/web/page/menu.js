@@ -18,6 +18,25 @@ export function mnemonicLabel(text) {
   return { element: span, key: text[at + 1].toLowerCase() };
 }
 
+// The usual keys of the items, where the browser leaves them to the page
+// (it keeps Ctrl+N, Ctrl+Q and the like for itself): by the item's role.
+const kMac = /Mac|iPhone|iPad/.test(navigator.platform);
+const mod = kMac ? '⌘' : 'Ctrl+';
+export const kShortcuts = {
+  open: { key: 'o', shift: false, label: `${mod}O` },
+  save: { key: 's', shift: false, label: `${mod}S` },
+  saveAs: { key: 's', shift: true, label: kMac ? '⇧⌘S' : 'Ctrl+Shift+S' },
+  help: { key: 'F1', label: 'F1' },
+};
+
+// The role whose key the event is (the command key: Ctrl, or ⌘ on a Mac).
+export function shortcutOf(e) {
+  if (e.altKey || (kMac ? !e.metaKey || e.ctrlKey : !e.ctrlKey || e.metaKey)) return null;
+  for (const [role, s] of Object.entries(kShortcuts))
+    if (s.key.length === 1 && e.key.toLowerCase() === s.key && e.shiftKey === s.shift) return role;
+  return null;
+}
+
 export class MenuBar {
   constructor(nav, menus, onChoose) {
     this.nav = nav;
@@ -81,6 +100,13 @@ export class MenuBar {
     const check = document.createElement('span');
     check.className = 'check';
     button.append(check, mnemonicLabel(item.text).element);
+    const shortcut = kShortcuts[item.key];
+    if (shortcut) {
+      const s = document.createElement('span');
+      s.className = 'shortcut';
+      s.textContent = shortcut.label;
+      button.append(s);
+    }
     li.appendChild(button);
     li.addEventListener('pointerenter', () => {
       for (const s of li.parentElement.querySelectorAll(':scope > li.menu.open')) s.classList.remove('open');
@@ -104,6 +130,11 @@ export class MenuBar {
   setChecked(id, checked) {
     const item = this.items.get(id);
     if (item) item.check.textContent = checked ? '✓' : '';
+  }
+
+  isEnabled(id) {
+    const item = this.items.get(id);
+    return !!item && !item.button.disabled;
   }
 
   setEnabled(id, enabled) {
