@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "layout/window_places.h"
+
 namespace {
 
 // The file keeps the city list's top 19 pixels lower than its client's.
@@ -13,9 +15,11 @@ int16_t fit(int v) {
 
 // The client sizes the game gives its windows in a 640 x 480 screen.
 constexpr int kMainWidth = 640, kMainHeight = 442;
-constexpr int kTenKeySize = 91;
-constexpr int kListWidth = 240, kListHeight = 207;
-constexpr int kMarketWidth = 232, kMarketHeight = 165;
+constexpr WindowSize kTenKey = toolWindowSize(WindowId::TenKey);
+constexpr WindowSize kMarket = toolWindowSize(WindowId::Market);
+// The city list with the scroll bars of that screen.
+constexpr int kListWidth = toolWindowSize(WindowId::CityList).width + FrameMetrics{}.cxVScroll;
+constexpr int kListHeight = toolWindowSize(WindowId::CityList).height + FrameMetrics{}.cyHScroll;
 
 // A record (left, top) of a client area of the given size, `shift` pixels
 // below its record's top.
@@ -36,11 +40,11 @@ UsableRecords usableRecords(const WindowRecords& r, bool withMarket,
     UsableRecords u;
     u.main = onSomeScreen(r.mainLeft, r.mainTop, 0, kMainWidth, kMainHeight, screens);
     if (!u.main) return u;
-    u.tenKey = onSomeScreen(r.tenKeyLeft, r.tenKeyTop, 0, kTenKeySize, kTenKeySize, screens);
+    u.tenKey = onSomeScreen(r.tenKeyLeft, r.tenKeyTop, 0, kTenKey.width, kTenKey.height, screens);
     u.cityList =
         onSomeScreen(r.listLeft, r.listTop, kListTopShift, kListWidth, kListHeight, screens);
     u.market = withMarket &&
-               onSomeScreen(r.marketLeft, r.marketTop, 0, kMarketWidth, kMarketHeight, screens);
+               onSomeScreen(r.marketLeft, r.marketTop, 0, kMarket.width, kMarket.height, screens);
     return u;
 }
 

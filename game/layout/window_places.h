@@ -32,6 +32,26 @@ constexpr WindowPlace windowPlace(WindowId window) {
     return {window, PlaceOrigin::MainFrame, 0, 0};
 }
 
+// The client sizes the tool windows come up with, in game pixels. The city
+// list's is that of its panes: the scroll bars it has on two sides add the
+// platform's thickness to it.
+struct WindowSize {
+    WindowId window;
+    int width, height;
+};
+
+inline constexpr WindowSize kToolWindowSizes[] = {
+    {WindowId::CityList, 224, 191}, {WindowId::Market, 232, 165}, {WindowId::TenKey, 91, 91},
+    {WindowId::Date, 176, 48},      {WindowId::Report, 320, 112},
+};
+
+// The size of a tool window of the table (nothing for any other).
+constexpr WindowSize toolWindowSize(WindowId window) {
+    for (const WindowSize& s : kToolWindowSizes)
+        if (s.window == window) return s;
+    return {window, 0, 0};
+}
+
 // The title dialog stands centred on the main window, its middle this many
 // game pixels below the main window's.
 inline constexpr int kTitleDialogDrop = 110;

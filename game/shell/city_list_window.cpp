@@ -21,12 +21,6 @@
 
 namespace {
 
-// The client area's layout: the headings right of the name column's
-// heading, the panes below them, one pixel apart.
-constexpr int kPaneLeft = 100, kPaneTop = 19, kHeaderHeight = 18, kNamesWidth = 99;
-// The smallest grid shows two columns and six rows; the largest the whole table.
-constexpr int kMinimumColumns = 2, kMinimumRows = 6;
-
 // Shows the part `area` (widget coordinates) of a pane's picture seen from
 // `origin`, each table pixel a square of `scale` screen pixels; what lies
 // beyond the picture is the pane's background.
@@ -307,15 +301,15 @@ QSize CityListWindow::minimumClientSize() const {
     const int s = scale();
     const int edge = grid_->frameWidth();
     const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
-    return {(kPaneLeft + kMinimumColumns * kListCellWidth) * s + 2 * edge + bar,
-            (kPaneTop + kMinimumRows * kListRowHeight) * s + 2 * edge + bar};
+    return {(kListPaneLeft + kListMinimumColumns * kListCellWidth) * s + 2 * edge + bar,
+            (kListPaneTop + kListMinimumRows * kListRowHeight) * s + 2 * edge + bar};
 }
 
 QSize CityListWindow::maximumClientSize() const {
     const QSize min = minimumClientSize();
     const int s = scale();
-    return {min.width() + (kListTableWidth - kMinimumColumns * kListCellWidth) * s,
-            min.height() + (kListTableHeight - kMinimumRows * kListRowHeight) * s};
+    return {min.width() + (kListTableWidth - kListMinimumColumns * kListCellWidth) * s,
+            min.height() + (kListTableHeight - kListMinimumRows * kListRowHeight) * s};
 }
 
 bool CityListWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -334,11 +328,11 @@ bool CityListWindow::eventFilter(QObject* watched, QEvent* event) {
 void CityListWindow::layOut() {
     const int w = client_.width(), h = client_.height(), s = scale();
     const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
-    const int left = kPaneLeft * s, top = kPaneTop * s;
-    header_->setGeometry(left, 0, w - left, kHeaderHeight * s);
+    const int left = kListPaneLeft * s, top = kListPaneTop * s;
+    header_->setGeometry(left, 0, w - left, kListHeaderHeight * s);
     grid_->setGeometry(left, top, w - left, h - top);
     // The names end where the figures' horizontal bar begins, so that both
     // show the same rows.
     const int edges = 2 * (namesFrame_->frameWidth() - grid_->frameWidth());
-    namesFrame_->setGeometry(0, top, kNamesWidth * s, h - top - bar + edges);
+    namesFrame_->setGeometry(0, top, kListNamesPaneWidth * s, h - top - bar + edges);
 }

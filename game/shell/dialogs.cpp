@@ -104,6 +104,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, const std::string& c
                                             MessageButtons buttons) {
     auto box = std::make_unique<QMessageBox>(boxIcon(icon), qs(caption), qs(text),
                                              QMessageBox::NoButton, owner);
+    useToolFrame(*box);
     switch (buttons) {
         case MessageButtons::Ok:
             box->setDefaultButton(box->addButton(QMessageBox::Ok));
@@ -126,6 +127,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, const std::string& c
 
 std::unique_ptr<QMessageBox> makeAbandonQuestion(QWidget* owner, AbandonQuestion question) {
     auto box = std::make_unique<QMessageBox>(owner);
+    useToolFrame(*box);
     box->setWindowTitle(QStringLiteral("KORVANE"));
     box->setIcon(QMessageBox::Question);
     if (question == AbandonQuestion::SaveBeforeLeaving) {
@@ -153,6 +155,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save,
     const QString filter =
         QString::fromUtf8(loadString(StringId::FileKind)) + QStringLiteral(" (*.kvd)");
     auto dialog = std::make_unique<QFileDialog>(owner, QString(), QString(), filter);
+    useToolFrame(*dialog);
     dialog->setDefaultSuffix(QStringLiteral("kvd"));
     const QFileInfo initial(QFile::decodeName(initialPath.c_str()));
     if (save) {
@@ -249,6 +252,7 @@ NationNameDialog::NationNameDialog(QWidget* owner) : QDialog(owner, fixedDialogF
 }
 
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, fixedDialogFlags()) {
+    useToolFrame(*this);
     setWindowTitle(QString::fromUtf8(loadString(StringId::AboutCaption)));
     auto* column = new QVBoxLayout(this);
     auto* picture = new QLabel(this);

@@ -17,7 +17,9 @@ class QMessageBox;
 // box, no minimize or maximize boxes. Qt's hints for those boxes do not
 // reach every X11 window manager (openbox offers minimize on utility and
 // dialog windows whatever the Motif hints say); a toolbar is a window type
-// they leave without both. Elsewhere the window flags do it alone.
+// they leave without both. Elsewhere the window flags do it alone. The
+// game's modal dialogs (message boxes, file dialogs, the name and the About
+// box) have it too: a dialog that waits for an answer is not put aside.
 void useToolFrame(QWidget& window);
 
 // Moves a dialog to the middle of the screen it is on.

@@ -138,20 +138,28 @@ QtHost::QtHost() : palette_(256, qRgb(0, 0, 0)), gameCursor_(loadGameCursor()) {
     const Qt::WindowFlags tool = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // All are owned by the main window, so that they stay above it (also in
     // full screen) and go with it.
-    auto placed = [](WindowId id, int width, int height) {
+    // `extra`: what the window adds to its size in the layout (the city
+    // list's scroll bars).
+    auto sized = [](WindowId id, int extra = 0) {
+        const WindowSize s = toolWindowSize(id);
+        return QSize(s.width + extra, s.height + extra);
+    };
+    auto placed = [&](WindowId id, int extra = 0) {
         const WindowPlace p = windowPlace(id);
-        return QRect(p.x, p.y, width, height);
+        return QRect(QPoint(p.x, p.y), sized(id, extra));
     };
     toolWindow(WindowId::CityList, main_, captioned | Qt::WindowCloseButtonHint,
                QString::fromUtf8(loadString(StringId::CityListCaption)),
-               placed(WindowId::CityList, 224 + scroll, 191 + scroll), true);
+               placed(WindowId::CityList, scroll), true);
     toolWindow(WindowId::Market, main_, captioned | Qt::WindowCloseButtonHint,
-               QString::fromUtf8(loadString(StringId::MarketCaption)),
-               placed(WindowId::Market, 232, 165), false);
+               QString::fromUtf8(loadString(StringId::MarketCaption)), placed(WindowId::Market),
+               false);
     toolWindow(WindowId::TenKey, main_, tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
-               kBlankCaption, QRect(0, 0, 91, 91), false);
-    toolWindow(WindowId::Date, main_, tool, kBlankCaption, QRect(0, 0, 176, 48), false);
-    toolWindow(WindowId::Report, main_, tool, kBlankCaption, QRect(0, 0, 320, 112), false);
+               kBlankCaption, QRect(QPoint(), sized(WindowId::TenKey)), false);
+    toolWindow(WindowId::Date, main_, tool, kBlankCaption, QRect(QPoint(), sized(WindowId::Date)),
+               false);
+    toolWindow(WindowId::Report, main_, tool, kBlankCaption,
+               QRect(QPoint(), sized(WindowId::Report)), false);
     for (WindowId id : {WindowId::CityList, WindowId::Market}) windows_[id]->setWindowIcon(icon);
     // The city list's panes, scroll bars and size limits in its client area.
     new CityListWindow(*views_[WindowId::CityList], palette_);

@@ -15,15 +15,13 @@ namespace {
 
 // One size for the headings, the names and the figures alike.
 constexpr int kListFont = 9;
-constexpr int kHeaderHeight = 18;
-constexpr int kNamesWidth = 96;
 constexpr int kSubmarineColumn = 13;
 // The small submarine marks of the icon bitmaps, 12 x 8 each.
 constexpr int kSubMarkX = 328, kMissileSubMarkY = 0, kAttackSubMarkY = 8;
 
 struct Panes {
-    Surface header{kListTableWidth, kHeaderHeight};
-    Surface names{kNamesWidth, kListTableHeight};
+    Surface header{kListTableWidth, kListHeaderHeight};
+    Surface names{kListNamesWidth, kListTableHeight};
     Surface grid{kListTableWidth, kListTableHeight};
 };
 
@@ -146,7 +144,7 @@ void drawListNames(Surface& dc) {
     fillRect(dc, 0, 0, dc.width, dc.height, listPaneBackground(ListPane::Names));
     for (int r = 0; r < kCityCount; ++r) {
         const int y = kListRowHeight * r;
-        fillSelection(dc, r, kNamesWidth);
+        fillSelection(dc, r, kListNamesWidth);
         drawOwnerSquare(dc, cityListTable[r][0], 8, y + 2);
         drawText(dc, 20, y + 1, loadString(StringId::CityNames, r), textColour(r), kListFont);
     }

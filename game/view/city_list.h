@@ -14,6 +14,13 @@ constexpr int kListColumns = 14;  // 0 the owner, 1..12 the statistics, 13 the s
 constexpr int kListCellWidth = 30, kListRowHeight = 12;
 // The 13 value columns and the 35 rows.
 constexpr int kListTableWidth = 390, kListTableHeight = 420;
+// The window's client area in table pixels: the column headings right of
+// the name column's heading, the names (their pane with its sunken edge)
+// and the figures below them, one pixel apart.
+constexpr int kListPaneLeft = 100, kListPaneTop = 19;
+constexpr int kListHeaderHeight = 18, kListNamesWidth = 96, kListNamesPaneWidth = 99;
+// The smallest grid shows two columns and six rows; the largest the whole table.
+constexpr int kListMinimumColumns = 2, kListMinimumRows = 6;
 // A figure the player may not see.
 constexpr int32_t kListHidden = -1;
 

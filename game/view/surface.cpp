@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "layout/window_places.h"
+
 namespace {
 
 // More rectangles than this are joined into one around them all: a window
@@ -17,13 +19,19 @@ ScreenRect around(const ScreenRect& a, const ScreenRect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
+// A tool window's surface, as large as its client.
+Surface clientOf(WindowId window) {
+    const WindowSize s = toolWindowSize(window);
+    return Surface(s.width, s.height);
+}
+
 struct WindowSurfaces {
     Surface main{640, 442};
     Surface cityList{180, 300};
-    Surface market{232, 165};
-    Surface tenKey{91, 91};
-    Surface date{176, 48};
-    Surface report{320, 112};
+    Surface market = clientOf(WindowId::Market);
+    Surface tenKey = clientOf(WindowId::TenKey);
+    Surface date = clientOf(WindowId::Date);
+    Surface report = clientOf(WindowId::Report);
     Surface titleDialog{1, 1};
 };
 

@@ -8,6 +8,7 @@
 #include "app/language.h"
 #include "app/menu_bar_items.h"
 #include "app/startup.h"
+#include "app/window_records.h"
 #include "core/state.h"
 #include "host/menu_ids.h"
 #include "input/mouse.h"
@@ -111,13 +112,46 @@ std::string placesJson() {
     return out + "]";
 }
 
+// The tool windows' client sizes and the frames the page draws around
+// them, as the desktop makes the windows on a 640 x 480 screen.
+std::string windowsJson() {
+    std::string out = ",\"sizes\":{";
+    for (const WindowSize& s : kToolWindowSizes) {
+        if (out.back() != '{') out += ',';
+        out += "\"" + std::to_string(int(s.window)) + "\":[" + std::to_string(s.width) + "," +
+               std::to_string(s.height) + "]";
+    }
+    const FrameMetrics m;
+    return out + "},\"frame\":{\"border\":" + std::to_string(m.border) +
+           ",\"caption\":" + std::to_string(m.cyCaption) +
+           ",\"smallCaption\":" + std::to_string(m.cySmCaption) +
+           ",\"menu\":" + std::to_string(m.cyMenu) + ",\"vScroll\":" + std::to_string(m.cxVScroll) +
+           ",\"hScroll\":" + std::to_string(m.cyHScroll) + "}";
+}
+
+// The city list's table and the layout of its client area.
+std::string listJson() {
+    return ",\"list\":{\"tableWidth\":" + std::to_string(kListTableWidth) +
+           ",\"tableHeight\":" + std::to_string(kListTableHeight) +
+           ",\"cellWidth\":" + std::to_string(kListCellWidth) +
+           ",\"rowHeight\":" + std::to_string(kListRowHeight) +
+           ",\"paneLeft\":" + std::to_string(kListPaneLeft) +
+           ",\"paneTop\":" + std::to_string(kListPaneTop) +
+           ",\"headerHeight\":" + std::to_string(kListHeaderHeight) +
+           ",\"namesWidth\":" + std::to_string(kListNamesWidth) +
+           ",\"namesPaneWidth\":" + std::to_string(kListNamesPaneWidth) +
+           ",\"minimumColumns\":" + std::to_string(kListMinimumColumns) +
+           ",\"minimumRows\":" + std::to_string(kListMinimumRows) + "}";
+}
+
 }  // namespace
 
 extern "C" {
 
 // What the page builds before the game starts, in the language `language`
-// ("ja" or "en"): the menu bar, the tool windows' captions and places, the title dialog's buttons
-// and the command ids the page handles itself.
+// ("ja" or "en"): the menu bar, the tool windows' captions, places, sizes and
+// frames, the city list's layout, the title dialog's buttons and the command
+// ids the page handles itself.
 EMSCRIPTEN_KEEPALIVE const char* korvane_describe(const char* language) {
     setLanguage(languageFromCode(language).value_or(Language::Japanese));
     static std::string json;
@@ -141,11 +175,8 @@ EMSCRIPTEN_KEEPALIVE const char* korvane_describe(const char* language) {
            "\":" + quoted(loadString(StringId::CityListCaption)) + ",\"" +
            std::to_string(int(WindowId::Market)) +
            "\":" + quoted(loadString(StringId::MarketCaption)) +
-           "},\"titleDialogDrop\":" + std::to_string(kTitleDialogDrop) +
-           ",\"list\":{\"tableWidth\":" + std::to_string(kListTableWidth) +
-           ",\"tableHeight\":" + std::to_string(kListTableHeight) +
-           ",\"cellWidth\":" + std::to_string(kListCellWidth) +
-           ",\"rowHeight\":" + std::to_string(kListRowHeight) + "}" + helpJson() + "}";
+           "},\"titleDialogDrop\":" + std::to_string(kTitleDialogDrop) + windowsJson() +
+           listJson() + helpJson() + "}";
     return json.c_str();
 }
 

@@ -36,6 +36,7 @@
 #include "host/menu_ids.h"
 #include "input/selection.h"
 #include "phases/engine_tick.h"
+#include "shell/dialogs.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
@@ -474,10 +475,11 @@ class ShellTest : public QObject {
         QVERIFY(host->window(WindowId::Report)->isVisible());
     }
 
-    // The tool and report windows and the name dialog have no minimize or maximize boxes: not
-    // in their flags, and by the window type X11 window managers read for the boxes (openbox
-    // offers minimize on utility and dialog windows whatever the flags say).
-    void toolWindowsAndTheNameDialogHaveNoMinimizeOrMaximize() {
+    // The tool and report windows and the game's modal dialogs have no minimize or maximize
+    // boxes: not in their flags, and by the window type X11 window managers read for the boxes
+    // (openbox offers minimize and maximize on utility and dialog windows whatever the flags
+    // say). The dialogs stay dialogs of the main window.
+    void toolWindowsAndDialogsHaveNoMinimizeOrMaximize() {
         host->showMainWindow();
         auto toolFramed = [](QWidget& w) {
             return !(w.windowFlags() &
@@ -490,16 +492,44 @@ class ShellTest : public QObject {
             QVERIFY2(toolFramed(*host->window(id)), qPrintable(host->window(id)->windowTitle()));
         }
         QVERIFY(!host->mainWindow().testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
-        bool nameDialogFramed = false;
-        script.answer = [&](QDialog& d) {
-            d.show();  // as the dialog's run shows it
-            nameDialogFramed = toolFramed(d);
-            d.findChild<QLineEdit*>()->setText(QStringLiteral("Albion"));
-            d.accept();
-            return d.result();
+
+        struct Case {
+            const char* dialog;
+            std::function<void()> run;
         };
-        host->nationNameDialog();
-        QVERIFY(nameDialogFramed);
+        const std::vector<Case> cases = {
+            {"name", [&] { host->nationNameDialog(); }},
+            {"message",
+             [&] {
+                 host->messageBox("KORVANE", "?", MessageIcon::Question, MessageButtons::YesNo);
+             }},
+            {"save before leaving", [&] { host->askAbandon(AbandonQuestion::SaveBeforeLeaving); }},
+            {"lose the game", [&] { host->askAbandon(AbandonQuestion::LoseTheGame); }},
+            {"about", [&] { host->aboutDialog(); }},
+            {"open", [&] { host->openFileDialog(); }},
+            {"save as", [&] { host->saveFileDialog(dir.filePath("a.kvd").toStdString()); }},
+        };
+        for (const Case& c : cases) {
+            int shown = 0;
+            bool framed = false, owned = false;
+            script.answer = [&](QDialog& d) {
+                d.show();  // as the dialog's run shows it
+                ++shown;
+                framed = toolFramed(d);
+                owned = d.windowType() == Qt::Dialog && d.parentWidget() == &host->mainWindow();
+                if (auto* name = dynamic_cast<NationNameDialog*>(&d)) {
+                    name->edit()->setText(QStringLiteral("Albion"));
+                    d.accept();
+                } else {
+                    d.reject();
+                }
+                return d.result();
+            };
+            c.run();
+            QVERIFY2(shown == 1, c.dialog);
+            QVERIFY2(framed, c.dialog);
+            QVERIFY2(owned, c.dialog);
+        }
     }
 
     // Records of zero (a file written without windows) or off every screen

@@ -11,35 +11,9 @@ import { WindowId, kGameWidth } from './screen.js';
 // kPaneWindowBase + ListPane).
 export const PaneId = { Header: 100, Names: 101, Grid: 102 };
 
-// Client sizes in game pixels, as the desktop makes the windows.
-const kClientSizes = {
-  [WindowId.CityList]: [240, 207],
-  [WindowId.Market]: [232, 165],
-  [WindowId.TenKey]: [91, 91],
-  [WindowId.Date]: [176, 48],
-  [WindowId.Report]: [320, 112],
-};
-// The frames in game pixels: the edge on each side and the caption, small
-// for the pad and the floating windows.
-const kBorder = 3;
-const kCaption = 19;
-const kSmallCaption = 15;
-// Above the game area: the menu bar, where the table's frame-relative places
-// start from (the page draws no frame around the main window).
-const kMenuBarHeight = 19;
 // Between the main window and the column of the city list and the market
 // beside it, in the page's pixels.
 const kColumnGap = 8;
-
-// The city list's client: the headings right of the name column's heading,
-// the panes below them one pixel apart; it shows at least two columns and
-// six rows and at most the whole table.
-const kPaneLeft = 100;
-const kPaneTop = 19;
-const kHeaderHeight = 18;
-const kNamesWidth = 99;
-const kMinimumColumns = 2;
-const kMinimumRows = 6;
 
 let measuredBar = null;
 // The browser's scroll bar thickness in the page's pixels.
@@ -57,7 +31,12 @@ function scrollBarWidth() {
 const kOrder = [WindowId.CityList, WindowId.Market, WindowId.TenKey, WindowId.Date, WindowId.Report];
 
 export class Panels {
-  // `describe`: the game's table of places, captions and menu ids;
+  // `describe`: the game's table of places, the windows' client sizes and
+  // frames (in game pixels; the frame's edge on each side and the caption,
+  // small for the pad and the floating windows, and the menu bar above the
+  // game area, where the table's frame-relative places start from, for the
+  // page draws no frame around the main window), the city list's layout,
+  // captions and menu ids;
   // `calls`: close(menuId), listPress(tableY, double), listResize(w, h).
   constructor(screen, describe, calls) {
     this.screen = screen;
@@ -66,9 +45,13 @@ export class Panels {
     this.calls = calls;
     this.table = new Map(describe.places.map((p) => [p.window, p]));
     this.list = describe.list;
+    this.frame = describe.frame;
+    this.sizes = describe.sizes;
     this.panels = new Map();
     this.places = new Map();  // window -> {x, y} in game pixels
-    this.listSize = { w: kClientSizes[WindowId.CityList][0], h: kClientSizes[WindowId.CityList][1] };
+    // The city list comes up with the scroll bars of a 640 x 480 screen.
+    const [listW, listH] = this.sizes[WindowId.CityList];
+    this.listSize = { w: listW + this.frame.vScroll, h: listH + this.frame.hScroll };
     // Until a panel is first shown or a file places them, the defaults
     // follow the page as it settles.
     this.settled = false;
@@ -121,7 +104,7 @@ export class Panels {
     const c = document.createElement('canvas');
     c.id = `window-${id}`;
     c.className = className;
-    const size = kClientSizes[id];
+    const size = id === WindowId.CityList ? [this.listSize.w, this.listSize.h] : this.sizes[id];
     if (size) [c.width, c.height] = size;
     this.screen.canvases.set(id, c);
     return c;
@@ -140,8 +123,8 @@ export class Panels {
     for (const [box, pane, name] of [[header, PaneId.Header, 'header'], [names, PaneId.Names, 'names'],
                                      [grid, PaneId.Grid, 'grid']]) {
       const c = this.canvas(pane, 'game-window list-pane');
-      c.width = pane === PaneId.Names ? kNamesWidth - 3 : this.list.tableWidth;
-      c.height = pane === PaneId.Header ? kHeaderHeight : this.list.tableHeight;
+      c.width = pane === PaneId.Names ? this.list.namesWidth : this.list.tableWidth;
+      c.height = pane === PaneId.Header ? this.list.headerHeight : this.list.tableHeight;
       box.append(c);
       canvases[name] = c;
     }
@@ -223,7 +206,8 @@ export class Panels {
 
   frameOf(id) {
     const p = this.panels.get(id);
-    return { left: kBorder, top: kBorder + (p.small ? kSmallCaption : kCaption) };
+    const { border, caption, smallCaption } = this.frame;
+    return { left: border, top: border + (p.small ? smallCaption : caption) };
   }
 
   clientSize(id) {
@@ -236,7 +220,7 @@ export class Panels {
   frameSize(id) {
     const [w, h] = this.clientSize(id);
     const f = this.frameOf(id);
-    return [w + 2 * kBorder, h + f.top + kBorder];
+    return [w + 2 * this.frame.border, h + f.top + this.frame.border];
   }
 
   // --- places ---
@@ -263,7 +247,7 @@ export class Panels {
       return { x, y: lh + kColumnGap / css + f.top };
     }
     const t = this.table.get(id);
-    const origin = t.gameArea ? { x: 0, y: 0 } : { x: 0, y: -kMenuBarHeight };
+    const origin = t.gameArea ? { x: 0, y: 0 } : { x: 0, y: -this.frame.menu };
     // Never over the menu bar: no frame goes higher than the game area.
     const frameTop = Math.max(origin.y + t.y - f.top, 0);
     return this.keptInPage(id, { x: origin.x + t.x, y: frameTop + f.top });
@@ -310,7 +294,7 @@ export class Panels {
       const [w, h] = this.frameSize(id);
       p.panel.style.width = `${w * css}px`;
       p.panel.style.height = `${h * css}px`;
-      p.caption.style.height = `${(f.top - kBorder) * css}px`;
+      p.caption.style.height = `${(f.top - this.frame.border) * css}px`;
       if (id === WindowId.CityList) this.layoutList();
       // Shown whole in the page; the place stays as it is.
       const at = this.keptInPage(id, this.places.get(id));
@@ -323,13 +307,14 @@ export class Panels {
     const css = this.screen.cssScale;
     const { header, names, grid } = this.listParts;
     const { w, h } = this.listSize;
+    const { paneLeft, paneTop, headerHeight, namesPaneWidth } = this.list;
     const px = (v) => `${v * css}px`;
-    Object.assign(header.style, { left: px(kPaneLeft), top: '0px', width: px(w - kPaneLeft), height: px(kHeaderHeight) });
-    Object.assign(grid.style, { left: px(kPaneLeft), top: px(kPaneTop), width: px(w - kPaneLeft), height: px(h - kPaneTop) });
+    Object.assign(header.style, { left: px(paneLeft), top: '0px', width: px(w - paneLeft), height: px(headerHeight) });
+    Object.assign(grid.style, { left: px(paneLeft), top: px(paneTop), width: px(w - paneLeft), height: px(h - paneTop) });
     // The names end where the figures' horizontal bar begins, so that both
     // show the same rows.
     const bar = scrollBarWidth();
-    Object.assign(names.style, { left: '0px', top: px(kPaneTop), width: px(kNamesWidth), height: `${(h - kPaneTop) * css - bar}px` });
+    Object.assign(names.style, { left: '0px', top: px(paneTop), width: px(namesPaneWidth), height: `${(h - paneTop) * css - bar}px` });
     this.followGrid();
   }
 
@@ -340,12 +325,13 @@ export class Panels {
     // as the browser draws them.
     const extraW = 4 + scrollBarWidth() / css;
     const extraH = 4 + scrollBarWidth() / css;
-    const minW = Math.ceil(kPaneLeft + kMinimumColumns * this.list.cellWidth + extraW);
-    const minH = Math.ceil(kPaneTop + kMinimumRows * this.list.rowHeight + extraH);
+    const l = this.list;
+    const minW = Math.ceil(l.paneLeft + l.minimumColumns * l.cellWidth + extraW);
+    const minH = Math.ceil(l.paneTop + l.minimumRows * l.rowHeight + extraH);
     return {
       minW, minH,
-      maxW: minW + this.list.tableWidth - kMinimumColumns * this.list.cellWidth,
-      maxH: minH + this.list.tableHeight - kMinimumRows * this.list.rowHeight,
+      maxW: minW + l.tableWidth - l.minimumColumns * l.cellWidth,
+      maxH: minH + l.tableHeight - l.minimumRows * l.rowHeight,
     };
   }
 
