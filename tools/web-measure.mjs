@@ -145,6 +145,24 @@ try {
     console.log(`CPU of Chromium at the title over ${kIdleSeconds} s: ${(await cpuShare(browser)).toFixed(2)} % of a core`);
     await toCommandMenu(page);
     console.log(`CPU of Chromium at the command menu over ${kIdleSeconds} s: ${(await cpuShare(browser)).toFixed(2)} % of a core`);
+    // Again with the music and the effects switched off (the Options menu's
+    // first two items), as the desktop's figure is taken without a sound device.
+    for (const item of ['40006', '40007']) {
+      await page.waitForFunction(() => window.korvane.idle(), { polling: 50 });
+      await page.evaluate((id) => document.querySelector(`#menubar button[data-id="${id}"]`).click(), item);
+    }
+    await page.waitForFunction(() => window.korvane.idle(), { polling: 50 });
+    console.log(`CPU of Chromium at the command menu, sound switched off, over ${kIdleSeconds} s: ` +
+                `${(await cpuShare(browser)).toFixed(2)} % of a core`);
+    // Again with the music and the effects switched off (the Options menu's
+    // first two items), as the desktop's figure is taken without a sound device.
+    for (const item of ['40006', '40007']) {
+      await page.waitForFunction(() => window.korvane.idle(), { polling: 50 });
+      await page.evaluate((id) => document.querySelector(`#menubar button[data-id="${id}"]`).click(), item);
+    }
+    await page.waitForFunction(() => window.korvane.idle(), { polling: 50 });
+    console.log(`CPU of Chromium at the command menu, sound switched off, over ${kIdleSeconds} s: ` +
+                `${(await cpuShare(browser)).toFixed(2)} % of a core`);
   } finally {
     await browser.close();
   }

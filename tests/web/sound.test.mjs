@@ -131,8 +131,11 @@ test('sound waits for the first click; then the tunes and effects the game asks 
   await chooseMenu(page, Menu.music);
   await waitFor(page, () => window.korvane.idle() && window.korvane.sound.playingTune === null, null, 'the music stopped');
   assert.equal(await page.$eval(`#menubar button[data-id="${Menu.music}"] .check`, (e) => e.textContent), '');
+  // Nothing sounds: the sound device rests, and wakes for the tune.
+  await waitFor(page, () => window.korvane.sound.context.state === 'suspended', null, 'the sound device resting');
   await chooseMenu(page, Menu.music);
   await waitFor(page, (t) => window.korvane.sound.playingTune?.tune === t, tune, 'the music again');
+  await waitFor(page, () => window.korvane.sound.context.state === 'running', null, 'the sound device awake');
   assert.equal(await page.$eval(`#menubar button[data-id="${Menu.music}"] .check`, (e) => e.textContent), '✓');
 
   // Effects off: what sounds stops.

@@ -118,11 +118,7 @@ const page = {
 // Sound may start with the player's first click or key; a hidden page is silent.
 for (const type of ['pointerdown', 'keydown'])
   window.addEventListener(type, () => sound.unlock(), { capture: true, once: true });
-document.addEventListener('visibilitychange', () => {
-  if (!sound.context) return;
-  if (document.hidden) sound.context.suspend();
-  else if (sound.unlocked) sound.context.resume();
-});
+document.addEventListener('visibilitychange', () => sound.setHidden(document.hidden));
 sound.onTuneFinished = () => engine.post({ kind: 'music', run: () => engine.call('korvane_musicNotice') });
 
 // --- input ---

@@ -27,6 +27,10 @@ export class Sound {
     this.finished = null;
     this.effect = null;      // { id, source }
     this.playingEffect = 0;
+    // The device rests (its context suspended) while nothing sounds, as an
+    // idle page should cost next to nothing; and while the page is hidden.
+    this.restTimer = null;
+    this.hidden = false;
   }
 
   // The first click or key of the player: from now on the page may sound.
@@ -38,7 +42,35 @@ export class Sound {
     if (!this.context) return;
     this.context.resume().then(() => {
       if (this.wanted && !this.sources.length) this.startWanted();
+      else this.rest();
     }, () => {});
+  }
+
+  silent() {
+    return !this.sources.length && !this.effect;
+  }
+
+  // Nothing sounds: the device rests a moment later unless something starts.
+  rest() {
+    if (!this.context || !this.silent()) return;
+    clearTimeout(this.restTimer);
+    this.restTimer = setTimeout(() => {
+      if (this.silent() && this.context.state === 'running') this.context.suspend();
+    }, 1000);
+  }
+
+  // Something is about to sound.
+  wake() {
+    clearTimeout(this.restTimer);
+    if (!this.hidden && this.context.state === 'suspended') this.context.resume();
+  }
+
+  // A hidden page is silent; shown again, it goes on where it was.
+  setHidden(hidden) {
+    this.hidden = hidden;
+    if (!this.context || !this.unlocked) return;
+    if (hidden) this.context.suspend();
+    else if (!this.silent()) this.context.resume();
   }
 
   ensureContext() {
@@ -58,8 +90,9 @@ export class Sound {
     this.output = limiter;
   }
 
+  // The page may sound (a resting device wakes when something starts).
   get running() {
-    return this.unlocked && this.context?.state === 'running';
+    return this.unlocked && !!this.context && this.context.state !== 'closed';
   }
 
   fetchBytes(path) {
@@ -145,6 +178,7 @@ export class Sound {
     }
     if (wanted !== this.wanted || this.sources.length || !this.running) return;
     const c = this.context;
+    this.wake();
     const at = c.currentTime + 0.02;
     const first = c.createBufferSource();
     first.buffer = tune.buffer;
@@ -168,6 +202,7 @@ export class Sound {
         this.sources = [];
         this.playingTune = null;
         this.finished = { tune: wanted.tune, generation: wanted.generation };
+        this.rest();
         this.onTuneFinished?.();
       };
     }
@@ -182,6 +217,7 @@ export class Sound {
     }
     this.sources = [];
     this.playingTune = null;
+    this.rest();
   }
 
   // --- effects ---
@@ -206,7 +242,10 @@ export class Sound {
     try {
       buffer = await this.effectBuffer(id);
     } catch {
-      return;  // a missing effect is left out
+      // A missing effect is left out.
+      if (this.effect === effect) this.effect = null;
+      this.rest();
+      return;
     }
     if (this.effect !== effect) return;
     const s = this.context.createBufferSource();
@@ -216,7 +255,9 @@ export class Sound {
       if (this.effect !== effect) return;
       this.effect = null;
       this.playingEffect = 0;
+      this.rest();
     };
+    this.wake();
     s.start();
     effect.source = s;
     this.playingEffect = id;
@@ -226,9 +267,11 @@ export class Sound {
     const e = this.effect;
     this.effect = null;
     this.playingEffect = 0;
-    if (!e?.source) return;
-    e.source.onended = null;
-    e.source.stop();
-    e.source.disconnect();
+    if (e?.source) {
+      e.source.onended = null;
+      e.source.stop();
+      e.source.disconnect();
+    }
+    this.rest();
   }
 }
