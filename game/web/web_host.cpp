@@ -91,9 +91,6 @@ EM_ASYNC_JS(void, pageAbout, (const char* caption, const char* version, const ui
                             HEAPU8.slice(picture, picture + pictureSize));
 });
 EM_JS(void, pageShowHelp, (), { Module.page.showHelp(); });
-EM_ASYNC_JS(void, pageNotAvailable, (const char* what), {
-    await Module.page.notAvailable(UTF8ToString(what));
-});
 // clang-format on
 
 namespace {

@@ -1,6 +1,6 @@
 // The game's modal dialogs as HTML dialogs: message boxes with the game's
 // texts and buttons, the nation-name field (the system's input method works
-// in it), and a plain notice for what the browser edition does not have yet.
+// in it).
 import { mnemonicLabel } from './menu.js';
 
 // The message boxes' icons, drawn here so that they look the same on every
@@ -91,13 +91,4 @@ export function nameDialog(caption, prompt, suffix, initial, refusal) {
       resolve(input.value);
     };
   });
-}
-
-const kNotAvailable = {
-  ja: 'この機能はブラウザ版ではまだ使えません。',
-  en: 'This is not available in the browser edition yet.',
-};
-
-export function notAvailable(caption, language) {
-  return messageBox(caption, kNotAvailable[language] ?? kNotAvailable.en, 0, ['OK']);
 }

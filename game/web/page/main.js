@@ -104,7 +104,6 @@ const page = {
   },
   messageBox: (caption, text, icon, labels) => dialogs.messageBox(caption, text, icon, labels),
   nameDialog: (...args) => dialogs.nameDialog(...args),
-  notAvailable: () => dialogs.notAvailable(describe.caption, language),
   playTune: (tune, loop) => sound.playTune(tune, loop),
   stopTune: () => sound.stopTune(),
   playEffect: (id) => sound.playEffect(id),
