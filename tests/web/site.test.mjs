@@ -71,6 +71,22 @@ test('the title and the menu bar speak English with ?lang=en', async () => {
   await page.close();
 });
 
+test('a window smaller than the picture shows all of it, shrunk, and clicks land', async () => {
+  const { page, errors } = await openPage('lang=en', { width: 560, height: 400 });
+  await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
+  const r = await page.evaluate(() => ({
+    canvas: document.getElementById('window-0').getBoundingClientRect().toJSON(),
+    menu: document.getElementById('menubar').getBoundingClientRect().toJSON(),
+  }));
+  assert.ok(r.canvas.left >= 0 && r.canvas.right <= 560 && r.canvas.top >= r.menu.bottom && r.canvas.bottom <= 400,
+    JSON.stringify(r));
+  // The title's buttons are where they show: New Game goes on to the opening.
+  await page.click('#title-dialog button:first-child');
+  await waitForState(page, `s.phase === ${Phase.Opening} && s.step === ${kOpeningChooseCity}`, 'the choice of a city');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('Exit ends the game in the page, which offers a new start', async () => {
   const { page, errors } = await openPage('lang=en');
   await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });

@@ -42,7 +42,12 @@ export class Screen {
   layout() {
     const fitting = this.largestFittingScale();
     this.scale = this.chosenScale ? Math.min(this.chosenScale, fitting) : fitting;
-    const css = this.scale / (window.devicePixelRatio || 1);
+    let css = this.scale / (window.devicePixelRatio || 1);
+    // A window too small for the picture even at its own size is shown the
+    // whole picture, shrunk, rather than a part of it.
+    const room = Math.min(window.innerWidth / kGameWidth,
+                          window.innerHeight / (kGameHeight + kMenuBarHeight));
+    if (this.scale === 1 && css > room) css = room;
     this.cssScale = css;
     document.documentElement.style.setProperty('--ui-scale', String(css));
     for (const [id, c] of this.canvases) {
