@@ -87,6 +87,22 @@ test('a window smaller than the picture shows all of it, shrunk, and clicks land
   await page.close();
 });
 
+test('Options > Full Screen enters and leaves the browser\'s full screen, with its check mark', async () => {
+  const { page, errors } = await openPage('lang=en');
+  await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
+  const check = () => page.$eval('#menubar button[data-id="40008"] .check', (c) => c.textContent);
+  for (const on of [true, false]) {
+    await page.click('#menubar > .menu:nth-child(2) > button');
+    await page.click('#menubar button[data-id="40008"]');
+    await page.waitForFunction((on) => !!document.fullscreenElement === on, {}, on);
+    await page.waitForFunction((on) => !!document.querySelector('#menubar button[data-id="40008"] .check')
+      .textContent === on, {}, on);
+    assert.equal(await check(), on ? '✓' : '');
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('Exit ends the game in the page, which offers a new start', async () => {
   const { page, errors } = await openPage('lang=en');
   await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
