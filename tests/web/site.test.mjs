@@ -11,8 +11,8 @@ import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { serve } from '../../tools/web-serve.mjs';
 import {
-  Phase, kOpeningChooseCity, kOpeningConfirmCity, kWideButton, openPage as openPageIn, state,
-  waitForState, canvasPixels, assertSamePicture, clickGame, point,
+  Phase, kOpeningChooseCity, kWideButton, openPage as openPageIn, state, waitForState, canvasPixels,
+  assertSamePicture, clickGame, point, startNewGame, waitForPicture,
 } from './support.mjs';
 
 const sim = process.env.KORVANE_SIM;
@@ -137,35 +137,12 @@ test('the menus show the usual keys, and Ctrl+O opens the list of saves', async 
 test('a new game starts with real clicks and takes a command', async () => {
   const seed = 7, city = 12, name = 'テスト';
   const { page, errors } = await openPage(`lang=ja&seed=${seed}`);
-  await page.waitForFunction(() => window.korvane?.titleShown() && window.korvane.idle(), { polling: 50 });
-  await page.click('#title-dialog button:first-child');
-
-  await waitForState(page, `s.phase === ${Phase.Opening} && s.step === ${kOpeningChooseCity}`, 'the choice of a city');
-  const c = point(await page.evaluate((n) => window.korvane.cityPoint(n), city));
-  await clickGame(page, c.x, c.y);
-  await waitForState(page, `s.phase === ${Phase.Opening} && s.step === ${kOpeningConfirmCity}`, 'the city shown');
-  const ok = point(await page.evaluate((n) => window.korvane.buttonPoint(n), kWideButton));
-  await clickGame(page, ok.x, ok.y);
-
-  // The name dialog: an HTML field, answered by typing.
-  await page.waitForSelector('#name-dialog[open]');
-  await page.type('#nation-name', name);
-  await page.click('#name-dialog button');
-
-  await waitForState(page, `s.phase === ${Phase.PlayerTurn} && s.inputMode === 2`, "the player's first command");
+  // Real clicks on the map and the panel's button, the name typed into the
+  // HTML field.
+  await startNewGame(page, city, name);
   // The acting city's label blinks: the picture equals the native one at
   // least in the blink's state the native run stopped in.
-  const expected = nativeScreenshot(['--seed', String(seed), '--city', String(city), '--name', name]);
-  await page.evaluate((rgba) => { window.expectedPicture = new Uint8Array(rgba); }, Array.from(expected.data));
-  const matched = await page.waitForFunction(() => {
-    const c = document.getElementById('window-0');
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    const e = window.expectedPicture;
-    if (d.length !== e.length) return false;
-    for (let i = 0; i < d.length; ++i) if (i % 4 !== 3 && d[i] !== e[i]) return false;
-    return true;
-  }, { polling: 100, timeout: 10000 }).then(() => true, () => false);
-  if (!matched) assertSamePicture(await canvasPixels(page), expected);
+  await waitForPicture(page, nativeScreenshot(['--seed', String(seed), '--city', String(city), '--name', name]));
 
   // "何もしない": the turn passes to the next city.
   const before = await state(page);

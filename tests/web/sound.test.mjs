@@ -8,13 +8,11 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../../tools/web-serve.mjs';
+import { Phase, startNewGame } from './support.mjs';
 
 const site = process.env.KORVANE_SITE;
 if (!site) throw new Error('set KORVANE_SITE (build-web/site)');
 
-const Phase = { Title: 0, Opening: 1, PlayerTurn: 3 };
-const kOpeningChooseCity = 1, kOpeningConfirmCity = 3;
-const kWideButton = 8;
 const Menu = { music: 40006, sound: 40007, help: 40017, about: 40020 };
 const kYourTurnSound = 159;
 const version = readFileSync(new URL('../../CMakeLists.txt', import.meta.url), 'utf8')
@@ -65,11 +63,6 @@ async function waitFor(page, fn, arg, what) {
   });
 }
 
-async function waitForState(page, accept, what) {
-  await waitFor(page, (source) => window.korvane.idle() &&
-    new Function('s', `return ${source}`)(JSON.parse(window.korvane.state())), accept, what);
-}
-
 // The first click: on the page beside the game, which the game does not hear.
 async function firstClick(page) {
   await page.mouse.click(2, 600);
@@ -83,30 +76,6 @@ async function chooseMenu(page, id) {
   await page.click(`#menubar button[data-id="${id}"]`);
 }
 
-async function clickGame(page, x, y) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('window-0').getBoundingClientRect();
-    return { left: r.left, top: r.top, scale: r.width / 640 };
-  });
-  await page.mouse.click(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale);
-}
-
-const point = (packed) => ({ x: Math.floor(packed / 65536), y: packed % 65536 });
-
-// From the title through the opening to the player's first command.
-async function startGame(page, city = 12) {
-  await page.click('#title-dialog button:first-child');
-  await waitForState(page, `s.phase === ${Phase.Opening} && s.step === ${kOpeningChooseCity}`, 'the choice of a city');
-  const c = point(await page.evaluate((n) => window.korvane.cityPoint(n), city));
-  await clickGame(page, c.x, c.y);
-  await waitForState(page, `s.phase === ${Phase.Opening} && s.step === ${kOpeningConfirmCity}`, 'the city shown');
-  const ok = point(await page.evaluate((n) => window.korvane.buttonPoint(n), kWideButton));
-  await clickGame(page, ok.x, ok.y);
-  await page.waitForSelector('#name-dialog[open]');
-  await page.type('#nation-name', 'Sound');
-  await page.click('#name-dialog button');
-  await waitForState(page, `s.phase === ${Phase.PlayerTurn} && s.inputMode === 2`, "the player's first command");
-}
 
 test('sound waits for the first click; then the tunes and effects the game asks for are heard', async () => {
   const { page, errors } = await openTitle('lang=ja&seed=7');
@@ -117,7 +86,7 @@ test('sound waits for the first click; then the tunes and effects the game asks 
   await waitFor(page, () => window.korvane.sound.playingTune?.tune === 1, null, 'the title tune');
   assert.equal(await page.evaluate(() => window.korvane.sound.context.state), 'running');
 
-  await startGame(page);
+  await startNewGame(page, 12, 'Sound');
   // The opening's tune, then a season's at the first month; the chime of the player's turn.
   await waitFor(page, () => window.soundCalls.some((c) => c[0] === 'heard'), null, 'an effect heard');
   const log = await calls(page);
@@ -153,7 +122,7 @@ test('with effects switched off the player\'s turn brings no chime', async () =>
   await firstClick(page);
   await chooseMenu(page, Menu.sound);
   await waitFor(page, () => window.korvane.idle(), null, 'the switch');
-  await startGame(page);
+  await startNewGame(page, 12, 'Sound');
   const log = await calls(page);
   assert.ok(!log.some((c) => c[0] === 'playEffect' || c[0] === 'heard'), JSON.stringify(log));
   assert.equal((await playing(page))?.loop, true);
