@@ -14,8 +14,8 @@ if(DEFINED FOLDER)
   endforeach()
   string(APPEND body "const EmbeddedFile* embeddedFiles() {\n"
                      "    static const char* const names[] = {\n${table}        nullptr};\n"
-                     "    static const EmbeddedFile* const files = packagedFiles(\"${FOLDER}\", names);\n"
-                     "    return files;\n}\n")
+                     "    static const PackagedFiles files(\"${FOLDER}\", names);\n"
+                     "    return files.table();\n}\n")
 else()
   string(APPEND body "namespace {\n")
   foreach(f IN LISTS FILES)

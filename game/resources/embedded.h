@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "resources/strings.h"
 
@@ -17,11 +18,19 @@ struct EmbeddedFile {
 // The table of all embedded files, ended by an entry whose name is null.
 const EmbeddedFile* embeddedFiles();
 
-// A table as embeddedFiles() gives, of the files called `names` (ended by a
-// null) read whole from `folder`, for a build that ships them beside the
-// program rather than inside it. A file that cannot be read is left out. The
-// table and its bytes last as long as the program.
-const EmbeddedFile* packagedFiles(std::string_view folder, const char* const* names);
+// The files called `names` (ended by a null) read whole from `folder`, for a
+// build that ships them beside the program rather than inside it, as a table
+// like embeddedFiles() gives. A file that cannot be read is left out.
+class PackagedFiles {
+  public:
+    PackagedFiles(std::string_view folder, const char* const* names);
+    // Ended by an entry whose name is null; it lasts as long as this object.
+    const EmbeddedFile* table() const { return table_.data(); }
+
+  private:
+    std::vector<std::vector<unsigned char>> bytes_;
+    std::vector<EmbeddedFile> table_;
+};
 
 // The bytes of the embedded file called `name`; empty when there is none.
 std::span<const unsigned char> embeddedFile(std::string_view name);

@@ -20,21 +20,19 @@ bool readWhole(const std::string& path, std::vector<unsigned char>& out) {
 
 }  // namespace
 
-const EmbeddedFile* packagedFiles(std::string_view folder, const char* const* names) {
-    // Never freed: the table stands in for arrays compiled into the program.
-    auto* bytes = new std::vector<std::vector<unsigned char>>;
-    auto* table = new std::vector<EmbeddedFile>;
+PackagedFiles::PackagedFiles(std::string_view folder, const char* const* names) {
     std::vector<const char*> found;
     for (; *names; ++names) {
         std::vector<unsigned char> data;
         if (!readWhole(std::string(folder) + "/" + *names, data)) continue;
         // A zero after the bytes, as the compiled arrays have.
         data.push_back(0);
-        bytes->push_back(std::move(data));
+        bytes_.push_back(std::move(data));
         found.push_back(*names);
     }
+    // Moving the byte vectors while they were gathered kept their buffers:
+    // the table points into them only now that all are read.
     for (std::size_t i = 0; i < found.size(); ++i)
-        table->push_back({found[i], (*bytes)[i].data(), (*bytes)[i].size() - 1});
-    table->push_back({nullptr, nullptr, 0});
-    return table->data();
+        table_.push_back({found[i], bytes_[i].data(), bytes_[i].size() - 1});
+    table_.push_back({nullptr, nullptr, 0});
 }

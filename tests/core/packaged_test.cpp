@@ -40,7 +40,8 @@ TEST(PackagedFilesTest, EqualsTheEmbeddedTableWhenUnpackedToAFolder) {
     ASSERT_GT(names.size(), 50u);
     names.push_back(nullptr);
 
-    const EmbeddedFile* packaged = packagedFiles(folder.path.string(), names.data());
+    const PackagedFiles files(folder.path.string(), names.data());
+    const EmbeddedFile* packaged = files.table();
     const EmbeddedFile* embedded = embeddedFiles();
     for (; embedded->name; ++embedded, ++packaged) {
         SCOPED_TRACE(embedded->name);
@@ -62,7 +63,8 @@ TEST(PackagedFilesTest, LeavesOutWhatCannotBeReadAndKeepsEmptyFiles) {
     fs::create_directories(folder.path / "9-folder.bin");
     const char* names[] = {"6-missing.bmp", "en/7-a.bmp", "9-folder.bin", "8-empty.bin", nullptr};
 
-    const EmbeddedFile* table = packagedFiles(folder.path.string(), names);
+    const PackagedFiles files(folder.path.string(), names);
+    const EmbeddedFile* table = files.table();
     ASSERT_STREQ(table[0].name, "en/7-a.bmp");
     EXPECT_EQ(std::vector<unsigned char>(table[0].data, table[0].data + table[0].size),
               std::vector<unsigned char>({1, 2, 3}));
